@@ -450,7 +450,8 @@ ModelLoadResult LoadModelFile(const std::string &name, Modele &rec, bool withTai
   }
   result.tailSettled = true;
   const std::string tailName = ModeleTailName(rec);
-  if (tailName != kNoTail && rec.TailName[0] > 0) {
+  // A blank field names no model either.
+  if (tailName != kNoTail && !tailName.empty() && rec.TailName[0] > 0) {
     const ModelFileRead tail = readForLoad(tailName, f);
     if (tail.record) {
       p.ModeleQueue = *tail.record;
