@@ -436,7 +436,7 @@ ModelLoadResult LoadModelFile(const std::string &name, Modele &rec, bool withTai
   const ModelFileRead read = readForLoad(TrimBlanks(name), f);
   if (!read.record) {
     if (!read.problem.empty())
-      dialogs.messageBox(read.problem, MsgButtons::OK, MsgIcon::Exclamation);
+      dialogs.MsgBox(read.problem, MsgButtons::OK, MsgIcon::Exclamation);
     return result;
   }
   Modele work = *read.record;
@@ -466,7 +466,7 @@ ModelLoadResult LoadModelFile(const std::string &name, Modele &rec, bool withTai
       if (p.NbQueue > 0)
         text += ": the tail elements have no radiating length and give no level";
       text += ".";
-      dialogs.messageBox(text, MsgButtons::OK, MsgIcon::Exclamation);
+      dialogs.MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation);
     }
     SetFixedText(p.ModeleQueue.Name, tailName);
     result.tailShown = true;
@@ -696,34 +696,34 @@ std::vector<std::string> BuiltInModelTable() {
 TableOutcome ReadModelTable(Project &p, const Folders &f, Dialogs &dialogs, std::string_view date) {
   const std::string path = f.ViaExe + kModelTableFile;
   if (!FileExists(path)) {
-    const MsgAnswer a = dialogs.messageBox("File 'LspkHXQ.datt' is absent! Unless you want that it was restored?",
-                                           MsgButtons::YesNo, MsgIcon::Question);
+    const MsgAnswer a = dialogs.MsgBox("File 'LspkHXQ.datt' is absent! Unless you want that it was restored?",
+                                       MsgButtons::YesNo, MsgIcon::Question);
     if (a != MsgAnswer::Yes)
       return TableOutcome::EndProgram;
     if (Status s = WriteTextLines(path, BuiltInModelTable()); !s) {
-      dialogs.messageBox(s.message(), MsgButtons::OK, MsgIcon::Exclamation);
+      dialogs.MsgBox(s.message(), MsgButtons::OK, MsgIcon::Exclamation);
       return TableOutcome::EndProgram;
     }
-    dialogs.messageBox("It is necessary rerun this programm", MsgButtons::OK, MsgIcon::Exclamation);
+    dialogs.MsgBox("It is necessary rerun this programm", MsgButtons::OK, MsgIcon::Exclamation);
     return TableOutcome::EndProgram;
   }
 
   auto bytes = ReadFileBytes(path);
   if (!bytes) {
-    dialogs.messageBox(bytes.message(), MsgButtons::OK, MsgIcon::Exclamation);
+    dialogs.MsgBox(bytes.message(), MsgButtons::OK, MsgIcon::Exclamation);
     return TableOutcome::Read;
   }
   ModelTable table = ParseModelTable(*bytes);
   for (Modele &row : table.rows) {
     if (Status s = SaveModelFile(row, f.ViaExe, date); !s) {
-      dialogs.messageBox(s.message(), MsgButtons::OK, MsgIcon::Exclamation);
+      dialogs.MsgBox(s.message(), MsgButtons::OK, MsgIcon::Exclamation);
       continue;
     }
     p.ModelePrincipal = row;
   }
   if (!table.problem.empty())
-    dialogs.messageBox("The model table " + path + " is not read to its end. " + table.problem, MsgButtons::OK,
-                       MsgIcon::Exclamation);
+    dialogs.MsgBox("The model table " + path + " is not read to its end. " + table.problem, MsgButtons::OK,
+                   MsgIcon::Exclamation);
 
   // The table is consumed once. An existing file of the new name is never replaced.
   const std::string done = f.ViaExe + kModelTableDoneFile;

@@ -206,9 +206,9 @@ void ModelLists::ChoixModele(std::string &text, const std::string &projectPath) 
     text = (digit >= 1 && digit <= 4) ? kBuiltInByDigit[digit - 1] : "";
   }
   if (names_.empty()) {
-    dialogs_.messageBox("No loudspeaker model exists in the program folder " + f_.ViaExe + ": the model \"" + text +
-                            "\" cannot be loaded, and the current model stays.",
-                        MsgButtons::OK, MsgIcon::Exclamation);
+    dialogs_.MsgBox("No loudspeaker model exists in the program folder " + f_.ViaExe + ": the model \"" + text +
+                        "\" cannot be loaded, and the current model stays.",
+                    MsgButtons::OK, MsgIcon::Exclamation);
     return;
   }
   int p = -1;
@@ -224,8 +224,9 @@ void ModelLists::ChoixModele(std::string &text, const std::string &projectPath) 
     request.label3 = "Please will choose model which exists.";
     request.names = names_;
     request.preselected = 0;
-    const ModelChoice choice = dialogs_.chooseModel(request);
-    p = (choice.index >= 0 && choice.index < static_cast<int>(names_.size())) ? choice.index : 0;
+    // Closing the chooser without a click keeps the preselection.
+    const std::optional<int> choice = dialogs_.ChooseModelWithLabels(request);
+    p = (choice && *choice >= 0 && *choice < static_cast<int>(names_.size())) ? *choice : 0;
     ChoixModeleIndex = p;
     ChoixModeleNom = names_[static_cast<std::size_t>(p)];
     text = ChoixModeleNom;

@@ -112,7 +112,7 @@ TEST_F(ModelListsTest, ProjectModelNamesResolveByDigitCaseOrChooser) {
   EXPECT_TRUE(dialogs.chooserRequests.empty());
 
   text = "7";
-  dialogs.chooserAnswers = {3};
+  dialogs.choices = {3};
   lists.ChoixModele(text, "/p/show.LLA");
   ASSERT_EQ(dialogs.chooserRequests.size(), 1u);
   EXPECT_EQ(dialogs.chooserRequests[0].label1, "Model 7 does not exist. /p/show.LLA");
