@@ -668,6 +668,10 @@ ModelTable ParseModelTable(std::string_view bytes) {
     m.SplHF = w[3];
     m.FDiv = w[4];
     SetFixedText(m.PlrFile, *plr);
+    if (!ModeleProblems(m).empty()) {
+      table.problem = "The row of model \"" + name + "\" holds a number too large for its field.";
+      break;
+    }
     table.rows.push_back(m);
   }
   return table;

@@ -142,6 +142,10 @@ TEST(ModelTableParse, EndOfRowsAndRowsCutShort) {
   EXPECT_EQ(huge.rows.size(), 0u);
   EXPECT_NE(huge.problem.find("Nbb"), std::string::npos);
 
+  const ModelTable inf = ParseModelTable(oneRow("1E300", ""));
+  EXPECT_EQ(inf.rows.size(), 0u);
+  EXPECT_NE(inf.problem.find("too large"), std::string::npos);
+
   EXPECT_TRUE(ParseModelTable("").rows.empty());
   EXPECT_TRUE(ParseModelTable("2.54").rows.empty());
 }
