@@ -17,8 +17,8 @@ namespace {
 
 constexpr double kDbPerNeper = 8.68588963806504; // 20 / ln 10
 constexpr double kTwoPi = 6.28318530717958;
-constexpr double kSoundSpeed = 34000;             // cm/s
-constexpr int kMaxIntervals = 32767;              // the interval count is a 16-bit whole number
+constexpr double kSoundSpeed = 34000; // cm/s
+constexpr int kMaxIntervals = 32767;  // the interval count is a 16-bit whole number
 
 constexpr float kThird = 1.0f / 3.0f;
 constexpr float kTwoThirds = 2.0f / 3.0f;
@@ -215,8 +215,8 @@ FrequencyPlan::FrequencyPlan(const ArraySnapshot &s, const Project &p, const Eng
             py_.push_back(y);
             pz_.push_back(z);
           }
-          found = made.emplace(std::make_pair(m, kt), std::make_pair(offset, static_cast<int>(py_.size()) - offset))
-                      .first;
+          found =
+              made.emplace(std::make_pair(m, kt), std::make_pair(offset, static_cast<int>(py_.size()) - offset)).first;
         }
         fr.offset[static_cast<std::size_t>(m)] = found->second.first;
         fr.count[static_cast<std::size_t>(m)] = found->second.second;

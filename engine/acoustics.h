@@ -37,7 +37,7 @@ struct SourceElement {
   int Shape = 0;
   bool Tail = false;
   bool On = false;
-  int FrontKind = 0;  // 0 general, 1 vertical section, 2 horizontal section
+  int FrontKind = 0;   // 0 general, 1 vertical section, 2 horizontal section
   bool FrontV = false; // the point-independent half of the front test
 };
 
@@ -63,10 +63,10 @@ private:
 
 // The frequencies of one level request.
 struct SweepSpec {
-  std::optional<int> Octave;   // band index, or the selected band
-  bool SiBruit = false;        // four frequencies from F/1.05 to just under F*1.05
-  bool SiLargeBruit = false;   // the bands BandeLargeDebut..BandeLargeFin
-  std::optional<double> F;     // frequency, or the centre frequency of the band
+  std::optional<int> Octave; // band index, or the selected band
+  bool SiBruit = false;      // four frequencies from F/1.05 to just under F*1.05
+  bool SiLargeBruit = false; // the bands BandeLargeDebut..BandeLargeFin
+  std::optional<double> F;   // frequency, or the centre frequency of the band
 };
 
 // The frequencies of one request and the sample points of every element at each of them.

@@ -39,7 +39,12 @@ bool FitFrontSegments(Project &p, float &Length, std::array<float, 25> &Angles) 
     return false;
   const double k = m.Sagitta / m.Piston;
   const int shape = m.Type;
-  auto at = [&](double T) { return FacePoint{T, ProfileShape(shape, static_cast<float>(T)) * k}; };
+  // The positions along the face are single-precision, as the profile takes them, so each point
+  // lies exactly on the profile.
+  auto at = [&](double T) {
+    const float t = static_cast<float>(T);
+    return FacePoint{t, ProfileShape(shape, t) * k};
+  };
 
   std::array<FacePoint, 25> pt;
   pt[0] = at(0);

@@ -29,8 +29,8 @@ std::vector<PlaneSample> BlizSonTribun(const Project &p, EngineState &e, bool Si
     }
   }
   const ArraySnapshot s(p);
-  const SweepSpec spec = SiLarge ? SweepSpec{std::nullopt, false, true, std::nullopt}
-                                 : SweepSpec{std::nullopt, true, false, 8000.0};
+  const SweepSpec spec =
+      SiLarge ? SweepSpec{std::nullopt, false, true, std::nullopt} : SweepSpec{std::nullopt, true, false, 8000.0};
   const FrequencyPlan plan(s, p, e, spec);
   const std::vector<std::optional<double>> levels = LevelsAt(s, plan, pts, e.Compute);
 
