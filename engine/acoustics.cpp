@@ -241,17 +241,28 @@ SourceSums SourceSumsScalar(const double *py, const double *pz, int count, doubl
   return r;
 }
 
-bool VectorKernelAvailable() {
-  static const bool available = kernel::Avx2Available();
-  return available;
+namespace {
+// 0: none, 1: four lanes, 2: eight lanes.
+int vectorWidth() {
+  static const int width = kernel::Avx512Available() ? 2 : (kernel::Avx2Available() ? 1 : 0);
+  return width;
 }
+} // namespace
+
+bool VectorKernelAvailable() { return vectorWidth() > 0; }
 
 SourceSums SourceSumsVector(const double *py, const double *pz, int count, double X, double Y, double k, double a) {
-  if (!VectorKernelAvailable())
-    return SourceSumsScalar(py, pz, count, X, Y, k, a);
   SourceSums r;
-  kernel::SourceSumsAvx2(py, pz, count, X, Y, k, a, r.S, r.C, r.n);
-  return r;
+  switch (vectorWidth()) {
+  case 2:
+    kernel::SourceSumsAvx512(py, pz, count, X, Y, k, a, r.S, r.C, r.n);
+    return r;
+  case 1:
+    kernel::SourceSumsAvx2(py, pz, count, X, Y, k, a, r.S, r.C, r.n);
+    return r;
+  default:
+    return SourceSumsScalar(py, pz, count, X, Y, k, a);
+  }
 }
 
 std::optional<double> LevelAt(const ArraySnapshot &s, const FrequencyPlan &plan, double X, double Y,

@@ -12,4 +12,9 @@ bool Avx2Available();
 void SourceSumsAvx2(const double *py, const double *pz, int count, double X, double Y, double k, double a, double &S,
                     double &C, int &n);
 
+// The same with eight lanes, for processors with AVX-512.
+bool Avx512Available();
+void SourceSumsAvx512(const double *py, const double *pz, int count, double X, double Y, double k, double a, double &S,
+                      double &C, int &n);
+
 } // namespace orq::kernel
