@@ -5,6 +5,7 @@
 
 #include "array_fixture.h"
 #include "engine/acoustics.h"
+#include "engine/kernel_avx2.h"
 #include "engine/module1.h"
 
 using namespace orq;
@@ -121,6 +122,18 @@ TEST(Compte, NoiseBandFrequencies) {
   // At least 3 intervals.
   const FrequencyPlan low(s, p, e, SweepSpec{0, false, false, std::nullopt});
   EXPECT_EQ(low.frequencies()[0].count[0], 4);
+
+  // The noise-band level is the mean of the pressure magnitudes, not of the powers.
+  Project arr = MakeArray(3, MakeModel(40, 30));
+  arr.Batterie[3].Splay = 8;
+  Solved(arr);
+  double mean = 0;
+  for (int i = 0; i < 4; ++i) {
+    const double L = *Compte(arr, e, 700, 800, std::nullopt, false, false, plan.frequencies()[i].f);
+    mean += std::exp((L - 40.206 - 120) / 8.68588963806504) / 4;
+  }
+  EXPECT_NEAR(*Compte(arr, e, 700, 800, std::nullopt, true, false, 8000.0),
+              std::log(mean) * 8.68588963806504 + 40.206 + 120, 1e-9);
 
   e.BandeLargeDebut = 1;
   e.BandeLargeFin = 20;
@@ -253,4 +266,31 @@ TEST(ColourScale, SamplesAndRange) {
     EXPECT_DOUBLE_EQ(*e.ColourScaleMax, r.max);
     EXPECT_DOUBLE_EQ(*e.ColourScaleMin, r.min);
   }
+}
+
+// Each vector kernel the processor can run against the scalar sums, including a listening point on
+// a sample point (left out of the sums) and counts that leave a remainder after the last full vector.
+TEST(Compte, EachVectorKernelMatchesTheScalarSums) {
+  std::vector<double> py, pz;
+  for (int i = 0; i < 37; ++i) {
+    py.push_back(10 + 0.3 * i);
+    pz.push_back(1000 - 1.1 * i);
+  }
+  using Kernel =
+      void (*)(const double *, const double *, int, double, double, double, double, double &, double &, int &);
+  std::vector<Kernel> kernels;
+  if (kernel::Avx2Available())
+    kernels.push_back(kernel::SourceSumsAvx2);
+  if (kernel::Avx512Available())
+    kernels.push_back(kernel::SourceSumsAvx512);
+  for (Kernel run : kernels)
+    for (int count : {0, 3, 8, 37})
+      for (const PointXY &at : {PointXY{py[2], pz[2]}, PointXY{900, 400}, PointXY{15, 990}}) {
+        const SourceSums want = SourceSumsScalar(py.data(), pz.data(), count, at.X, at.Y, 1.47, 0.7);
+        SourceSums got;
+        run(py.data(), pz.data(), count, at.X, at.Y, 1.47, 0.7, got.S, got.C, got.n);
+        EXPECT_EQ(got.n, want.n);
+        EXPECT_NEAR(got.S, want.S, 1e-13 * (1 + std::fabs(want.S)));
+        EXPECT_NEAR(got.C, want.C, 1e-13 * (1 + std::fabs(want.C)));
+      }
 }
