@@ -146,9 +146,11 @@ void refresh(benchmark::State &state, int threads, bool vector) {
   }
 }
 void BM_Refresh(benchmark::State &state) { refresh(state, 0, true); }
+void BM_Refresh_FourThreads(benchmark::State &state) { refresh(state, 4, true); }
 void BM_Refresh_OneThread(benchmark::State &state) { refresh(state, 1, true); }
 void BM_Refresh_OneThreadScalar(benchmark::State &state) { refresh(state, 1, false); }
 BENCHMARK(BM_Refresh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Refresh_FourThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Refresh_OneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Refresh_OneThreadScalar)->Unit(benchmark::kMillisecond)->UseRealTime();
 
