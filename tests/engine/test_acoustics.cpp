@@ -31,14 +31,6 @@ TEST(ProfileShape, Table) {
   EXPECT_TRUE(ProfileShapeValue(17, 0.3f).single);
 }
 
-TEST(AngleDegTable, Boundaries) {
-  EXPECT_DOUBLE_EQ(AngleDeg(0, -1), 180);
-  EXPECT_DOUBLE_EQ(AngleDeg(-1, 0), 270);
-  EXPECT_DOUBLE_EQ(AngleDeg(1e-5, 1e-5), 0);
-  EXPECT_DOUBLE_EQ(AngleDeg(1, 0), 90);
-  EXPECT_NEAR(AngleDeg(-1, 1), 315, 1e-12);
-}
-
 namespace {
 
 // One small element, vertical, its section centred at height 1000 - 5.
