@@ -6,7 +6,6 @@
 #include "array_fixture.h"
 #include "engine/acoustics.h"
 #include "engine/kernel_avx2.h"
-#include "engine/module1.h"
 
 using namespace orq;
 using namespace orq::testing;
