@@ -214,10 +214,10 @@ PartSums sumPart(const PartData &part, const PartGeometry &geometry, const PartD
       });
       if (c == 0)
         continue;
-      const Vec3f middle{(start.x + end.x) / 2, (start.y + end.y) / 2, (start.z + end.z) / 2};
-      const double dx = static_cast<double>(seat.x) - middle.x;
-      const double dy = static_cast<double>(seat.y) - middle.y;
-      const double dz = static_cast<double>(seat.z) - middle.z;
+      // The piston's centre in double: two coordinates near the float limit must not add up to infinity.
+      const double dx = seat.x - (static_cast<double>(start.x) + end.x) / 2;
+      const double dy = seat.y - (static_cast<double>(start.y) + end.y) / 2;
+      const double dz = seat.z - (static_cast<double>(start.z) + end.z) / 2;
       const double lateral = dy * geometry.sinDir + dx * geometry.cosDir;
       const double forward = dy * geometry.cosDir - dx * geometry.sinDir;
       const double axial = forward * cosInc - dz * sinInc;

@@ -619,6 +619,28 @@ void badFiles(Host &h) {
     }
     ++slot;
   }
+
+  // A missing base file: -1, noted in the log once, read when it appears.
+  h.newInstance();
+  h.place({0, 0, 0}, {0, 0, 0}, {0, -2, 0});
+  h.check(h.response().untouched() && h.response().rc == -1, "missing base file: -1, nothing written");
+  const std::string note = h.read("HXQ-SB.log");
+  h.check(note.find("Cannot be read!") != std::string::npos &&
+              note.find("Cannot be read!") == note.rfind("Cannot be read!"),
+          "the missing base file is logged once");
+  h.write("HXQ-SB.Datt", good);
+  h.check(h.response().rc == 0, "the base file read once it appears");
+
+  // A log that cannot be written does not stop the response and stays as it was.
+  h.write("HXQ-SC.Datt", good);
+  h.write("HXQ-SC.log", "kept");
+  std::filesystem::permissions(h.folder / "HXQ-SC.log", std::filesystem::perms::owner_read);
+  h.newInstance();
+  h.place({0, 0, 0}, {0, 0, 0}, {0, -2, 0});
+  const Answer r = h.response();
+  h.check(r.rc == 0 && r.finite(), "a read-only log: the response still comes");
+  h.check(h.read("HXQ-SC.log") == "kept", "the read-only log is left alone");
+  std::filesystem::permissions(h.folder / "HXQ-SC.log", std::filesystem::perms::owner_all);
 }
 
 // Files and poses that are odd but still describe something: an answer with no NaN in it.
