@@ -204,8 +204,10 @@ private:
       out_.elemOn[v] = flag == 1;
     }
     log_.put("\n");
-    for (int v = 0; v < kMaxElements; ++v)
-      log_.put(" ||  Angle ( %i ) = %f ", {v, out_.ea[v]}), log_.put(out_.elemOn[v] ? "On \n" : "Off \n");
+    for (int v = 0; v < kMaxElements; ++v) {
+      log_.put(" ||  Angle ( %i ) = %f ", {v, out_.ea[v]});
+      log_.put(out_.elemOn[v] ? "On \n" : "Off \n");
+    }
     return true;
   }
 
