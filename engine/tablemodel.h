@@ -100,7 +100,8 @@ struct TableModel {
 
   // Section view: width-to-height ratio and the coordinate systems set by RenouvelerVariables.
   double ProportionVue = 0;
-  bool FitRunning = false; // the fit of the view is running
+  bool FitRunning = false;     // the fit of the view is running
+  bool UpgradeRunning = false; // an old project file is being rewritten
   SurfaceScale Picture1Scale, PictureFrecScale, SliderHScale, SliderVScale;
 };
 
