@@ -300,10 +300,14 @@ TEST(ProjectFile, DescriptionFollowsTheProject) {
   fx.knownState();
   fx.save("a.LLA");
   fx.t.TextComment = "Project B";
-  fx.save("b.LLA");
+  fs::create_directories(fx.dir + "sub");
+  fx.save("sub/b.LLA");
   ASSERT_TRUE(InFile(fx.c, fx.dir + "a.LLA"));
   EXPECT_EQ(fx.t.TextComment, "Hall A, stage left\r\n  balcony at 6 m\r\n");
-  ASSERT_TRUE(InFile(fx.c, fx.dir + "b.LLA"));
-  EXPECT_EQ(fx.t.TextComment, "Project B");
   EXPECT_EQ(fx.f.ViaSource, fx.dir);
+  // Reading B takes its description and its folder, so Save writes B's own file.
+  ASSERT_TRUE(InFile(fx.c, fx.dir + "sub/b.LLA"));
+  EXPECT_EQ(fx.t.TextComment, "Project B");
+  EXPECT_EQ(fx.f.ViaSource, fx.dir + "sub/");
+  EXPECT_EQ(fx.f.Fichier, "b.LLA");
 }
