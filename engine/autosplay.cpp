@@ -100,13 +100,13 @@ void AutoVeer(Form1Core &c) {
 
   for (int j = 2; j <= n; ++j) {
     const long long s = std::clamp(steps[static_cast<std::size_t>(j)], 0LL, f);
-    p.Batterie[static_cast<std::size_t>(j)].Splay = static_cast<float>(static_cast<double>(s) * d);
+    p.Batterie[static_cast<std::size_t>(j)].Splay = ToSingle(static_cast<double>(s) * d);
   }
 
   double w = 0;
   for (int j = 2; j <= n; ++j)
     w = RoundEven(w + p.Batterie[static_cast<std::size_t>(j)].Splay / d);
-  const auto achievable = static_cast<float>(d * w);
+  const auto achievable = ToSingle(d * w);
   t.AchievableDispersion = achievable;
   const double deficit = std::fabs(achievable - R);
   if (deficit > 2) {
@@ -131,7 +131,7 @@ void VerifierCharnieres(Form1Core &c, int Index) {
   for (int i = first; i <= last; ++i) {
     TextBox &box = t.VarCan[static_cast<std::size_t>(i)];
     box.Enabled = true;
-    auto c_ = static_cast<float>(ParseNumber(box.Text));
+    auto c_ = ToSingle(ParseNumber(box.Text));
     if (c_ < 0) {
       box.Text = "0 dg";
       changed = true;
@@ -152,7 +152,7 @@ void VerifierCharnieres(Form1Core &c, int Index) {
         const double ratio = static_cast<double>(c_) / static_cast<double>(step);
         // c / step within 1e-4 of a whole number is that number: 2.6 / 0.2 is 13 steps, not 12.
         const double whole = std::fabs(ratio - RoundEven(ratio)) < 1e-4 ? RoundEven(ratio) : Fix(ratio);
-        const auto r = static_cast<float>(whole * step);
+        const auto r = ToSingle(whole * step);
         if (r != c_) {
           box.Text = PlainNumber(r) + " dg";
           changed = true;

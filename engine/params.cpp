@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/compat.h"
 #include "engine/module1.h"
@@ -62,6 +63,13 @@ bool RowValueInRange(const TableModel &t, int Index, std::string_view text) {
   const auto slot = static_cast<std::size_t>(Index);
   const double v = ParseNumber(text);
   return v >= t.LimiteBasse[slot] && v <= t.LimiteHaute[slot];
+}
+
+float ToSingle(double v) {
+  if (std::isnan(v))
+    return 0;
+  constexpr double kMax = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(v, -kMax, kMax));
 }
 
 void HoldCounts(Project &p) {

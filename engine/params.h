@@ -43,6 +43,9 @@ bool RowHasLimits(const TableModel &t, int Index);
 // account) within the row's limits. Rows without limits always pass.
 bool RowValueInRange(const TableModel &t, int Index, std::string_view text);
 
+// A Single from a double: values beyond the range of a Single become its largest value, NaN 0.
+float ToSingle(double v);
+
 // Holds the element counts to what the tables can take: NbElements 1..25, NbQueue
 // 0..25 - NbElements, both whole numbers, NbTotal their sum.
 void HoldCounts(Project &p);

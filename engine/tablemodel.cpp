@@ -224,7 +224,7 @@ void hingeFlags(Form1Core &c) {
     c.t.Label2[s].Visible = visible;
     c.t.Label2[s].Bold = i == n - 1;
   }
-  c.p.Batterie[1].Splay = static_cast<float>(-c.p.AngleDepart);
+  c.p.Batterie[1].Splay = ToSingle(-c.p.AngleDepart);
 }
 
 void hingeRebuild(Form1Core &c) {
@@ -260,7 +260,7 @@ void hingeRebuild(Form1Core &c) {
     if (i <= p.NbTotal) {
       Element &e = p.Batterie[s + 2];
       t.VarCan[s].Text = AngleText(e.Splay);
-      e.Splay = static_cast<float>(ClampValue(0, e.Splay, m));
+      e.Splay = ToSingle(ClampValue(0, e.Splay, m));
       const long long k = CLng(e.Splay / step);
       const int items = static_cast<int>(list.Items.size());
       if (list.ListIndex != k)
@@ -479,23 +479,23 @@ void RenouvelerVariables(Form1Core &c) {
   p.Precision = Val(text(12));
   p.PasDb = Val(text(13));
   p.PasGrille = Val(text(15));
-  p.VerDispersion = static_cast<float>(ParseNumber(text(20)));
-  p.Articulation = static_cast<float>(ParseNumber(text(21)));
+  p.VerDispersion = ToSingle(ParseNumber(text(20)));
+  p.Articulation = ToSingle(ParseNumber(text(21)));
   p.ElementsOff = text(22);
   p.NbQueue = Val(text(23));
   p.GainQueue = ParseNumber(text(25));
   HoldCounts(p);
-  t.VerDispersionMax = static_cast<float>((p.NbElements - 1) * p.ModelePrincipal.MaxAS);
+  t.VerDispersionMax = ToSingle((p.NbElements - 1) * p.ModelePrincipal.MaxAS);
 
   for (char &ch : p.ElementsOff)
     if (std::string_view("-0123456789").find(ch) == std::string_view::npos)
       ch = ' ';
   p.ElementsOff = " " + TrimBlanks(p.ElementsOff) + " ";
 
-  p.Batterie[1].Splay = static_cast<float>(-p.AngleDepart);
+  p.Batterie[1].Splay = ToSingle(-p.AngleDepart);
   for (int i = 0; i <= p.NbTotal && i < kHingeBoxes; ++i)
     p.Batterie[static_cast<std::size_t>(i + 2)].Splay =
-        static_cast<float>(ParseNumber(t.VarCan[static_cast<std::size_t>(i)].Text));
+        ToSingle(ParseNumber(t.VarCan[static_cast<std::size_t>(i)].Text));
 
   for (int pl = 0; pl < 7; ++pl) {
     Tribune &tr = p.Tribunes[static_cast<std::size_t>(pl)];
@@ -550,32 +550,32 @@ void RenouvelerVariablesMod(Form1Core &c) {
   if (changed(2))
     m.HBack = size(text(2));
   if (changed(3))
-    m.Width = static_cast<float>(size(text(3)));
+    m.Width = ToSingle(size(text(3)));
   if (changed(4))
-    m.Depth = static_cast<float>(size(text(4)));
+    m.Depth = ToSingle(size(text(4)));
   if (changed(5))
     m.Piston = size(text(5));
   if (changed(6))
-    m.Weight = static_cast<float>(weight(text(6)));
+    m.Weight = ToSingle(weight(text(6)));
   if (changed(7))
-    m.YCG = static_cast<float>(size(text(7)));
+    m.YCG = ToSingle(size(text(7)));
   if (changed(8))
-    m.YoBB = static_cast<float>(size(text(8)));
+    m.YoBB = ToSingle(size(text(8)));
   if (changed(9))
-    m.ZoBB = static_cast<float>(size(text(9)));
+    m.ZoBB = ToSingle(size(text(9)));
   if (changed(10))
-    m.StepBB = static_cast<float>(size(text(10)));
+    m.StepBB = ToSingle(size(text(10)));
   if (changed(11))
     m.NBB = toShort(ParseNumber(text(11)), 0, 50);
   if (changed(12))
-    m.YfBB = static_cast<float>(size(text(12)));
+    m.YfBB = ToSingle(size(text(12)));
   if (changed(13)) {
     m.NSkip = toShort(ParseNumber(text(13)), 0, 50);
     const std::size_t slash = text(13).find('/');
-    m.LSkip = slash == std::string::npos ? 0.0f : static_cast<float>(size(text(13).substr(slash + 1)));
+    m.LSkip = slash == std::string::npos ? 0.0f : ToSingle(size(text(13).substr(slash + 1)));
   }
   if (changed(14))
-    m.StepAS = static_cast<float>(ParseNumber(text(14)));
+    m.StepAS = ToSingle(ParseNumber(text(14)));
   if (changed(15))
     m.MaxAS = toShort(ParseNumber(text(15)), -32768, 32767);
   if (changed(16))
@@ -585,13 +585,13 @@ void RenouvelerVariablesMod(Form1Core &c) {
   if (changed(18))
     m.FDiv = ParseNumber(text(18));
   if (changed(19))
-    m.Sagitta = static_cast<float>(size(text(19)));
+    m.Sagitta = ToSingle(size(text(19)));
   if (changed(21))
-    m.ZTop = static_cast<float>(size(text(21)));
+    m.ZTop = ToSingle(size(text(21)));
   if (changed(22))
-    m.WeightBB = static_cast<float>(weight(text(22)));
+    m.WeightBB = ToSingle(weight(text(22)));
   if (changed(23))
-    m.TailAngle = static_cast<float>(ParseNumber(text(23)));
+    m.TailAngle = ToSingle(ParseNumber(text(23)));
   if (t.Label18 != t.Label18Shown)
     setFixedText(m.PlrFile, TrimBlanks(t.Label18));
   if (t.Combo4 != t.Combo4Shown)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/autosplay.h"
 #include "engine/compat.h"
 #include "engine/dialogs.h"
 #include "engine/projectfile.h"
@@ -31,6 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     RenouvelerVariables(c);
     if (p.NbElements < 1 || p.NbElements > 25 || p.NbQueue < 0 || p.NbTotal > 25)
       __builtin_trap();
+    VerifierCharnieres(c, 0);
+    if (p.VerDispersion < 0)
+      p.VerDispersion = -p.VerDispersion - 1;
+    AutoVeer(c);
     RenouvelerTable(c, -1);
     RenouvelerTable2(c, 16);
     (void)ProjectFileText(t);
