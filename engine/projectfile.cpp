@@ -201,7 +201,7 @@ bool ExFile(Form1Core &c, const std::string &Via, std::string &NomFichier, bool 
   if (name.empty() || name == kDefaultProject) {
     const std::optional<std::string> answer = c.dlg.InputBox("", "Save As ...", name);
     name = answer.value_or(std::string());
-    if (name.empty()) {
+    if (TrimBlanks(name).empty()) {
       NomFichier.clear();
       return false;
     }
@@ -209,8 +209,10 @@ bool ExFile(Form1Core &c, const std::string &Via, std::string &NomFichier, bool 
   const std::string_view ext = Ex ? ".LLB" : ".LLA";
   // An extension that differs only in letter case is kept: on this system it names another file.
   name = sameExtension(TrimBlanks(name), ext) ? TrimBlanks(name) : ChangeExtension(name, ext);
-  if (FileBaseName(name).empty())
+  if (TrimBlanks(FileBaseName(name)).empty() || FileBaseName(name) == ext) {
+    NomFichier.clear();
     return false;
+  }
   NomFichier = name;
   const std::string target = Via + name;
 

@@ -266,14 +266,17 @@ TEST(ProjectFile, WriterQuestions) {
   EXPECT_EQ(slurp(fx.dir + "locked.LLA"), "x\r\n");
 
   // "Default.LLA" is always asked for; with a trailing blank it is written as it stands.
-  fx.dlg.inputs = {std::nullopt};
-  name = "Default.LLA";
-  EXPECT_FALSE(ExFile(fx.c, fx.f.ViaExe, name));
-  EXPECT_EQ(name, "");
-  EXPECT_EQ(fx.dlg.prompts.size(), 1u);
+  for (const std::optional<std::string> answer : {std::optional<std::string>(), std::optional<std::string>("   ")}) {
+    fx.dlg.inputs = {answer};
+    name = "Default.LLA";
+    EXPECT_FALSE(ExFile(fx.c, fx.f.ViaExe, name));
+    EXPECT_EQ(name, "");
+  }
+  EXPECT_EQ(fx.dlg.prompts.size(), 2u);
+  EXPECT_TRUE(fs::is_empty(fx.f.ViaExe));
   name = "Default.LLA ";
   EXPECT_TRUE(ExFile(fx.c, fx.f.ViaExe, name));
-  EXPECT_EQ(fx.dlg.prompts.size(), 1u);
+  EXPECT_EQ(fx.dlg.prompts.size(), 2u);
   // Reading the program folder's default project keeps the project folder and the last project.
   EXPECT_EQ(fx.t.Caption, "ORQ - (Default)*");
   EXPECT_EQ(fx.f.ViaSource, fx.dir);
