@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/compat.h"
+#include "engine/modelfile.h"
 #include "engine/module1.h"
 #include "engine/params.h"
 
@@ -14,102 +15,12 @@ namespace {
 // The most entries a hinge list holds, whatever step and maximum a model record brings.
 constexpr int kMaxListItems = 3601;
 
-template <std::size_t N> std::string fixedText(const std::array<std::uint8_t, N> &bytes) {
-  return CleanFixedString(DecodeFileText(std::string_view(reinterpret_cast<const char *>(bytes.data()), N)));
-}
-
-bool tailNameEmpty(const Modele &m) { return m.TailName[0] == 0; }
+// The main model names no tail: its tail name is empty (zero bytes or blanks).
+bool tailNameEmpty(const Modele &m) { return m.TailName[0] == 0 || ModeleTailName(m).empty(); }
 
 bool tailModelNamed(const Modele &tail) {
-  const std::string name = fixedText(tail.Name);
+  const std::string name = ModeleName(tail);
   return !name.empty() && name != "None";
-}
-
-// The firm name is stored as UTF-16LE, 40 characters at most; it ends at the first zero.
-std::string firmNameText(const Modele &m) {
-  std::string out;
-  for (std::size_t i = 0; i + 1 < m.FirmName.size(); i += 2) {
-    unsigned cp = m.FirmName[i] | (static_cast<unsigned>(m.FirmName[i + 1]) << 8);
-    if (cp == 0)
-      break;
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 3 < m.FirmName.size()) {
-      const unsigned lo = m.FirmName[i + 2] | (static_cast<unsigned>(m.FirmName[i + 3]) << 8);
-      if (lo >= 0xDC00 && lo <= 0xDFFF) {
-        cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
-        i += 2;
-      } else {
-        cp = '?';
-      }
-    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-      cp = '?';
-    }
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-  return out;
-}
-
-// UTF-8 text into the stored UTF-16LE form, at most 40 characters, zero-filled.
-void setFirmName(Modele &m, std::string_view text) {
-  m.FirmName.fill(0);
-  std::size_t pos = 0;
-  std::size_t i = 0;
-  auto put = [&](unsigned unit) {
-    m.FirmName[pos] = static_cast<std::uint8_t>(unit & 0xFF);
-    m.FirmName[pos + 1] = static_cast<std::uint8_t>(unit >> 8);
-    pos += 2;
-  };
-  while (i < text.size() && pos + 1 < m.FirmName.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    unsigned cp = '?';
-    std::size_t len = 1;
-    if (c < 0x80) {
-      cp = c;
-    } else if ((c & 0xE0) == 0xC0 && i + 1 < text.size()) {
-      cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
-      len = 2;
-    } else if ((c & 0xF0) == 0xE0 && i + 2 < text.size()) {
-      cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
-           (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-      len = 3;
-    } else if ((c & 0xF8) == 0xF0 && i + 3 < text.size()) {
-      cp = ((c & 0x07u) << 18) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 12) |
-           ((static_cast<unsigned char>(text[i + 2]) & 0x3Fu) << 6) | (static_cast<unsigned char>(text[i + 3]) & 0x3Fu);
-      len = 4;
-    }
-    i += len;
-    if (cp >= 0x10000) {
-      if (pos + 3 >= m.FirmName.size())
-        break;
-      cp -= 0x10000;
-      put(0xD800 + (cp >> 10));
-      put(0xDC00 + (cp & 0x3FF));
-    } else {
-      put(cp);
-    }
-  }
-}
-
-void setFixedText(std::array<std::uint8_t, 16> &field, std::string_view text) {
-  field.fill(0);
-  // Cut at a character boundary of the UTF-8 text.
-  std::size_t n = std::min(text.size(), field.size());
-  while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0u) == 0x80u)
-    --n;
-  std::copy_n(text.begin(), n, field.begin());
 }
 
 std::string &parText(TableModel &t, int row) { return t.VarPar[static_cast<std::size_t>(row)].Text; }
@@ -185,9 +96,9 @@ void modulePanel(Form1Core &c) {
   setMod(c.t, 21, FormatSize(u, m.ZTop));
   setMod(c.t, 22, FormatWeight(u, m.WeightBB));
   setMod(c.t, 23, FormatFixed(m.TailAngle, 1) + " dg");
-  setMod(c.t, 25, fixedText(m.PlrFile));
-  setMod(c.t, 26, firmNameText(m));
-  c.t.Label18 = fixedText(m.PlrFile);
+  setMod(c.t, 25, ModelePlrFile(m));
+  setMod(c.t, 26, FirmNameText(m));
+  c.t.Label18 = ModelePlrFile(m);
   c.t.Label18Shown = c.t.Label18;
   c.t.Combo4 = m.Type;
   c.t.Combo4Shown = c.t.Combo4;
@@ -284,6 +195,17 @@ void ShowTailRows(TableModel &t, bool shown) {
   }
 }
 
+void TableModelListHooks::modelLoaded(const ModelLoadResult &result) {
+  if (result.tailSettled)
+    ShowTailRows(c_.t, result.tailShown);
+  if (result.loaded && c_.hooks.Clair)
+    c_.hooks.Clair();
+}
+
+void TableModelListHooks::refreshModelRow() { RenouvelerTable2(c_, 16); }
+
+void TableModelListHooks::refreshVariables() { RenouvelerVariables(c_); }
+
 void RenouvelerTable(Form1Core &c, int Index) {
   TableModel &t = c.t;
   Project &p = c.p;
@@ -323,7 +245,7 @@ void RenouvelerTable(Form1Core &c, int Index) {
   if (is(15))
     rowGrid(c);
   if (is(16))
-    parText(t, 16) = fixedText(p.ModelePrincipal.Name);
+    parText(t, 16) = ModeleName(p.ModelePrincipal);
   if (is(20))
     MetParametre(t, c.u, 20, 0, p.VerDispersion, t.VerDispersionMax, -1, " dg");
   if (is(32))
@@ -432,7 +354,7 @@ void RenouvelerTable2(Form1Core &c, int Index) {
     parText(t, 22) = p.ElementsOff;
     break;
   case 23:
-    parText(t, 16) = fixedText(p.ModelePrincipal.Name);
+    parText(t, 16) = ModeleName(p.ModelePrincipal);
     if (t.Label1[23].Visible)
       rowTail(c, 25 - p.NbElements);
     break;
@@ -593,11 +515,11 @@ void RenouvelerVariablesMod(Form1Core &c) {
   if (changed(23))
     m.TailAngle = ToSingle(ParseNumber(text(23)));
   if (t.Label18 != t.Label18Shown)
-    setFixedText(m.PlrFile, TrimBlanks(t.Label18));
+    SetFixedText(m.PlrFile, TrimBlanks(t.Label18));
   if (t.Combo4 != t.Combo4Shown)
     m.Type = static_cast<std::uint8_t>(std::clamp(t.Combo4, 0, 24));
   if (changed(26))
-    setFirmName(m, TrimBlanks(text(26)));
+    SetFirmName(m, TrimBlanks(text(26)));
 
   if (c.hooks.StampModelRecord)
     c.hooks.StampModelRecord(m);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/dialogs.h"
+#include "engine/modellists.h"
 #include "engine/result.h"
 #include "engine/state.h"
 #include "engine/units.h"
@@ -127,6 +128,19 @@ struct Form1Core {
   Units &u;
   Dialogs &dlg;
   Form1Hooks hooks{};
+};
+
+// The model lists' calls into the parameter boxes: the tail rows after a load, the model row and
+// module panel, and the read-back of the boxes.
+class TableModelListHooks : public ModelListHooks {
+public:
+  explicit TableModelListHooks(Form1Core &c) : c_(c) {}
+  void modelLoaded(const ModelLoadResult &result) override;
+  void refreshModelRow() override;
+  void refreshVariables() override;
+
+private:
+  Form1Core &c_;
 };
 
 // Shows or hides the tail rows 23 and 25 with their labels (done by the loading of the main model).

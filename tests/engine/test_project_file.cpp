@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include "engine/compat.h"
+#include "engine/modelfile.h"
+#include "engine/modellists.h"
 #include "engine/projectfile.h"
 #include "project_fixture.h"
 
@@ -313,4 +315,30 @@ TEST(ProjectFile, DescriptionFollowsTheProject) {
   EXPECT_EQ(fx.t.TextComment, "Project B");
   EXPECT_EQ(fx.f.ViaSource, fx.dir + "sub/");
   EXPECT_EQ(fx.f.Fichier, "b.LLA");
+}
+
+TEST(ProjectFile, LoadChoosesTheNamedModelThroughTheModelLists) {
+  FileFixture fx;
+  Modele tail = orq::testing::MakeModel("Sub", 2, 6);
+  Modele main = orq::testing::MakeModel("Top", 1, 10);
+  SetFixedText(main.TailName, "Sub");
+  ASSERT_TRUE(SaveModelFile(tail, fx.f.ViaExe, "01-01-2024").ok());
+  ASSERT_TRUE(SaveModelFile(main, fx.f.ViaExe, "01-01-2024").ok());
+  TableModelListHooks listHooks(fx.c);
+  ModelLists lists(fx.p, fx.f, fx.dlg, listHooks);
+  ASSERT_NE(lists.RemplirModeles("01-01-2024"), TableOutcome::EndProgram);
+  fx.c.hooks.ChoixModele = [&](const std::string &name) {
+    std::string text = name;
+    lists.ChoixModele(text, fx.f.ViaFichierLLA);
+  };
+  std::string text = replaceAll(slurp(kData + "golden.LLA"), "|TestBox\r\n", "|Top\r\n");
+  text = replaceAll(text, "Tail Elements      |None", "Tail Elements      | 2");
+  spit(fx.dir + "top.LLA", text);
+  ASSERT_TRUE(InFile(fx.c, fx.dir + "top.LLA"));
+  EXPECT_EQ(ModeleName(fx.p.ModelePrincipal), "Top");
+  EXPECT_EQ(ModeleName(fx.p.ModeleQueue), "Sub");
+  EXPECT_TRUE(fx.t.VarPar[23].Visible);
+  EXPECT_EQ(fx.t.VarPar[23].Text, " 2");
+  EXPECT_EQ(fx.p.NbTotal, 6);
+  EXPECT_EQ(fx.t.ListCan[4].Items.size(), 4u); // a tail hinge: 0..6 in steps of 2
 }
