@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include "engine/compat.h"
+#include "engine/engine_state.h"
+#include "engine/geometry.h"
 #include "engine/modelfile.h"
 #include "engine/modellists.h"
 #include "engine/projectfile.h"
@@ -341,4 +343,19 @@ TEST(ProjectFile, LoadChoosesTheNamedModelThroughTheModelLists) {
   EXPECT_EQ(fx.t.VarPar[23].Text, " 2");
   EXPECT_EQ(fx.p.NbTotal, 6);
   EXPECT_EQ(fx.t.ListCan[4].Items.size(), 4u); // a tail hinge: 0..6 in steps of 2
+}
+
+TEST(ProjectFile, LoadSolvesTheGeometry) {
+  FileFixture fx;
+  EngineState e;
+  fx.c.hooks.SAPR = [&] {
+    SAPR(fx.p, e);
+    return Status::success();
+  };
+  ASSERT_TRUE(InFile(fx.c, kData + "golden.LLA"));
+  // Four boxes of 40 cm hang from (125, 800) with 1, 2 and 3 degrees between them.
+  EXPECT_DOUBLE_EQ(fx.p.Batterie[1].Y, 125);
+  EXPECT_DOUBLE_EQ(fx.p.Batterie[1].Z, 800);
+  EXPECT_NEAR(fx.p.PointBas.Z, 800 - 160, 2);
+  EXPECT_GT(fx.p.Batterie[5].Inclination, fx.p.Batterie[1].Inclination);
 }
