@@ -1,0 +1,27 @@
+// The per-user settings store of ORQ on QSettings: an INI file in the user's configuration
+// folder, named after the executable. Sections keep their names without the brackets in the file
+// ("[Path]" is the section Path).
+#pragma once
+
+#include <QSettings>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace orq {
+
+class QtSettingsStore {
+public:
+  // applicationName: the executable's base name. A file path, when given, replaces the user's
+  // own store (tests).
+  explicit QtSettingsStore(const std::string &applicationName, const std::string &filePath = {});
+  std::optional<std::string> value(const std::string &section, const std::string &key) const;
+  void setValue(const std::string &section, const std::string &key, const std::string &value);
+  std::string fileName() const;
+
+private:
+  static QString groupKey(const std::string &section, const std::string &key);
+  std::unique_ptr<QSettings> settings_;
+};
+
+} // namespace orq
