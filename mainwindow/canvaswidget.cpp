@@ -5,9 +5,7 @@
 
 namespace orq {
 
-CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent), canvas_(1, 1) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
+CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent), canvas_(1, 1) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void CanvasWidget::paintEvent(QPaintEvent *) {
   QPainter p(this);

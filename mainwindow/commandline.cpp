@@ -51,7 +51,8 @@ ProjectLocation LocateProject(std::string text, const std::string &currentDirect
   // Prefer a file that exists with the same name and an extension in other letters (".lla").
   const std::string base = forced.substr(0, forced.size() - 4);
   std::error_code ec;
-  const std::filesystem::path folder = loc.ViaSource.empty() ? std::filesystem::path(".") : std::filesystem::path(loc.ViaSource);
+  const std::filesystem::path folder =
+      loc.ViaSource.empty() ? std::filesystem::path(".") : std::filesystem::path(loc.ViaSource);
   if (!FileExists(loc.ViaSource + forced)) {
     for (const auto &entry : std::filesystem::directory_iterator(folder, ec)) {
       const std::string name = entry.path().filename().string();

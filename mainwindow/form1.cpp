@@ -38,9 +38,7 @@ namespace orq {
 
 namespace {
 
-QString keyOf(const QString &name, int index) {
-  return index < 0 ? name : name + '(' + QString::number(index) + ')';
-}
+QString keyOf(const QString &name, int index) { return index < 0 ? name : name + '(' + QString::number(index) + ')'; }
 
 int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel))); }
 
@@ -61,8 +59,9 @@ QPixmap builtInStartPicture() {
   f.setPointSize(18);
   f.setBold(false);
   p.setFont(f);
-  p.drawText(pm.rect().adjusted(0, 200, 0, 0), Qt::AlignCenter,
-             QStringLiteral("Line array design  %1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision));
+  p.drawText(
+      pm.rect().adjusted(0, 200, 0, 0), Qt::AlignCenter,
+      QStringLiteral("Line array design  %1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision));
   return pm;
 }
 
@@ -280,12 +279,19 @@ void Form1::buildDesign() {
   auto *tb1 = make<QFrame>(client_, "ToolBar1");
   tb1->setFrameShape(QFrame::StyledPanel);
   setTw(tb1, 0, 0, 7800, 720);
-  const QStyle::StandardPixmap icons[13] = {
-      QStyle::SP_FileIcon,         QStyle::SP_DialogOpenButton,   QStyle::SP_DialogSaveButton,
-      QStyle::SP_ArrowDown,        QStyle::SP_FileDialogContentsView, QStyle::SP_MediaPlay,
-      QStyle::SP_FileDialogDetailedView, QStyle::SP_ArrowUp,      QStyle::SP_FileDialogListView,
-      QStyle::SP_DriveNetIcon,     QStyle::SP_ArrowRight,         QStyle::SP_CustomBase,
-      QStyle::SP_DialogCloseButton};
+  const QStyle::StandardPixmap icons[13] = {QStyle::SP_FileIcon,
+                                            QStyle::SP_DialogOpenButton,
+                                            QStyle::SP_DialogSaveButton,
+                                            QStyle::SP_ArrowDown,
+                                            QStyle::SP_FileDialogContentsView,
+                                            QStyle::SP_MediaPlay,
+                                            QStyle::SP_FileDialogDetailedView,
+                                            QStyle::SP_ArrowUp,
+                                            QStyle::SP_FileDialogListView,
+                                            QStyle::SP_DriveNetIcon,
+                                            QStyle::SP_ArrowRight,
+                                            QStyle::SP_CustomBase,
+                                            QStyle::SP_DialogCloseButton};
   int left = 60;
   for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10}) {
     auto *b = make<QPushButton>(tb1, "Command5", i);
@@ -451,6 +457,9 @@ void Form1::buildDesign() {
   for (int k = 10; k <= 16; ++k) {
     auto *b = make<QPushButton>(strip, "TabStripOption", k);
     b->setCheckable(true);
+    QFont small = b->font();
+    small.setPointSize(8);
+    b->setFont(small);
     setTw(b, 348 + 1548 * (k - 10), 30, 1368, 345);
     connect(b, &QPushButton::clicked, this, [this, k] { TabStripOption_Click(k); });
   }
@@ -467,6 +476,11 @@ void Form1::buildDesign() {
   label5->setText(QStringLiteral("SORVANE\nsound technologies"));
   label5->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
   label5->setAutoFillBackground(true);
+  {
+    QFont small = label5->font();
+    small.setPointSize(7);
+    label5->setFont(small);
+  }
   setTw(label5, 0, 6720, 1530, 2818);
   auto *image1 = make<QLabel>(client_, "Image1");
   image1->setPixmap(builtInLogo());
@@ -773,8 +787,7 @@ void Form1::Layout(int W, int H) {
     }
     const QRect l1r = twips(widget("Label4", 1));
     const int S = ModuleRowStep(l0r.y(), l1r.y(), twips(tab15).height(), l0r.height());
-    const std::vector<TwipPoint> places =
-        ModuleRowPlaces({l1r.x(), l1r.y()}, S, twips(tab15).height(), m.PasColonne);
+    const std::vector<TwipPoint> places = ModuleRowPlaces({l1r.x(), l1r.y()}, S, twips(tab15).height(), m.PasColonne);
     for (int i = 0; i <= 26; ++i) {
       if (i > 1 && widget("Label4", i) == nullptr) {
         make<QLabel>(tab15, "Label4", i);
@@ -886,7 +899,8 @@ void Form1::Translation() {
     }
     ApplyControlText(ctl, row.caption, row.tooltip, visible, size, app_.LangueRusse, app_.PoliceEcran);
   }
-  widget("Command16", 0)->setProperty("Tag", QString::fromStdString(PickLanguage(kSnapshotTooltipPair, app_.LangueRusse)));
+  widget("Command16", 0)
+      ->setProperty("Tag", QString::fromStdString(PickLanguage(kSnapshotTooltipPair, app_.LangueRusse)));
 }
 
 void Form1::showStartPictures() {
@@ -927,7 +941,9 @@ void Form1::readFolders(const StartEnvironment &env) {
     }
     return app_.readSetting(section, key);
   };
-  auto isFolder = [](const std::string &path) { return !path.empty() && QFileInfo(QString::fromStdString(path)).isDir(); };
+  auto isFolder = [](const std::string &path) {
+    return !path.empty() && QFileInfo(QString::fromStdString(path)).isDir();
+  };
   auto folder = [&](const char *key, std::string &var, const std::string &fallback) {
     const std::optional<std::string> v = read("[Path]", key);
     var = v && isFolder(*v) ? *v : fallback;
@@ -961,12 +977,6 @@ void Form1::Form_Load(const StartEnvironment &env, std::optional<int> innerWidth
   QFont f = font();
   f.setPointSize(24);
   setFont(f);
-  for (QWidget *w : client_->findChildren<QWidget *>()) {
-    // The window's own 24-point font is for the start screen; the controls keep their own.
-    if (w->parentWidget() == client_ && w->objectName() != "Label19") {
-      w->setFont(QApplication::font());
-    }
-  }
   Timer1.start();
   Timer2.start();
   widget("Command33")->raise();
@@ -1093,7 +1103,8 @@ void Form1::MenuContinue_Click() {
     hide();
   }
   // 2. The module-editor mode.
-  const std::string developerFolder = "D:\\RIRIR\\RE71" + TrimBlanks(PlainNumber(-static_cast<double>(version::Revision)));
+  const std::string developerFolder =
+      "D:\\RIRIR\\RE71" + TrimBlanks(PlainNumber(-static_cast<double>(version::Revision)));
   QString exeUpper = QString::fromStdString(app_.folders.ViaExe).toUpper();
   app_.modes.ModeLSPK =
       app_.modes.ModeLSPK || action("MenuLSPK")->isChecked() || exeUpper.toStdString() == developerFolder;

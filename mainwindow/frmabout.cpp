@@ -94,7 +94,8 @@ void frmAbout::Form_Load() {
   setEnabled(true);
   List1->clear();
   List1->addItems(AboutLines());
-  lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision));
+  lblVersion->setText(
+      QStringLiteral("Version %1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision));
   lblCompanyName->setText(QString::fromUtf8(version::CompanyName));
   Label1->setText(QStringLiteral("The programm is distributed by \n") + QString::fromUtf8(version::CompanyName) + '\n' +
                   QString::fromUtf8(version::FileDescription));

@@ -29,7 +29,7 @@ TableMetrics ComputeTableMetrics(int pw, int ph, int marge);
 
 // Display order of the parameter rows: entry k places row |entry| at column k \ 5, line k Mod 5;
 // a negative entry hides that row's box.
-inline constexpr std::array<int, 26> OrdreParametres = {16, 4,   5,  0,   22,  3,   8,   9,   10,  15,  12,  13,  20,
+inline constexpr std::array<int, 26> OrdreParametres = {16,  4,  5,   0,  22, 3,  8,  9,  10,  15,  12,  13,  20,
                                                         -21, -6, -24, 23, 25, -1, -2, -7, -11, -14, -17, -18, -19};
 
 struct ParameterPlace {

@@ -5,7 +5,7 @@ namespace orq {
 QtSettingsStore::QtSettingsStore(const std::string &applicationName, const std::string &filePath) {
   if (filePath.empty()) {
     settings_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("HXQ"),
-                                           QString::fromStdString(applicationName));
+                                            QString::fromStdString(applicationName));
   } else {
     settings_ = std::make_unique<QSettings>(QString::fromStdString(filePath), QSettings::IniFormat);
   }

@@ -218,8 +218,7 @@ std::vector<TextRow> MainWindowTexts() {
       {nullptr, "Z top", "Высота верха над модулем", "Elevation of the top above the module"},
       {"Вес рамы", "Weight BB", "Вес рамы подвеса", "Weight of Bumper Bar"},
       {"Угол хвоста", "Tail angle", "Угол, под которым висит хвост", "The angle, under which hangs a tail"},
-      {"Имя хвоста", "Tail name", "Выбор модели громкоговорителя хвоста ",
-       "Choice of model of loudspeaker of tail "},
+      {"Имя хвоста", "Tail name", "Выбор модели громкоговорителя хвоста ", "Choice of model of loudspeaker of tail "},
       {"Файл PLR", "PLR file", "Файл характеристики направленности", "File of directional characteristic"},
       {"Фирма", "FirmName", "Название бренда или торговой марки фирмы", "Name of Brand or TradeMark de Firma"},
   }};
@@ -233,7 +232,8 @@ std::vector<TextRow> MainWindowTexts() {
   add(r, "Combo4", -1, "", P("Выбор типа громкоговорителя", "Choice of type of loudspeaker"));
   add(r, "Command1", -1, "", P("Схема громкоговорителя", "Scheme of loudspeaker"));
   add(r, "Command15", 1, P("Сохранить", "Save"), P("Сохранение файла LSPK", "Saving LSPK file"));
-  add(r, "Command15", 2, P("Восстановить", "Reload"), P("Восстановить из LspkHXQ.datt", "To restore from LspkHXQ.datt"));
+  add(r, "Command15", 2, P("Восстановить", "Reload"),
+      P("Восстановить из LspkHXQ.datt", "To restore from LspkHXQ.datt"));
   add(r, "Command15", 3, "PLR", P("Просмотр данных PLR", "View the PLR data"));
 
   // Panels of the main window.
