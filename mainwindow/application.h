@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/dialogs.h"
+#include "engine/settings.h"
 #include "engine/state.h"
 #include "engine/units.h"
 
@@ -39,8 +40,8 @@ struct Application {
   // Seconds of a clock that never jumps; tests give a fake one.
   std::function<double()> clock;
   Dialogs *dialogs = nullptr;
-  // The per-user settings: the value of a key of a section, nothing when it is missing.
-  std::function<std::optional<std::string>(const std::string &section, const std::string &key)> readSetting;
+  // The per-user settings store; none in tests that need no settings.
+  SettingsStore *settings = nullptr;
 };
 
 } // namespace orq

@@ -28,6 +28,7 @@
 #include "engine/compat.h"
 #include "engine/module1.h"
 #include "engine/palette.h"
+#include "engine/settings.h"
 #include "engine/version.h"
 #include "mainwindow/canvaswidget.h"
 #include "mainwindow/commandline.h"
@@ -936,33 +937,34 @@ void Form1::readFolders(const StartEnvironment &env) {
   app_.units.UniteTaille = "cm";
 
   auto read = [this](const char *section, const char *key) -> std::optional<std::string> {
-    if (!app_.readSetting) {
+    if (app_.settings == nullptr) {
       return std::nullopt;
     }
-    return app_.readSetting(section, key);
+    return app_.settings->value(section, key);
   };
-  auto isFolder = [](const std::string &path) {
-    return !path.empty() && QFileInfo(QString::fromStdString(path)).isDir();
+  auto folder = [&](const char *key, std::string &var) {
+    if (const std::optional<std::string> v = read(kSectionPath, key)) {
+      var = DirOrDefault(*v, var);
+    }
   };
-  auto folder = [&](const char *key, std::string &var, const std::string &fallback) {
-    const std::optional<std::string> v = read("[Path]", key);
-    var = v && isFolder(*v) ? *v : fallback;
-  };
-  folder("Source", f.ViaDefaultSource, f.ViaDefaultSource);
-  folder("Rapport", f.ViaRapport, f.ViaRapport);
-  {
-    const std::optional<std::string> v = read("[Path]", "EASE");
-    const std::string ease = v ? *v : std::string("c:\\Program Files\\EASE 4.0\\Easepath\\");
-    f.ViaEASE = isFolder(ease) ? ease : f.ViaExe;
-  }
-  folder("PLR", f.ViaPLR, f.ViaPLR);
-  folder("Help", f.ViaHelp, f.ViaHelp);
-  folder("Temp", f.ViaTemp, f.ViaTemp);
-  if (auto v = read("[Settings]", "Space units")) {
+  folder("Source", f.ViaDefaultSource);
+  folder("Rapport", f.ViaRapport);
+  f.ViaEASE = DirOrDefault(read(kSectionPath, "EASE").value_or("c:\\Program Files\\EASE 4.0\\Easepath\\"), f.ViaExe);
+  folder("PLR", f.ViaPLR);
+  folder("Help", f.ViaHelp);
+  folder("Temp", f.ViaTemp);
+  if (auto v = read(kSectionSettings, "Space units")) {
     app_.units.UniteEspace = *v;
   }
-  if (auto v = read("[Settings]", "Size units")) {
+  if (auto v = read(kSectionSettings, "Size units")) {
     app_.units.UniteTaille = *v;
+  }
+  // The last project of the settings, shown in the menu item "Last".
+  if (app_.settings != nullptr) {
+    const LastProjectMenu last = UpdateLastProject(*app_.settings, "");
+    QAction *menuLast = action("MenuLast");
+    menuLast->setProperty("Tag", QString::fromStdString(last.tag));
+    menuLast->setText(QString::fromStdString(last.caption));
   }
   f.ViaSource = f.ViaDefaultSource;
 }

@@ -33,7 +33,7 @@ int main(int argc, char **argv) {
 
   orq::Application app;
   orq::QtSettingsStore store(exeBaseName.toStdString());
-  app.readSetting = [&store](const std::string &section, const std::string &key) { return store.value(section, key); };
+  app.settings = &store;
   orq::QtDialogs dialogs(app.choice);
   app.dialogs = &dialogs;
   QElapsedTimer monotonic;

@@ -8,15 +8,18 @@
 #include <optional>
 #include <string>
 
+#include "engine/settings.h"
+
 namespace orq {
 
-class QtSettingsStore {
+class QtSettingsStore : public SettingsStore {
 public:
   // applicationName: the executable's base name. A file path, when given, replaces the user's
   // own store (tests).
   explicit QtSettingsStore(const std::string &applicationName, const std::string &filePath = {});
-  std::optional<std::string> value(const std::string &section, const std::string &key) const;
-  void setValue(const std::string &section, const std::string &key, const std::string &value);
+  std::optional<std::string> value(const std::string &section, const std::string &key) const override;
+  using SettingsStore::value;
+  void setValue(const std::string &section, const std::string &key, const std::string &value) override;
   std::string fileName() const;
 
 private:

@@ -104,16 +104,13 @@ protected:
   double now = 1000;
   QTemporaryDir exeDir;
   QTemporaryDir cwd;
-  std::map<std::pair<std::string, std::string>, std::string> settings;
+  MemorySettingsStore settings;
   std::unique_ptr<Form1> form;
 
   void SetUp() override {
     app.dialogs = &dialogs;
     app.clock = [this] { return now; };
-    app.readSetting = [this](const std::string &s, const std::string &k) -> std::optional<std::string> {
-      auto it = settings.find({s, k});
-      return it == settings.end() ? std::nullopt : std::optional<std::string>(it->second);
-    };
+    app.settings = &settings;
     form = std::make_unique<Form1>(app);
   }
   StartEnvironment env(std::string arg = {}) {
@@ -192,9 +189,10 @@ TEST_F(StartUp, CommandLineModesAndProjectsContinueAtOnce) {
 }
 
 TEST_F(StartUp, FoldersFromTheSettingsOnlyWhenTheyExist) {
-  settings[{"[Path]", "Source"}] = cwd.path().toStdString() + "/";
-  settings[{"[Path]", "Rapport"}] = "/no/such/folder/";
-  settings[{"[Settings]", "Space units"}] = "ft";
+  settings.setValue("[Path]", "Source", cwd.path().toStdString() + "/");
+  settings.setValue("[Path]", "Rapport", "/no/such/folder/");
+  settings.setValue("[Settings]", "Space units", "ft");
+  settings.setValue("[Settings]", "Insurance", "/no/such/project.LLA");
   form->Form_Load(env(), 15000, 12000);
   const std::string exe = exeDir.path().toStdString() + "/";
   EXPECT_EQ(app.folders.ViaExe, exe);
@@ -205,6 +203,9 @@ TEST_F(StartUp, FoldersFromTheSettingsOnlyWhenTheyExist) {
   EXPECT_EQ(app.folders.ViaTemp, exe);
   EXPECT_EQ(app.units.UniteEspace, "ft");
   EXPECT_EQ(app.units.UniteTaille, "cm");
+  // A last project that has gone is forgotten.
+  EXPECT_EQ(form->action("MenuLast")->text(), "--");
+  EXPECT_EQ(settings.value("[Settings]", "Insurance"), "");
 }
 
 } // namespace
