@@ -1,0 +1,127 @@
+// The exchange folder and the files in it.
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "plugin/core.h"
+
+namespace kestrune {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size())
+    return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i];
+    char y = b[i];
+    if (x >= 'A' && x <= 'Z')
+      x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z')
+      y = static_cast<char>(y - 'A' + 'a');
+    if (x != y)
+      return false;
+  }
+  return true;
+}
+
+} // namespace
+
+fs::path exchangeFolder() {
+  const char *over = std::getenv("EASE_HXQ_DIR");
+  if (over != nullptr && *over != '\0')
+    return fs::path(over);
+#if defined(_WIN32)
+  return fs::path("C:\\ease-hxq\\");
+#else
+  const char *home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0')
+    return {};
+  return fs::path(home) / "ease-hxq";
+#endif
+}
+
+std::optional<fs::path> findFile(const fs::path &folder, std::string_view name) {
+  if (folder.empty())
+    return std::nullopt;
+  std::error_code ec;
+  const fs::path exact = folder / fs::path(std::string(name));
+  if (fs::is_regular_file(exact, ec))
+    return exact;
+  std::optional<std::string> best;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (!sameIgnoringCase(entry, name))
+      continue;
+    std::error_code kind;
+    if (!it->is_regular_file(kind))
+      continue;
+    if (!best || entry < *best)
+      best = entry;
+  }
+  if (!best)
+    return std::nullopt;
+  return folder / fs::path(*best);
+}
+
+bool readWholeFile(const fs::path &path, std::string &out, std::size_t limit) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return false;
+  std::string bytes;
+  char buffer[65536];
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    const std::streamsize got = in.gcount();
+    if (got > 0) {
+      if (bytes.size() + static_cast<std::size_t>(got) > limit)
+        return false;
+      bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+  if (in.bad())
+    return false;
+  out = std::move(bytes);
+  return true;
+}
+
+bool writeWholeFile(const fs::path &path, std::string_view bytes) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
+    return false;
+  fs::path temp = path;
+  temp += ".tmp~";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out)
+      return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
+  fs::rename(temp, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return false;
+  }
+  return true;
+}
+
+std::string slotFileName(int slot, int part, bool log) {
+  const char digit = slot < 9 ? static_cast<char>('1' + slot) : static_cast<char>('A' + (slot - 9));
+  std::string name = part == 0 ? "HXQ-S" : "HXQ=S";
+  name += digit;
+  name += log ? ".log" : ".Datt";
+  return name;
+}
+
+} // namespace kestrune
