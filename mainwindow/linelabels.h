@@ -1,0 +1,9 @@
+// The captions of the parameter, hinge and plane column labels come from the project file's
+// line-label table, so the window and the file can never disagree.
+#pragma once
+
+#if __has_include("engine/labels.h")
+#include "engine/labels.h"
+#else
+#include "mainwindow/pending_labels.h"
+#endif
