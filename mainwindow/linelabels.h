@@ -2,8 +2,4 @@
 // line-label table, so the window and the file can never disagree.
 #pragma once
 
-#if __has_include("engine/labels.h")
 #include "engine/labels.h"
-#else
-#include "mainwindow/pending_labels.h"
-#endif
