@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "engine/compat.h"
+#include "engine/modelfile.h"
 #include "mainwindow/commandline.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/settingsstore.h"
@@ -108,11 +110,15 @@ protected:
   std::unique_ptr<Form1> form;
 
   void SetUp() override {
+    // The program folder as the build lays it out: the model table, from which the first start
+    // makes the model files.
+    ASSERT_TRUE(WriteTextLines(exe() + kModelTableFile, BuiltInModelTable()).ok());
     app.dialogs = &dialogs;
     app.clock = [this] { return now; };
     app.settings = &settings;
     form = std::make_unique<Form1>(app);
   }
+  std::string exe() const { return exeDir.path().toStdString() + "/"; }
   StartEnvironment env(std::string arg = {}) {
     StartEnvironment e;
     e.argument = std::move(arg);
