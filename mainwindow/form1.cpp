@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -1191,6 +1192,11 @@ void Form1::readFolders(const StartEnvironment &env) {
   f.ViaPLR = f.ViaExe;
   auto getenv = env.getenv ? env.getenv : [](const char *) { return std::optional<std::string>(); };
   f.ViaTemp = ScratchFolder(getenv, f.ViaExe);
+  // Scratch copies are written on every load: a program folder that cannot take them gives way
+  // to the system's scratch folder.
+  if (f.ViaTemp == f.ViaExe && !FolderWritable(f.ViaExe)) {
+    f.ViaTemp = WithBackslash(QDir::tempPath().toStdString());
+  }
   app_.units.UniteEspace = "m";
   app_.units.UniteTaille = "cm";
 
