@@ -1040,8 +1040,9 @@ void Form1::connectEdits() {
   });
   const std::pair<const char *, ModelCombo> combos[] = {
       {"Combo1", ModelCombo::Combo1}, {"Combo2", ModelCombo::Combo2}, {"Combo3", ModelCombo::Combo3}};
-  for (const auto &[name, which] : combos) {
-    connect(static_cast<QComboBox *>(widget(name)), &QComboBox::activated, this, [this, which](int position) {
+  for (const auto &entry : combos) {
+    const ModelCombo which = entry.second;
+    connect(static_cast<QComboBox *>(widget(entry.first)), &QComboBox::activated, this, [this, which](int position) {
       lists_.select(which, position);
       ShowTable();
     });
