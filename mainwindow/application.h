@@ -6,17 +6,13 @@
 #include <string>
 
 #include "engine/dialogs.h"
+#include "engine/engine_state.h"
 #include "engine/settings.h"
 #include "engine/state.h"
+#include "engine/tablemodel.h"
 #include "engine/units.h"
 
 namespace orq {
-
-// The last choice of the model chooser; it outlives the chooser window.
-struct ModelChoice {
-  int ChoixModeleIndex = -1;
-  std::string ChoixModeleNom;
-};
 
 // What the start-up reads besides the settings: the command line, the program's own name and
 // folder, the current directory and the environment.
@@ -33,7 +29,9 @@ struct Application {
   Folders folders;
   StartModes modes;
   Units units;
-  ModelChoice choice;
+  // The parameter boxes of the main window: the widgets mirror this model.
+  TableModel table;
+  EngineState engine;
   bool LangueRusse = false;
   std::string PoliceEcran;
   int Marge = 60;

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,15 +26,22 @@
 #include <QUrl>
 #include <cmath>
 
+#include "engine/autosplay.h"
 #include "engine/compat.h"
+#include "engine/geometry.h"
+#include "engine/modelfile.h"
 #include "engine/module1.h"
 #include "engine/palette.h"
+#include "engine/projectfile.h"
+#include "engine/reference.h"
 #include "engine/settings.h"
 #include "engine/version.h"
 #include "mainwindow/canvaswidget.h"
 #include "mainwindow/commandline.h"
 #include "mainwindow/frmabout.h"
+#include "mainwindow/programfolder.h"
 #include "mainwindow/texts.h"
+#include "mainwindow/viewfit.h"
 
 namespace orq {
 
@@ -77,6 +85,87 @@ QPixmap builtInLogo() {
   p.setFont(f);
   p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("HXQ"));
   return pm;
+}
+
+// Every question gets its safe answer: OK where that is the only button, otherwise No or Cancel.
+class SilentDialogs : public Dialogs {
+public:
+  MsgAnswer MsgBox(const std::string &, MsgButtons buttons, MsgIcon, const std::string &) override {
+    switch (buttons) {
+    case MsgButtons::OK:
+      return MsgAnswer::OK;
+    case MsgButtons::OKCancel:
+    case MsgButtons::YesNoCancel:
+      return MsgAnswer::Cancel;
+    case MsgButtons::YesNo:
+      break;
+    }
+    return MsgAnswer::No;
+  }
+  std::optional<std::string> InputBox(const std::string &, const std::string &, const std::string &) override {
+    return std::nullopt;
+  }
+  std::optional<int> ChooseModel(const std::vector<std::string> &, int current) override { return current; }
+};
+
+Dialogs &dialogsOf(Application &app, std::unique_ptr<Dialogs> &own) {
+  if (app.dialogs != nullptr) {
+    return *app.dialogs;
+  }
+  own = std::make_unique<SilentDialogs>();
+  return *own;
+}
+
+QColor qtColour(long c) {
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
+
+// Text of the description box as the project keeps it (CR LF) and as the editor shows it (LF).
+QString shownText(const std::string &crlf) {
+  QString s = QString::fromStdString(crlf);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return s;
+}
+
+std::string keptText(const QString &lf) {
+  QString s = lf;
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  return s.toStdString();
+}
+
+void showBox(QWidget *w, const TextBox &b, bool placed) {
+  if (w == nullptr) {
+    return;
+  }
+  auto *edit = static_cast<QLineEdit *>(w);
+  const QString text = QString::fromStdString(b.Text);
+  if (edit->text() != text) {
+    edit->setText(text);
+  }
+  edit->setVisible(placed && b.Visible);
+  edit->setEnabled(b.Enabled);
+  const QColor back = qtColour(b.BackColor);
+  if (edit->palette().color(QPalette::Base) != back) {
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, back);
+    edit->setPalette(pal);
+  }
+}
+
+void showList(QComboBox *combo, const std::vector<std::string> &items, int current) {
+  const QSignalBlocker block(combo);
+  bool same = combo->count() == static_cast<int>(items.size());
+  for (int i = 0; same && i < combo->count(); ++i) {
+    same = combo->itemText(i) == QString::fromStdString(items[static_cast<std::size_t>(i)]);
+  }
+  if (!same) {
+    combo->clear();
+    for (const std::string &item : items) {
+      combo->addItem(QString::fromStdString(item));
+    }
+  }
+  combo->setCurrentIndex(current >= 0 && current < combo->count() ? current : -1);
 }
 
 // A picture file used only when it is longer than 200 bytes.
@@ -135,7 +224,25 @@ void ApplyControlText(QObject *ctl, const std::string &caption, const std::strin
   }
 }
 
-Form1::Form1(Application &app, QWidget *parent) : QMainWindow(parent), app_(app) {
+Form1::Form1(Application &app, QWidget *parent)
+    : QMainWindow(parent),
+      app_(app), core_{app.project, app.folders, app.table, app.units, dialogsOf(app, ownDialogs_), {}},
+      listHooks_(core_, app.engine), lists_(app.project, app.folders, core_.dlg, listHooks_) {
+  Form1Hooks &h = core_.hooks;
+  h.Clair = [this] { Clair(); };
+  h.MenuOptimum_Click = [this] { MenuOptimum_Click(); };
+  h.StampModelRecord = [](Modele &m) { orq::StampModelRecord(m); };
+  h.ChoixModele = [this](const std::string &name) {
+    std::string text = name;
+    lists_.ChoixModele(text, app_.folders.ViaFichierLLA);
+  };
+  h.SAPR = [this] {
+    SAPR();
+    return Status::success();
+  };
+  h.ControleSon = [this] { ControleSon(); };
+  h.MetNuage = [this] { MetNuage(); };
+  h.UpdateLastProject = [this](const std::string &path) { showLastProject(path); };
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(version::ProductName));
   client_ = new QWidget(this);
@@ -146,6 +253,9 @@ Form1::Form1(Application &app, QWidget *parent) : QMainWindow(parent), app_(app)
   Timer1.setInterval(static_cast<int>(CLng(5.01)));
   Timer2.setInterval(18);
   connect(&Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+  // The refreshes consult the window's own visibility flags of these two controls.
+  app_.table.TabStrip1Visible = !widget("TabStrip1")->isHidden();
+  app_.table.Picture1Visible = !widget("Picture1")->isHidden();
 }
 
 Form1::~Form1() = default;
@@ -583,6 +693,7 @@ void Form1::Layout(int W, int H) {
     p1.setHeight(0);
   }
   setTw(pic1, p1);
+  app_.table.ProportionVue = proportionVue_;
 
   // 5. Overlays of the drawing frame.
   QWidget *pic9 = widget("Picture9");
@@ -710,6 +821,8 @@ void Form1::Layout(int W, int H) {
     setTw(widget("Combo1"), b16.x(), b16.y(), b16.width(), r.height());
     const QRect b24 = twips(widget("VarPar", 24));
     setTw(widget("Label20"), b24.x(), b24.y(), b24.width(), twips(widget("Label20")).height());
+    // The model list stands over the model row's box.
+    widget("Combo1")->raise();
   }
 
   // 13. Hinge rows.
@@ -734,11 +847,14 @@ void Form1::Layout(int W, int H) {
       w->setFocusPolicy(Qt::StrongFocus);
       w->show();
     }
-    auto *list = static_cast<QComboBox *>(widget("ListCan", i));
-    list->clear();
+    HingeList &hinge = app_.table.ListCan[static_cast<std::size_t>(i)];
+    hinge.Items.clear();
     for (int a = 0; a <= 55; ++a) {
-      list->addItem(QStringLiteral("%1.0 dg*").arg(a));
+      hinge.Items.push_back(std::to_string(a) + ".0 dg*");
     }
+    hinge.ListIndex = -1;
+    hinge.BuiltMax = -1;
+    showList(static_cast<QComboBox *>(widget("ListCan", i)), hinge.Items, hinge.ListIndex);
   }
 
   // 14. Listening planes.
@@ -883,6 +999,150 @@ void Form1::Layout(int W, int H) {
   }
   r = twips(widget("Command33"));
   setTw(widget("Command33"), 400, 1100, r.width(), r.height());
+  connectEdits();
+}
+
+void Form1::connectEdits() {
+  if (editsConnected_) {
+    return;
+  }
+  editsConnected_ = true;
+  TableModel &t = app_.table;
+  auto follow = [this](const char *name, int index, TextBox &box) {
+    auto *edit = qobject_cast<QLineEdit *>(widget(name, index));
+    if (edit != nullptr) {
+      connect(edit, &QLineEdit::textEdited, this, [&box](const QString &text) { box.Text = text.toStdString(); });
+    }
+  };
+  for (int k = 0; k < kParRows; ++k) {
+    follow("VarPar", k, t.VarPar[static_cast<std::size_t>(k)]);
+  }
+  for (int i = 0; i < kHingeBoxes; ++i) {
+    follow("VarCan", i, t.VarCan[static_cast<std::size_t>(i)]);
+    auto *list = static_cast<QComboBox *>(widget("ListCan", i));
+    connect(list, &QComboBox::activated, this, [this, i](int position) {
+      app_.table.ListCan[static_cast<std::size_t>(i)].ListIndex = position;
+      ListCan_Click(core_, i);
+      ShowTable();
+    });
+  }
+  for (int i = 0; i < kPlaneBoxes; ++i) {
+    follow("VarTri", i, t.VarTri[static_cast<std::size_t>(i)]);
+  }
+  for (int i = 1; i < kModBoxes; ++i) {
+    follow("VarMod", i, t.VarMod[static_cast<std::size_t>(i)]);
+  }
+  auto *comment = static_cast<QPlainTextEdit *>(widget("TextComment"));
+  connect(comment, &QPlainTextEdit::textChanged, this, [this, comment] {
+    if (!showingTable_) {
+      app_.table.TextComment = keptText(comment->toPlainText());
+    }
+  });
+  const std::pair<const char *, ModelCombo> combos[] = {
+      {"Combo1", ModelCombo::Combo1}, {"Combo2", ModelCombo::Combo2}, {"Combo3", ModelCombo::Combo3}};
+  for (const auto &entry : combos) {
+    const ModelCombo which = entry.second;
+    connect(static_cast<QComboBox *>(widget(entry.first)), &QComboBox::activated, this, [this, which](int position) {
+      lists_.select(which, position);
+      ShowTable();
+    });
+  }
+  for (int p = 0; p < 7; ++p) {
+    connect(static_cast<QCheckBox *>(widget("CheckTri", p)), &QCheckBox::clicked, this,
+            [this, p] { CheckTri_Click(p); });
+  }
+  for (int k = 0; k < 2; ++k) {
+    connect(static_cast<QRadioButton *>(widget("Option6", k)), &QRadioButton::clicked, this,
+            [this, k] { Option6_Click(k); });
+  }
+}
+
+void Form1::ShowTable() {
+  showingTable_ = true;
+  const TableModel &t = app_.table;
+  for (int k = 0; k < kParRows; ++k) {
+    const bool placed = k >= 26 || PlaceOfParameter(k).boxShown;
+    showBox(widget("VarPar", k), t.VarPar[static_cast<std::size_t>(k)], placed);
+    if (auto *label = static_cast<QLabel *>(widget("Label1", k)); label != nullptr && k < 26) {
+      const LabelBox &lb = t.Label1[static_cast<std::size_t>(k)];
+      label->setVisible(lb.Visible);
+      QFont f = label->font();
+      f.setBold(lb.Bold);
+      label->setFont(f);
+    }
+  }
+  for (int i = 0; i < kHingeBoxes; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    QWidget *box = widget("VarCan", i);
+    auto *list = static_cast<QComboBox *>(widget("ListCan", i));
+    auto *label = static_cast<QLabel *>(widget("Label2", i));
+    if (box == nullptr || list == nullptr || label == nullptr) {
+      continue;
+    }
+    showBox(box, t.VarCan[s], true);
+    showList(list, t.ListCan[s].Items, t.ListCan[s].ListIndex);
+    list->setVisible(t.ListCan[s].Visible);
+    list->setEnabled(t.ListCan[s].Enabled);
+    // The "Text Box" switch decides which of the two the user sees.
+    if (t.Check6) {
+      box->raise();
+    } else {
+      list->raise();
+    }
+    label->setVisible(t.Label2[s].Visible);
+    QFont f = label->font();
+    f.setBold(t.Label2[s].Bold);
+    label->setFont(f);
+  }
+  widget("FrameTab", 14)->setEnabled(t.HingeFrameEnabled);
+  for (int i = 0; i < kPlaneBoxes; ++i) {
+    showBox(widget("VarTri", i), t.VarTri[static_cast<std::size_t>(i)], true);
+  }
+  for (int p = 0; p < 7; ++p) {
+    auto *check = static_cast<QCheckBox *>(widget("CheckTri", p));
+    if (check != nullptr) {
+      const QSignalBlocker block(check);
+      check->setChecked(app_.project.TribuneActive[p]);
+    }
+  }
+  for (int i = 1; i < kModBoxes; ++i) {
+    if (auto *edit = qobject_cast<QLineEdit *>(widget("VarMod", i))) {
+      const QString text = QString::fromStdString(t.VarMod[static_cast<std::size_t>(i)].Text);
+      if (edit->text() != text) {
+        edit->setText(text);
+      }
+    }
+  }
+  if (!t.Label18.empty()) {
+    static_cast<QLabel *>(widget("Label18"))->setText(QString::fromStdString(t.Label18));
+  }
+  if (auto *combo4 = static_cast<QComboBox *>(widget("Combo4")); t.Combo4 < combo4->count()) {
+    const QSignalBlocker block(combo4);
+    combo4->setCurrentIndex(t.Combo4);
+  }
+  for (int k = 0; k < 2; ++k) {
+    QWidget *remedy = widget("Command14", k);
+    remedy->setVisible(t.RemedyVisible[static_cast<std::size_t>(k)]);
+    if (!t.RemedyHint[static_cast<std::size_t>(k)].empty()) {
+      remedy->setToolTip(QString::fromStdString(t.RemedyHint[static_cast<std::size_t>(k)]));
+    }
+  }
+  widget("Command33")->setVisible(t.Command33Visible);
+  action("MenuLaboratoire")->setVisible(t.MenuLaboratoireVisible);
+  if (!t.Caption.empty()) {
+    setWindowTitle(QString::fromStdString(t.Caption));
+  }
+  auto *comment = static_cast<QPlainTextEdit *>(widget("TextComment"));
+  if (comment->toPlainText() != shownText(t.TextComment)) {
+    comment->setPlainText(shownText(t.TextComment));
+  }
+  // The model lists: Combo2 offers "None" before the models.
+  std::vector<std::string> tails{kNoTail};
+  tails.insert(tails.end(), lists_.names().begin(), lists_.names().end());
+  showList(static_cast<QComboBox *>(widget("Combo1")), lists_.names(), lists_.selected(ModelCombo::Combo1));
+  showList(static_cast<QComboBox *>(widget("Combo3")), lists_.names(), lists_.selected(ModelCombo::Combo3));
+  showList(static_cast<QComboBox *>(widget("Combo2")), tails, lists_.selected(ModelCombo::Combo2));
+  showingTable_ = false;
 }
 
 void Form1::Translation() {
@@ -933,6 +1193,11 @@ void Form1::readFolders(const StartEnvironment &env) {
   f.ViaPLR = f.ViaExe;
   auto getenv = env.getenv ? env.getenv : [](const char *) { return std::optional<std::string>(); };
   f.ViaTemp = ScratchFolder(getenv, f.ViaExe);
+  // Scratch copies are written on every load: a program folder that cannot take them gives way
+  // to the system's scratch folder.
+  if (f.ViaTemp == f.ViaExe && !FolderWritable(f.ViaExe)) {
+    f.ViaTemp = WithBackslash(QDir::tempPath().toStdString());
+  }
   app_.units.UniteEspace = "m";
   app_.units.UniteTaille = "cm";
 
@@ -960,13 +1225,59 @@ void Form1::readFolders(const StartEnvironment &env) {
     app_.units.UniteTaille = *v;
   }
   // The last project of the settings, shown in the menu item "Last".
-  if (app_.settings != nullptr) {
-    const LastProjectMenu last = UpdateLastProject(*app_.settings, "");
-    QAction *menuLast = action("MenuLast");
-    menuLast->setProperty("Tag", QString::fromStdString(last.tag));
-    menuLast->setText(QString::fromStdString(last.caption));
-  }
+  showLastProject("");
   f.ViaSource = f.ViaDefaultSource;
+}
+
+void Form1::showLastProject(const std::string &path) {
+  if (app_.settings == nullptr) {
+    return;
+  }
+  const LastProjectMenu last = UpdateLastProject(*app_.settings, path);
+  QAction *menuLast = action("MenuLast");
+  menuLast->setProperty("Tag", QString::fromStdString(last.tag));
+  menuLast->setText(QString::fromStdString(last.caption));
+}
+
+void Form1::setTabStripVisible(bool visible) {
+  widget("TabStrip1")->setVisible(visible);
+  app_.table.TabStrip1Visible = visible;
+}
+
+void Form1::setPicture1Visible(bool visible) {
+  widget("Picture1")->setVisible(visible);
+  app_.table.Picture1Visible = visible;
+}
+
+void Form1::createDefaultProject(const StartEnvironment &env) {
+  Folders &f = app_.folders;
+  IniVar(app_.project, f, env.currentDirectory, env.programFolder);
+  // The second model of the list, as a new project always had.
+  const std::vector<std::string> &names = lists_.names();
+  LoadModelFile(names.size() > 1 ? names[1] : std::string());
+  Translation();
+  setTabStripVisible(true);
+  RenouvelerTable(core_, -1);
+  {
+    auto *plane0 = static_cast<QCheckBox *>(widget("CheckTri", 0));
+    const QSignalBlocker block(plane0);
+    plane0->setChecked(true);
+  }
+  CheckTri_Click(0);
+  setTabStripVisible(false);
+  // The name goes with one trailing blank: a name of exactly "Default.LLA" would be asked for.
+  std::string name = std::string(kDefaultProject) + " ";
+  bool written = false;
+  if (!FolderWritable(f.ViaExe)) {
+    core_.dlg.MsgBox(UnwritableFolderMessage(f.ViaExe, false), MsgButtons::OK, MsgIcon::Exclamation);
+  } else {
+    written = ExFile(core_, f.ViaExe, name, false);
+  }
+  if (!written) {
+    // The defaults stay in memory as the current project, so continuing reads no missing file.
+    f.Fichier = kDefaultProject;
+    app_.table.Caption = std::string(version::ProductName) + " - (Default)";
+  }
 }
 
 void Form1::Form_Load(const StartEnvironment &env, std::optional<int> innerWidth, std::optional<int> innerHeight) {
@@ -1050,18 +1361,44 @@ void Form1::Form_Load(const StartEnvironment &env, std::optional<int> innerWidth
   progress->setText(QStringLiteral(" initialize "));
   progress->adjustSize();
 
-  // 11. Units.
+  // 11. The model lists, then the units. Without model files the lists make them from the model
+  // table, which needs a program folder that can be written.
+  const std::string &exe = app_.folders.ViaExe;
+  if (ListModelFiles(exe).empty() && !FolderWritable(exe)) {
+    core_.dlg.MsgBox(UnwritableFolderMessage(exe, true), MsgButtons::OK, MsgIcon::Critical);
+    startAborted_ = true;
+    return;
+  }
+  if (lists_.RemplirModeles() == TableOutcome::EndProgram) {
+    startAborted_ = true;
+    return;
+  }
+  if (lists_.names().empty()) {
+    core_.dlg.MsgBox(UnwritableFolderMessage(exe, true), MsgButtons::OK, MsgIcon::Critical);
+    startAborted_ = true;
+    return;
+  }
   DefMesureA(app_.units, app_.units.UniteEspace);
   DefMesureB(app_.units, app_.units.UniteTaille);
 
-  // 12. The project named on the command line.
-  if (!textCommand_.empty()) {
+  // 12. The project: the default one on a first start, or the one named on the command line.
+  if (textCommand_.empty()) {
+    if (!FileExists(exe + std::string(kDefaultProject))) {
+      createDefaultProject(env);
+    }
+  } else {
     const ProjectLocation loc = LocateProject(textCommand_, env.currentDirectory);
     app_.folders.Fichier = loc.Fichier;
     app_.folders.ViaSource = loc.ViaSource;
     Translation();
+    setTabStripVisible(true);
+    InFile(core_, loc.ViaSource + loc.Fichier);
+    setTabStripVisible(false);
   }
+  // 13. The model the list shows is the main model.
+  LoadModelFile(lists_.text(ModelCombo::Combo1));
   action("MenuOption")->setVisible(false);
+  ShowTable();
 
   // 14. Continue at once for a named project and for the EASE and three-dimensional modes.
   if (!textCommand_.empty()) {
@@ -1111,7 +1448,7 @@ void Form1::MenuContinue_Click() {
   app_.modes.ModeLSPK =
       app_.modes.ModeLSPK || action("MenuLSPK")->isChecked() || exeUpper.toStdString() == developerFolder;
   // 3. The start screen goes.
-  widget("Picture1")->hide();
+  setPicture1Visible(false);
   Timer2.stop();
   Timer1.start();
   widget("Frame6")->hide();
@@ -1133,14 +1470,20 @@ void Form1::MenuContinue_Click() {
   // 4. Texts.
   Translation();
   // 5. The working parts.
-  for (const char *n : {"StatusBar1", "Frame2", "Picture10", "Label5", "ToolBar1", "ToolBar2", "TabStrip1", "Image1"}) {
+  for (const char *n : {"StatusBar1", "Frame2", "Picture10", "Label5", "ToolBar1", "ToolBar2", "Image1"}) {
     widget(n)->show();
   }
+  setTabStripVisible(true);
   for (int k = 16; k >= 10; --k) {
     widget("FrameTab", k)->show();
   }
   widget("FrameTab", 11)->show();
   widget("TabStripOption", 15)->setVisible(app_.modes.ModeLSPK);
+  // 6. Plane boxes, reference point, display mode and every row.
+  ColourTribuneBoxes();
+  MetNuage();
+  ControleSon();
+  RenouvelerTable(core_, -1);
   // 7. The planes tab and the 1000 Hz band.
   TabStripOption_Click(10);
   auto *combo5 = static_cast<QComboBox *>(widget("Combo5"));
@@ -1149,33 +1492,158 @@ void Form1::MenuContinue_Click() {
     combo5->setCurrentIndex(11);
   }
   Combo5_Click();
-  // 9. The drawing area.
-  widget("Picture1")->show();
+  // 8. The default project, when no project is loaded yet.
+  Folders &folders = app_.folders;
+  if (folders.Fichier.empty()) {
+    if (!folders.ViaFichierLLA.empty()) {
+      InFile(core_, folders.ViaFichierLLA);
+    } else {
+      InFile2(core_, folders.ViaExe + std::string(kDefaultProject), false);
+      folders.Fichier = kDefaultProject;
+    }
+  }
+  // 9. Geometry, the drawing area and the fit of the view.
+  SAPR();
+  setPicture1Visible(true);
+  MenuOptimum_Click();
+  Slider_Change();
+  MenuOptimum_Click();
   // 10. The splay option follows the project's automatic splay.
   {
     auto *auto0 = static_cast<QRadioButton *>(widget("Option6", 0));
     auto *manual = static_cast<QRadioButton *>(widget("Option6", 1));
-    const QSignalBlocker b0(auto0);
-    const QSignalBlocker b1(manual);
     if (app_.project.VerDispersion < 0 && !manual->isChecked()) {
-      manual->setChecked(true);
+      {
+        const QSignalBlocker block(manual);
+        manual->setChecked(true);
+      }
+      Option6_Click(1);
     } else if (app_.project.VerDispersion >= 0 && !auto0->isChecked()) {
-      auto0->setChecked(true);
+      {
+        const QSignalBlocker block(auto0);
+        auto0->setChecked(true);
+      }
+      Option6_Click(0);
     }
   }
+  ShowTable();
   continued_ = true;
   // 11. The EASE window and the room view do not exist yet: say so and stay in the main window.
   if (app_.modes.ModeEASE || app_.modes.Mode3D) {
     show();
-    if (app_.dialogs != nullptr) {
-      app_.dialogs->MsgBox(app_.modes.ModeEASE
-                               ? "Окно EASE пока недоступно; работа продолжается в главном окне.==The EASE window is "
-                                 "not available in this version; work goes on in the main window."
-                               : "Трёхмерный вид пока недоступен; работа продолжается в главном окне.==The room view "
-                                 "is not available in this version; work goes on in the main window.",
-                           MsgButtons::OK, MsgIcon::Information);
+    {
+      core_.dlg.MsgBox(app_.modes.ModeEASE
+                           ? "Окно EASE пока недоступно; работа продолжается в главном окне.==The EASE window is "
+                             "not available in this version; work goes on in the main window."
+                           : "Трёхмерный вид пока недоступен; работа продолжается в главном окне.==The room view "
+                             "is not available in this version; work goes on in the main window.",
+                       MsgButtons::OK, MsgIcon::Information);
     }
   }
+}
+
+void Form1::SAPR() { orq::SAPR(app_.project, app_.engine); }
+
+void Form1::Clair() {
+  if (widget("Picture1")->isHidden()) {
+    return;
+  }
+  // The drawings of the section view are not made here yet; the geometry and the levels at the
+  // reference point are.
+  SAPR();
+  if (!app_.engine.OptimaEnCours) {
+    MetNuage();
+  }
+  app_.table.MenuLaboratoireVisible = app_.project.ModelePrincipal.Type != 0;
+  action("MenuLaboratoire")->setVisible(app_.table.MenuLaboratoireVisible);
+}
+
+void Form1::MenuOptimum_Click() {
+  if (widget("Picture1")->isHidden()) {
+    return;
+  }
+  const ViewFit fit = FitSectionView(app_.project, proportionVue_);
+  app_.project.LargeurVue = fit.LargeurVue;
+  app_.project.GaucheVue = fit.GaucheVue;
+  RenouvelerVariables(core_);
+  auto *sliderH = static_cast<QScrollBar *>(widget("SliderH"));
+  auto *sliderV = static_cast<QScrollBar *>(widget("SliderV"));
+  const QSignalBlocker bh(sliderH);
+  const QSignalBlocker bv(sliderV);
+  sliderH->setRange(-300, 32000);
+  sliderV->setRange(0, 32000);
+  sliderH->setValue(static_cast<int>(CLng(app_.project.GaucheVue)));
+  sliderV->setValue(static_cast<int>(std::clamp<long>(app_.project.LargeurVue, 0, 32000)));
+}
+
+void Form1::Slider_Change() {
+  RenouvelerVariables(core_);
+  MetNuage();
+}
+
+void Form1::MetNuage() {
+  if (orq::MetNuage(app_.project, app_.engine)) {
+    for (int i = 0; i <= 40; ++i) {
+      if (QWidget *spl = widget("SPL", i)) {
+        spl->hide();
+      }
+    }
+  }
+}
+
+void Form1::ControleSon() {
+  EngineState &e = app_.engine;
+  if (!e.ModeLigne && !e.ModeCouleur) {
+    e.ModeCouleur = true;
+  }
+  for (const auto &[name, on] : {std::pair{"MenuLigne", e.ModeLigne}, std::pair{"MenuCarte", e.ModeCouleur}}) {
+    QAction *a = action(name);
+    a->setCheckable(true);
+    a->setChecked(on);
+  }
+}
+
+void Form1::CheckTri_Click(int Index) {
+  if (Index < 0 || Index > 6) {
+    return;
+  }
+  Project &p = app_.project;
+  p.TribuneActive[Index] = static_cast<QCheckBox *>(widget("CheckTri", Index))->isChecked();
+  Tribune &plane = p.Tribunes[static_cast<std::size_t>(Index)];
+  if (plane.Xb == plane.Xa) {
+    // An empty plane takes the extent of plane 0.
+    plane.Xb = p.Tribunes[0].Xb;
+    plane.Xa = p.Tribunes[0].Xa;
+    RenouvelerTable2(core_, 7);
+    RenouvelerTable2(core_, 41);
+    RenouvelerVariables(core_);
+  }
+  if (!widget("Picture1")->isHidden()) {
+    Clair();
+  }
+  ColourTribuneBoxes();
+  RenouvelerTable2(core_, 7);
+  ShowTable();
+}
+
+void Form1::ColourTribuneBoxes() {
+  for (int p = 0; p < 7; ++p) {
+    const long colour = app_.project.TribuneActive[p] ? kColourWhite : kColourLightGrey;
+    for (int j = 0; j < 4; ++j) {
+      app_.table.VarTri[static_cast<std::size_t>(4 * p + j)].BackColor = colour;
+    }
+  }
+  ShowTable();
+}
+
+void Form1::Option6_Click(int Index) {
+  orq::Option6_Click(core_, Index);
+  ShowTable();
+}
+
+void Form1::LoadModelFile(const std::string &name) {
+  Project &p = app_.project;
+  listHooks_.modelLoaded(orq::LoadModelFile(name, p.ModelePrincipal, true, p, app_.folders, core_.dlg));
 }
 
 void Form1::TabStripOption_Click(int Index) {

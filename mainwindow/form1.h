@@ -9,12 +9,16 @@
 #include <QRect>
 #include <QString>
 #include <QTimer>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/modellists.h"
+#include "engine/tablemodel.h"
 #include "mainwindow/application.h"
 #include "mainwindow/frmabout.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/listhooks.h"
 
 class QAction;
 class QCheckBox;
@@ -63,6 +67,28 @@ public:
   void MenuPropose_Click();
   void MenuContenu_Click();
 
+  // The engine operations of the window: each works on the table model and the project, then the
+  // widgets show the model again.
+  void SAPR();
+  void Clair();
+  void MenuOptimum_Click();
+  void Slider_Change();
+  void MetNuage();
+  void ControleSon();
+  void CheckTri_Click(int Index);
+  void ColourTribuneBoxes();
+  void Option6_Click(int Index);
+  // Loads the model file of that name into the main model, with its tail.
+  void LoadModelFile(const std::string &name);
+  // Sets every parameter, hinge, plane and module widget, the model lists and the window caption
+  // from the table model.
+  void ShowTable();
+
+  Form1Core &core() { return core_; }
+  ModelLists &modelLists() { return lists_; }
+  // True when the start-up ended the program (the model files could not be made).
+  bool startAborted() const { return startAborted_; }
+
   // A control or menu entry by name and index (-1 for a single control); null when missing.
   QObject *control(const QString &name, int index = -1) const;
   QWidget *widget(const QString &name, int index = -1) const;
@@ -96,9 +122,21 @@ private:
   void buildMenus();
   void showStartPictures();
   void readFolders(const StartEnvironment &env);
-  void noteFolderFailure(const std::string &what);
+  void createDefaultProject(const StartEnvironment &env);
+  void setTabStripVisible(bool visible);
+  void setPicture1Visible(bool visible);
+  void connectEdits();
+  void showLastProject(const std::string &path);
 
   Application &app_;
+  // Answers when the application gives no dialogs: every question gets its safe answer.
+  std::unique_ptr<Dialogs> ownDialogs_;
+  Form1Core core_;
+  WindowModelListHooks listHooks_;
+  ModelLists lists_;
+  bool startAborted_ = false;
+  bool editsConnected_ = false;
+  bool showingTable_ = false;
   QHash<QString, QObject *> controls_;
   QHash<const QWidget *, QRect> twips_;
   QWidget *client_ = nullptr;

@@ -10,7 +10,7 @@ namespace {
 int px(int twips) { return twips / 15; }
 } // namespace
 
-Form11::Form11(ModelChoice &choice, QWidget *parent) : QDialog(parent), choice_(choice) {
+Form11::Form11(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form11"));
   setWindowTitle(QStringLiteral("Choice of models"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -42,7 +42,7 @@ Form11::Form11(ModelChoice &choice, QWidget *parent) : QDialog(parent), choice_(
 
 void Form11::Fill(const std::vector<std::string> &models) {
   // A showing starts with no choice, so an empty list leaves no earlier choice behind.
-  choice_ = ModelChoice{};
+  chosen_ = -1;
   Label2->clear();
   {
     const QSignalBlocker block(List1);
@@ -58,10 +58,8 @@ void Form11::List1_Click() {
   if (row < 0) {
     return;
   }
-  const QString text = List1->item(row)->text();
-  Label2->setText(text);
-  choice_.ChoixModeleIndex = row;
-  choice_.ChoixModeleNom = text.toStdString();
+  Label2->setText(List1->item(row)->text());
+  chosen_ = row;
 }
 
 void Form11::Command1_Click() { accept(); }

@@ -1,12 +1,12 @@
 // The model chooser "Choice of models": it shows the models the caller puts into it and records
-// every choice at once in the application's ModelChoice, which outlives the window.
+// every click at once, so a window closed by its close box hands back the last click as OK does.
+// The caller keeps the choice after the window has gone (the model lists' ChoixModeleIndex and
+// ChoixModeleNom).
 #pragma once
 
 #include <QDialog>
 #include <string>
 #include <vector>
-
-#include "mainwindow/application.h"
 
 class QLabel;
 class QListWidget;
@@ -16,10 +16,12 @@ namespace orq {
 
 class Form11 : public QDialog {
 public:
-  Form11(ModelChoice &choice, QWidget *parent = nullptr);
+  explicit Form11(QWidget *parent = nullptr);
 
   // Empties the list and the recorded choice, then lists the names.
   void Fill(const std::vector<std::string> &models);
+  // The position of the last entry clicked, -1 when none was.
+  int chosen() const { return chosen_; }
   void List1_Click();
   void Command1_Click();
 
@@ -31,7 +33,7 @@ public:
   QPushButton *Command1 = nullptr;
 
 private:
-  ModelChoice &choice_;
+  int chosen_ = -1;
 };
 
 } // namespace orq

@@ -34,7 +34,7 @@ int main(int argc, char **argv) {
   orq::Application app;
   orq::QtSettingsStore store(exeBaseName.toStdString());
   app.settings = &store;
-  orq::QtDialogs dialogs(app.choice);
+  orq::QtDialogs dialogs;
   app.dialogs = &dialogs;
   QElapsedTimer monotonic;
   monotonic.start();
@@ -75,5 +75,9 @@ int main(int argc, char **argv) {
 
   form.showMaximized();
   form.Form_Load(env);
+  if (form.startAborted()) {
+    // The start-up has said why in a message; the program ends without its window.
+    return 0;
+  }
   return QApplication::exec();
 }

@@ -79,20 +79,29 @@ std::optional<std::string> QtDialogs::InputBox(const std::string &prompt, const 
 }
 
 std::optional<int> QtDialogs::ChooseModel(const std::vector<std::string> &models, int current) {
-  Form11 chooser(choice_, parent_);
-  chooser.Fill(models);
-  chooser.Label1->setText(QStringLiteral("The model of the project does not exist."));
-  chooser.Label3->setText(QStringLiteral("Please will choose model which exists."));
-  if (models.empty()) {
+  ModelChooserRequest request;
+  request.label1 = "The model of the project does not exist.";
+  request.label3 = "Please will choose model which exists.";
+  request.names = models;
+  request.preselected = current;
+  return ChooseModelWithLabels(request);
+}
+
+std::optional<int> QtDialogs::ChooseModelWithLabels(const ModelChooserRequest &request) {
+  Form11 chooser(parent_);
+  chooser.Fill(request.names);
+  chooser.Label1->setText(QString::fromStdString(PickLanguage(request.label1)));
+  chooser.Label3->setText(QString::fromStdString(PickLanguage(request.label3)));
+  if (request.names.empty()) {
     return std::nullopt;
   }
-  const int start = current >= 0 && current < static_cast<int>(models.size()) ? current : 0;
-  chooser.List1->setCurrentRow(start);
+  const int count = static_cast<int>(request.names.size());
+  chooser.List1->setCurrentRow(request.preselected >= 0 && request.preselected < count ? request.preselected : 0);
   chooser.exec();
-  if (choice_.ChoixModeleIndex < 0) {
+  if (chooser.chosen() < 0) {
     return std::nullopt;
   }
-  return choice_.ChoixModeleIndex;
+  return chooser.chosen();
 }
 
 } // namespace orq

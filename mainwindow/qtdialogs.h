@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/dialogs.h"
-#include "mainwindow/application.h"
 
 class QWidget;
 
@@ -11,7 +10,7 @@ namespace orq {
 
 class QtDialogs : public Dialogs {
 public:
-  QtDialogs(ModelChoice &choice, QWidget *parent = nullptr) : choice_(choice), parent_(parent) {}
+  explicit QtDialogs(QWidget *parent = nullptr) : parent_(parent) {}
   void setParent(QWidget *parent) { parent_ = parent; }
 
   MsgAnswer MsgBox(const std::string &text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
@@ -21,9 +20,10 @@ public:
   // Shows the chooser with current preselected (the first model when current is outside the
   // list). The choice stands whether the window is closed by OK or by its close box.
   std::optional<int> ChooseModel(const std::vector<std::string> &models, int current) override;
+  // The same with the caller's two message lines over the list.
+  std::optional<int> ChooseModelWithLabels(const ModelChooserRequest &request) override;
 
 private:
-  ModelChoice &choice_;
   QWidget *parent_;
 };
 

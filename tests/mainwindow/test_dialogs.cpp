@@ -4,8 +4,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include "engine/compat.h"
+#include "engine/modelfile.h"
+#include "engine/modellists.h"
 
 #include "mainwindow/form1.h"
 #include "mainwindow/form11.h"
@@ -45,38 +50,61 @@ TEST(AboutBox, TenLinesTheVersionAndTheMainWindowDisabledWhileOpen) {
   }
 }
 
-TEST(ModelChooser, EveryClickRecordsTheChoiceAndItOutlivesTheWindow) {
-  ModelChoice choice;
-  {
-    Form11 f(choice);
-    f.Fill({"QA100", "QA200", "QA300"});
-    f.List1->setCurrentRow(0);
-    EXPECT_EQ(choice.ChoixModeleIndex, 0);
-    f.List1->setCurrentRow(2);
-    EXPECT_EQ(f.Label2->text(), "QA300");
-    f.close(); // the close box, not OK
-  }
-  EXPECT_EQ(choice.ChoixModeleIndex, 2);
-  EXPECT_EQ(choice.ChoixModeleNom, "QA300");
-  EXPECT_EQ(Form11(choice).windowTitle(), "Choice of models");
+TEST(ModelChooser, EveryClickRecordsTheChoiceAtOnce) {
+  Form11 f;
+  EXPECT_EQ(f.windowTitle(), "Choice of models");
+  f.Fill({"QA100", "QA200", "QA300"});
+  EXPECT_EQ(f.chosen(), -1);
+  f.List1->setCurrentRow(0);
+  EXPECT_EQ(f.chosen(), 0);
+  f.List1->setCurrentRow(2);
+  EXPECT_EQ(f.Label2->text(), "QA300");
+  f.close(); // the close box, not OK
+  EXPECT_EQ(f.chosen(), 2);
+  // A new showing starts without a choice, so an empty list leaves none behind.
+  f.Fill({});
+  EXPECT_EQ(f.chosen(), -1);
+  EXPECT_EQ(f.Label2->text(), "");
 }
 
-TEST(ModelChooser, DialogKeepsTheLastClickAndAnEmptyListLeavesNoEarlierChoice) {
-  ModelChoice choice;
-  QtDialogs dialogs(choice);
-  // Pick the second entry and close the window with OK.
-  QTimer::singleShot(0, [] {
+// Closes the chooser that is about to open with its close box after clicking the entry at row,
+// and keeps what its message lines said.
+void closeChooserAfterClicking(int row, QString *label1) {
+  QTimer::singleShot(0, [row, label1] {
     auto *f = qobject_cast<QDialog *>(QApplication::activeModalWidget());
     ASSERT_NE(f, nullptr);
-    auto *list = f->findChild<QListWidget *>("List1");
-    list->setCurrentRow(1);
-    f->findChild<QPushButton *>("Command1")->click();
+    *label1 = f->findChild<QLabel *>("Label1")->text();
+    f->findChild<QListWidget *>("List1")->setCurrentRow(row);
+    f->close();
   });
-  EXPECT_EQ(dialogs.ChooseModel({"QA100", "QA200"}, 0), 1);
-  EXPECT_EQ(choice.ChoixModeleNom, "QA200");
-  EXPECT_EQ(dialogs.ChooseModel({}, 0), std::nullopt);
-  EXPECT_EQ(choice.ChoixModeleIndex, -1);
-  EXPECT_EQ(choice.ChoixModeleNom, "");
+}
+
+TEST(ModelChooser, TheModelListsKeepTheLastChoiceAfterTheWindowHasGone) {
+  QTemporaryDir dir;
+  Project p;
+  Folders f;
+  f.ViaExe = dir.path().toStdString() + "/";
+  ASSERT_TRUE(WriteTextLines(f.ViaExe + kModelTableFile, BuiltInModelTable()).ok());
+  QtDialogs dialogs;
+  ModelListHooks hooks;
+  ModelLists lists(p, f, dialogs, hooks);
+  ASSERT_EQ(lists.RemplirModeles("01-01-2024"), TableOutcome::Read);
+  ASSERT_GE(lists.names().size(), 3u);
+
+  QString label1;
+  closeChooserAfterClicking(2, &label1);
+  std::string text = "QA999";
+  lists.ChoixModele(text, "/home/eng/hall.LLA");
+  EXPECT_EQ(label1, "Model QA999 does not exist. /home/eng/hall.LLA");
+  EXPECT_EQ(lists.ChoixModeleIndex, 2);
+  EXPECT_EQ(lists.ChoixModeleNom, lists.names()[2]);
+  EXPECT_EQ(ModeleName(p.ModelePrincipal), lists.names()[2]);
+
+  // Without any model there is nothing to choose, and no window opens.
+  ModelChooserRequest empty;
+  empty.label1 = "Model QA999 does not exist.";
+  EXPECT_EQ(dialogs.ChooseModelWithLabels(empty), std::nullopt);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace

@@ -1,17 +1,30 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 
+#include "engine/compat.h"
+#include "engine/fronts.h"
+#include "engine/modelfile.h"
+#include "engine/modellists.h"
+#include "engine/module1.h"
 #include "mainwindow/commandline.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/settingsstore.h"
+#include "mainwindow/viewfit.h"
 
 namespace orq {
 namespace {
+
+QString boxText(Form1 &form, const char *name, int index) {
+  return static_cast<QLineEdit *>(form.widget(name, index))->text();
+}
 
 TEST(CommandLine, SwitchesPathsAndTheThreeDimensionalExecutable) {
   struct Case {
@@ -108,10 +121,25 @@ protected:
   std::unique_ptr<Form1> form;
 
   void SetUp() override {
+    // The program folder as the build lays it out: the model table, from which the first start
+    // makes the model files.
+    ASSERT_TRUE(WriteTextLines(exe() + kModelTableFile, BuiltInModelTable()).ok());
     app.dialogs = &dialogs;
     app.clock = [this] { return now; };
     app.settings = &settings;
     form = std::make_unique<Form1>(app);
+  }
+  std::string exe() const { return exeDir.path().toStdString() + "/"; }
+  // The default project of the first start with another number of elements.
+  std::string elements(int n) const {
+    Result<std::string> bytes = ReadFileBytes(exe() + "Default.LLA");
+    std::string text = bytes ? *bytes : std::string();
+    const std::string row = "Elements           | 2";
+    const std::size_t at = text.find(row);
+    if (at != std::string::npos) {
+      text.replace(at, row.size(), "Elements           | " + std::to_string(n));
+    }
+    return text;
   }
   StartEnvironment env(std::string arg = {}) {
     StartEnvironment e;
@@ -179,6 +207,9 @@ TEST_F(StartUp, CommandLineModesAndProjectsContinueAtOnce) {
   EXPECT_FALSE(form->startScreenUp());
   ASSERT_EQ(dialogs.messages.size(), 1u);
 
+  // A project of four elements named on the command line is read before the window shows.
+  const std::string hall = cwd.path().toStdString() + "/hall.LLA";
+  ASSERT_TRUE(WriteFileAtomic(hall, elements(4)).ok());
   Application app2;
   app2.dialogs = &dialogs;
   Form1 named(app2);
@@ -186,6 +217,135 @@ TEST_F(StartUp, CommandLineModesAndProjectsContinueAtOnce) {
   EXPECT_FALSE(named.startScreenUp());
   EXPECT_EQ(app2.folders.Fichier, "hall.LLA");
   EXPECT_EQ(app2.folders.ViaSource, cwd.path().toStdString() + "/");
+  EXPECT_EQ(boxText(named, "VarPar", 0), " 4");
+  EXPECT_EQ(app2.project.NbElements, 4);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(StartUp, FirstStartWritesTheDefaultProjectAndTheBoxesShowIt) {
+  form->Form_Load(env(), 15000, 12000);
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_FALSE(ListModelFiles(exe()).empty());
+  EXPECT_TRUE(FileExists(exe() + "Default.LLA"));
+  EXPECT_EQ(app.folders.Fichier, "Default.LLA");
+  // Two elements of the second model of the list, plane 1 on.
+  EXPECT_EQ(boxText(*form, "VarPar", 0), " 2");
+  EXPECT_EQ(static_cast<QLabel *>(form->widget("Label1", 0))->text(), "Elements");
+  EXPECT_EQ(static_cast<QComboBox *>(form->widget("Combo1"))->currentText(), "QA200");
+  EXPECT_EQ(ModeleName(app.project.ModelePrincipal), "QA200");
+  EXPECT_TRUE(static_cast<QCheckBox *>(form->widget("CheckTri", 0))->isChecked());
+  EXPECT_EQ(boxText(*form, "VarTri", 2), QString::fromStdString(app.table.VarTri[2].Text));
+
+  // Continuing solves the geometry, fits the view and presses the manual splay option.
+  form->MenuContinue_Click();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_GT(app.project.LargeurVue, 0);
+  EXPECT_DOUBLE_EQ(app.project.Batterie[1].Z, app.project.PointHaut.Z);
+  EXPECT_LT(app.project.PointBas.Z, app.project.PointHaut.Z);
+  EXPECT_TRUE(static_cast<QRadioButton *>(form->widget("Option6", 1))->isChecked());
+  EXPECT_FALSE(form->widget("Command33")->isHidden());
+
+  // A typed text goes into the model; the project takes it when the editors commit it.
+  auto *box = static_cast<QLineEdit *>(form->widget("VarPar", 0));
+  box->selectAll();
+  box->insert(QStringLiteral("3"));
+  EXPECT_EQ(app.table.VarPar[0].Text, "3");
+  EXPECT_EQ(app.project.NbElements, 2);
+}
+
+TEST_F(StartUp, LaterStartsReadTheDefaultProjectWhenContinuing) {
+  form->Form_Load(env(), 15000, 12000);
+  ASSERT_TRUE(WriteFileAtomic(exe() + "Default.LLA", elements(3)).ok());
+  Application app2;
+  app2.dialogs = &dialogs;
+  Form1 second(app2);
+  second.Form_Load(env(), 15000, 12000);
+  EXPECT_TRUE(app2.folders.Fichier.empty());
+  second.MenuContinue_Click();
+  EXPECT_EQ(app2.folders.Fichier, "Default.LLA");
+  EXPECT_EQ(boxText(second, "VarPar", 0), " 3");
+  EXPECT_EQ(app2.project.NbElements, 3);
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(StartUp, UnwritableProgramFolderIsNamedInTheMessage) {
+  form->Form_Load(env(), 15000, 12000); // makes the model files
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(exe() + "Default.LLA")));
+  QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
+  ASSERT_TRUE(QFile::setPermissions(exeDir.path(), readOnly));
+  QTemporaryDir bare;
+  ASSERT_TRUE(QFile::setPermissions(bare.path(), readOnly));
+
+  // Without the default project the start goes on with the defaults in memory.
+  Application app2;
+  app2.dialogs = &dialogs;
+  Form1 second(app2);
+  second.Form_Load(env(), 15000, 12000);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].text.find("program folder " + exe() + " cannot be written"), std::string::npos);
+  EXPECT_FALSE(second.startAborted());
+  EXPECT_FALSE(FileExists(exe() + "Default.LLA"));
+  EXPECT_EQ(boxText(second, "VarPar", 0), " 2");
+  second.MenuContinue_Click(); // nothing asks for the file that could not be written
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(app2.project.NbElements, 2);
+  EXPECT_NE(app2.folders.ViaTemp, exe()); // the scratch copies go where they can be written
+
+  // Without model files the program ends: they cannot be made.
+  Application app3;
+  app3.dialogs = &dialogs;
+  Form1 third(app3);
+  StartEnvironment e = env();
+  e.programFolder = bare.path().toStdString();
+  third.Form_Load(e, 15000, 12000);
+  EXPECT_TRUE(third.startAborted());
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_NE(dialogs.messages[1].text.find(bare.path().toStdString() + "/"), std::string::npos);
+  EXPECT_FALSE(FileExists(bare.path().toStdString() + "/" + kModelTableFile));
+
+  QFile::setPermissions(exeDir.path(), readOnly | QFile::WriteOwner);
+  QFile::setPermissions(bare.path(), readOnly | QFile::WriteOwner);
+}
+
+TEST_F(StartUp, LoadingAnotherModelLiftsTheSplitModelsSaveBan) {
+  form->Form_Load(env(), 15000, 12000);
+  form->MenuContinue_Click();
+  app.engine.SplitModelCurrent = true;
+  form->LoadModelFile("NoSuchModel"); // nothing loaded: the flat split stays in memory
+  EXPECT_FALSE(ModelSaveAllowed(app.engine));
+  auto *combo1 = static_cast<QComboBox *>(form->widget("Combo1"));
+  ASSERT_EQ(combo1->itemText(3), "QA400");
+  emit combo1->activated(3);
+  EXPECT_EQ(ModeleName(app.project.ModelePrincipal), "QA400");
+  EXPECT_TRUE(ModelSaveAllowed(app.engine));
+  EXPECT_EQ(boxText(*form, "VarPar", 16), "QA400");
+  EXPECT_EQ(combo1->currentIndex(), 3);
+}
+
+TEST(ViewFit, ArrayAndActivePlanesWithTheMarginToTheRightAndAtTheTop) {
+  Project p;
+  p.Centre = {50, 200};
+  p.PointHaut = {100, 300};
+  p.PointBas = {120, 150};
+  p.HauteurOreilles = 150;
+  p.TribuneActive[0] = true;
+  p.Tribunes[0] = {200, 0, 1000, 100};
+  p.Tribunes[1] = {-5000, 0, 9000, 0}; // not active
+  struct Case {
+    double ratio;
+    long width;
+  };
+  // Horizontal extent 950 (50 to 1000); height 300 (the top point) times the ratio.
+  for (const Case c : {Case{2, 1045}, Case{4, 1320}}) {
+    const ViewFit fit = FitSectionView(p, c.ratio);
+    EXPECT_EQ(fit.LargeurVue, c.width) << c.ratio;
+    EXPECT_DOUBLE_EQ(fit.GaucheVue, 50);
+  }
+  p.Tribunes[0] = {-1000, 0, 50000, 0};
+  const ViewFit wide = FitSectionView(p, 2);
+  EXPECT_EQ(wide.LargeurVue, 35200);
+  EXPECT_DOUBLE_EQ(wide.GaucheVue, -300);
+  EXPECT_EQ(FitSectionView(Project{}, 2).LargeurVue, 0);
 }
 
 TEST_F(StartUp, FoldersFromTheSettingsOnlyWhenTheyExist) {

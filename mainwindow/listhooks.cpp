@@ -1,0 +1,12 @@
+#include "mainwindow/listhooks.h"
+
+namespace orq {
+
+void WindowModelListHooks::modelLoaded(const ModelLoadResult &result) {
+  if (result.loaded) {
+    e_.SplitModelCurrent = false;
+  }
+  TableModelListHooks::modelLoaded(result);
+}
+
+} // namespace orq
