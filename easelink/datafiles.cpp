@@ -258,8 +258,9 @@ std::string BaseFileText(Project &p, const EaseRow &row, const std::string &sour
       line(out, j + 1 <= p.NbTotal ? splayText(p, j + 1) : kNoHinge);
   }
   if (curved) {
-    // The switches as the split array has them: counted from the bottom of its 25 elements, not
-    // of the project's modules, or a chord past the project's count would read as one of them.
+    // The switches over the split array's 25 elements: against the project's own (smaller) count,
+    // a chord numbered past it would compare as a count from the bottom, match the spacer's " 1 "
+    // and be switched off.
     Project split = p;
     split.NbElements = 25;
     split.NbQueue = 0;

@@ -46,7 +46,8 @@ std::string RowItem(float v);
 std::string OutlineFileText(Project &p, EngineState &e, const std::string &source);
 // The text of a slot's base file. For a curved main model the front is written as the split
 // array: 25 elements, element 1 a silent spacer and the 24 chords (this sets p.ElementsOff to
-// " 1 "). The equaliser values count as 0 while the project has no reference level.
+// " 1 "), its switches taken over those 25 elements. The equaliser values count as 0 while the
+// project has no reference level.
 std::string BaseFileText(Project &p, const EaseRow &row, const std::string &source);
 // The text of a slot's tail file; it carries no high-pass.
 std::string TailFileText(const Project &p, const EaseRow &row, const std::string &source);
