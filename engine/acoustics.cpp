@@ -145,20 +145,20 @@ bool ArraySnapshot::InFront(const SourceElement &el, double X, double Y) {
   return u != el.FrontV;
 }
 
-FrequencyPlan::FrequencyPlan(const ArraySnapshot &s, const Project &p, const EngineState &e, const SweepSpec &spec) {
+FrequencyPlan::FrequencyPlan(const ArraySnapshot &s, const Project &p, const EngineState &e, const SweepSpec &sweep) {
   wave_ = e.ModeOndes;
   double F;
-  if (spec.F) {
-    F = *spec.F;
+  if (sweep.F) {
+    F = *sweep.F;
   } else {
-    const int band = spec.Octave ? *spec.Octave : p.BandeCourante;
+    const int band = sweep.Octave ? *sweep.Octave : p.BandeCourante;
     if (band < 0 || band >= kBandCount)
       return;
     F = Frequences[static_cast<std::size_t>(band)];
   }
 
   std::vector<double> fs;
-  if (spec.SiBruit) {
+  if (sweep.SiBruit) {
     const double start = F / 1.05;
     const double end = F * 1.05;
     const double step = (end - start) / 3.001;
@@ -168,7 +168,7 @@ FrequencyPlan::FrequencyPlan(const ArraySnapshot &s, const Project &p, const Eng
     } else if (start <= end) {
       fs.push_back(start); // a zero step would never end the sweep
     }
-  } else if (spec.SiLargeBruit) {
+  } else if (sweep.SiLargeBruit) {
     for (int v = std::max(e.BandeLargeDebut, 0); v <= std::min(e.BandeLargeFin, kBandCount - 1); ++v)
       fs.push_back(Frequences[static_cast<std::size_t>(v)]);
   } else {

@@ -72,7 +72,7 @@ struct SweepSpec {
 // The frequencies of one request and the sample points of every element at each of them.
 class FrequencyPlan {
 public:
-  FrequencyPlan(const ArraySnapshot &s, const Project &p, const EngineState &e, const SweepSpec &spec);
+  FrequencyPlan(const ArraySnapshot &s, const Project &p, const EngineState &e, const SweepSpec &sweep);
 
   struct Frequency {
     double f = 0, k = 0, g = 0, mainLevel = 0;

@@ -166,7 +166,9 @@ constexpr std::array<std::uint16_t, 32> kCp1252High = {0x20AC, 0,      0x201A, 0
                                                        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-void appendUtf8(std::string &out, std::uint32_t cp) {
+} // namespace
+
+void AppendUtf8(std::string &out, std::uint32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
@@ -184,7 +186,13 @@ void appendUtf8(std::string &out, std::uint32_t cp) {
   }
 }
 
-} // namespace
+std::string LowerAscii(std::string_view s) {
+  std::string out(s);
+  for (char &c : out)
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
@@ -197,7 +205,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
       if (cp == 0)
         cp = c; // unassigned bytes map to the C1 control of the same value, so nothing is lost
     }
-    appendUtf8(out, cp);
+    AppendUtf8(out, cp);
   }
   return out;
 }

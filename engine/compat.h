@@ -38,6 +38,10 @@ bool ParseDecimal(std::string_view text, double &out);
 
 // Text encodings. Inside the program text is UTF-8; files written on Windows may be Windows-1252.
 bool IsValidUtf8(std::string_view bytes);
+// Appends one code point in UTF-8.
+void AppendUtf8(std::string &out, std::uint32_t cp);
+// Letters A to Z in lower case; every other byte unchanged.
+std::string LowerAscii(std::string_view s);
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters outside Windows-1252 become "?".
 std::string Utf8ToCp1252(std::string_view text);

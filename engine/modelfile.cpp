@@ -141,24 +141,6 @@ std::vector<std::uint32_t> codePoints(std::string_view s) {
   return out;
 }
 
-void appendUtf8(std::string &out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // UTF-16LE bytes of a text, at most maxUnits code units, never splitting a surrogate pair.
 std::vector<std::uint16_t> utf16Units(std::string_view text, std::size_t maxUnits) {
   const std::string utf8 = IsValidUtf8(text) ? std::string(text) : Cp1252ToUtf8(text);
@@ -180,14 +162,6 @@ std::vector<std::uint16_t> utf16Units(std::string_view text, std::size_t maxUnit
 }
 
 bool isSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char &c : out)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 } // namespace
 
@@ -246,7 +220,7 @@ std::string FirmNameText(const Modele &m) {
     } else if (u >= 0xD800 && u <= 0xDFFF) {
       u = 0xFFFD;
     }
-    appendUtf8(out, u);
+    AppendUtf8(out, u);
   }
   return out;
 }
@@ -353,7 +327,7 @@ std::string ModelFilePath(const std::string &folder, const std::string &name) {
   if (FileExists(exact))
     return exact;
   namespace fs = std::filesystem;
-  const std::string wanted = lower(name + kModelExtension);
+  const std::string wanted = LowerAscii(name + kModelExtension);
   std::error_code ec;
   fs::directory_iterator it(folder.empty() ? "." : folder, ec);
   if (ec)
@@ -361,7 +335,7 @@ std::string ModelFilePath(const std::string &folder, const std::string &name) {
   std::string found;
   for (const auto &entry : it) {
     const std::string fileName = entry.path().filename().string();
-    if (lower(fileName) != wanted || !FileExists(folder + fileName))
+    if (LowerAscii(fileName) != wanted || !FileExists(folder + fileName))
       continue;
     // The folder listing has no order: take the least name so the choice is the same every run.
     if (found.empty() || fileName < found)

@@ -10,17 +10,9 @@ namespace orq {
 
 namespace {
 
-std::string lowerAscii(std::string_view s) {
-  std::string out(s);
-  for (char &c : out)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 bool hasModelExtension(const std::string &fileName) {
   const std::size_t n = std::string_view(kModelExtension).size();
-  return fileName.size() > n && lowerAscii(fileName.substr(fileName.size() - n)) == kModelExtension;
+  return fileName.size() > n && LowerAscii(fileName.substr(fileName.size() - n)) == kModelExtension;
 }
 
 // Files of the folder (not folders), by name.
@@ -58,7 +50,7 @@ std::vector<std::string> ListModelFiles(const std::string &folder) {
     names.push_back(base);
   }
   std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
-    const std::string la = lowerAscii(a), lb = lowerAscii(b);
+    const std::string la = LowerAscii(a), lb = LowerAscii(b);
     return la != lb ? la < lb : a < b;
   });
   return names;
@@ -222,9 +214,9 @@ void ModelLists::ChoixModele(std::string &text, const std::string &projectPath) 
     return;
   }
   int p = -1;
-  const std::string wanted = lowerAscii(text);
+  const std::string wanted = LowerAscii(text);
   for (std::size_t i = 0; i < names_.size(); ++i)
-    if (lowerAscii(names_[i]) == wanted) {
+    if (LowerAscii(names_[i]) == wanted) {
       p = static_cast<int>(i);
       break;
     }

@@ -29,9 +29,9 @@ std::vector<PlaneSample> BlizSonTribun(const Project &p, EngineState &e, bool Si
     }
   }
   const ArraySnapshot s(p);
-  const SweepSpec spec =
+  const SweepSpec sweep =
       SiLarge ? SweepSpec{std::nullopt, false, true, std::nullopt} : SweepSpec{std::nullopt, true, false, 8000.0};
-  const FrequencyPlan plan(s, p, e, spec);
+  const FrequencyPlan plan(s, p, e, sweep);
   const std::vector<std::optional<double>> levels = LevelsAt(s, plan, pts, e.Compute);
 
   std::vector<PlaneSample> buf(1);

@@ -19,8 +19,8 @@ ResponseTable FrequencyResponseAt(const Project &p, const EngineState &e, double
   ResponseTable t;
   const ArraySnapshot s(p);
   ParallelFor(kResponseSteps, e.Compute, [&](int o) {
-    const SweepSpec spec{std::nullopt, false, false, FreqGL(o)};
-    const FrequencyPlan plan(s, p, e, spec);
+    const SweepSpec sweep{std::nullopt, false, false, FreqGL(o)};
+    const FrequencyPlan plan(s, p, e, sweep);
     const std::optional<double> here = LevelAt(s, plan, X, Y, e.Compute.VectorKernel);
     if (Absolute) {
       t.value[static_cast<std::size_t>(o)] = here;

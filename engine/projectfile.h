@@ -1,0 +1,55 @@
+// Project files (.LLA) and bunch files (.LLB): one line per parameter, hinge and plane box with
+// its caption and text, a version line and the free description. The writer ExFile, the reader
+// InFile2 (InFile for a plain load), the refresh after a load and the line-end repair Dage.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/result.h"
+#include "engine/tablemodel.h"
+
+namespace orq {
+
+inline constexpr std::string_view kSavedStateCopy = "$~(1)~$.LLA";
+inline constexpr std::string_view kCurrentStateCopy = "$~(2)~$.LLA";
+inline constexpr std::string_view kDefaultProject = "Default.LLA";
+
+// What a project file holds, as the reader takes it.
+struct ProjectFileContent {
+  std::array<std::optional<std::string>, 26> Rows;   // parameter rows 0..25
+  std::array<std::optional<std::string>, 26> Hinges; // hinge boxes 0..25
+  std::array<std::optional<std::string>, 28> Planes; // plane boxes 0..27
+  bool OldVersion = false;                           // a label differs from the current caption
+  std::optional<std::string> Description;            // raw text after the version line
+};
+
+// The version line: twenty "_", "Ver." and the version numbers each between blanks.
+std::string VersionLine();
+// The whole file text (CR LF line ends) written from the boxes and the description.
+std::string ProjectFileText(const TableModel &t);
+// Reads a file's text; Ex True takes only the rows of an import and no plane boxes or description.
+ProjectFileContent ReadProjectText(std::string_view text, bool Ex);
+// Puts what was read into the boxes (and the description box for a read with Ex False).
+void ApplyProjectContent(TableModel &t, const ProjectFileContent &content, bool Ex);
+
+// The line-end repair every read begins with: a text without any CR gets a CR before every LF
+// and is written back when the file can be written. Returns the repaired text; an empty file is
+// deleted and reported as missing.
+Result<std::string> Dage(const std::string &File);
+
+// Writes NomFichier in the folder Via (Via empty when NomFichier is a full path); Ex True writes
+// a bunch file. NomFichier receives the name written. A name that is empty or "Default.LLA" is
+// asked for first. Returns true when the file was written. askAlways asks before replacing any
+// existing file, the current project's own included.
+bool ExFile(Form1Core &c, const std::string &Via, std::string &NomFichier, bool Ex = false, bool askAlways = false);
+// Reads ViaFichier into the boxes and makes it the current project (Ex False), or imports the
+// array parameters and hinge angles of a bunch (Ex True). Returns false when nothing was read.
+bool InFile2(Form1Core &c, const std::string &ViaFichier, bool Ex = false);
+bool InFile(Form1Core &c, const std::string &ViaFichier);
+// The refresh after a read, with the upgrade of a file of an older version.
+void AfterProjectLoad(Form1Core &c, bool &OldVersion, const std::string &Path, bool Ex);
+
+} // namespace orq

@@ -1,0 +1,47 @@
+// The application object: it owns the program's shared state and hands the windows a reference.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/dialogs.h"
+#include "engine/settings.h"
+#include "engine/state.h"
+#include "engine/units.h"
+
+namespace orq {
+
+// The last choice of the model chooser; it outlives the chooser window.
+struct ModelChoice {
+  int ChoixModeleIndex = -1;
+  std::string ChoixModeleNom;
+};
+
+// What the start-up reads besides the settings: the command line, the program's own name and
+// folder, the current directory and the environment.
+struct StartEnvironment {
+  std::string argument;
+  std::string exeBaseName = "ORQ";
+  std::string programFolder;
+  std::string currentDirectory;
+  std::function<std::optional<std::string>(const char *)> getenv;
+};
+
+struct Application {
+  Project project;
+  Folders folders;
+  StartModes modes;
+  Units units;
+  ModelChoice choice;
+  bool LangueRusse = false;
+  std::string PoliceEcran;
+  int Marge = 60;
+  // Seconds of a clock that never jumps; tests give a fake one.
+  std::function<double()> clock;
+  Dialogs *dialogs = nullptr;
+  // The per-user settings store; none in tests that need no settings.
+  SettingsStore *settings = nullptr;
+};
+
+} // namespace orq

@@ -1,0 +1,79 @@
+// ORQ: start-up of the program.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdlib>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "mainwindow/application.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/qtdialogs.h"
+#include "mainwindow/settingsstore.h"
+
+namespace {
+
+// A termination request from outside closes the program the way its close box does.
+int signalPipe[2] = {-1, -1};
+
+void onTerminate(int) {
+  const char c = 1;
+  [[maybe_unused]] const auto n = ::write(signalPipe[0], &c, 1);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  QApplication qapp(argc, argv);
+  const QString exeBaseName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+  QCoreApplication::setApplicationName(exeBaseName);
+
+  orq::Application app;
+  orq::QtSettingsStore store(exeBaseName.toStdString());
+  app.settings = &store;
+  orq::QtDialogs dialogs(app.choice);
+  app.dialogs = &dialogs;
+  QElapsedTimer monotonic;
+  monotonic.start();
+  app.clock = [&monotonic] { return static_cast<double>(monotonic.elapsed()) / 1000.0; };
+
+  orq::StartEnvironment env;
+  // The program takes one argument; a path with blanks given unquoted arrives in pieces.
+  QStringList args = QCoreApplication::arguments();
+  args.removeFirst();
+  env.argument = args.join(' ').toStdString();
+  env.exeBaseName = exeBaseName.toStdString();
+  env.programFolder = QCoreApplication::applicationDirPath().toStdString();
+  env.currentDirectory = QDir::currentPath().toStdString();
+  env.getenv = [](const char *name) -> std::optional<std::string> {
+    const char *v = std::getenv(name);
+    return v != nullptr ? std::optional<std::string>(v) : std::nullopt;
+  };
+
+  orq::Form1 form(app);
+  dialogs.setParent(&form);
+
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
+    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &form);
+    QObject::connect(notifier, &QSocketNotifier::activated, &form, [&form, notifier] {
+      char c = 0;
+      [[maybe_unused]] const auto n = ::read(signalPipe[1], &c, 1);
+      notifier->setEnabled(false);
+      form.close();
+      QCoreApplication::quit();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = onTerminate;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+  }
+
+  form.showMaximized();
+  form.Form_Load(env);
+  return QApplication::exec();
+}

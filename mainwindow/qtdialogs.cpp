@@ -1,0 +1,98 @@
+#include "mainwindow/qtdialogs.h"
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+
+#include "mainwindow/form11.h"
+#include "mainwindow/texts.h"
+
+namespace orq {
+
+MsgAnswer QtDialogs::MsgBox(const std::string &text, MsgButtons buttons, MsgIcon icon, const std::string &title) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(QString::fromStdString(PickLanguage(title.empty() ? std::string("ORQ") : title)));
+  box.setText(QString::fromStdString(PickLanguage(text)));
+  switch (icon) {
+  case MsgIcon::Information:
+    box.setIcon(QMessageBox::Information);
+    break;
+  case MsgIcon::Exclamation:
+    box.setIcon(QMessageBox::Warning);
+    break;
+  case MsgIcon::Question:
+    box.setIcon(QMessageBox::Question);
+    break;
+  case MsgIcon::Critical:
+    box.setIcon(QMessageBox::Critical);
+    break;
+  case MsgIcon::None:
+    break;
+  }
+  switch (buttons) {
+  case MsgButtons::OK:
+    box.setStandardButtons(QMessageBox::Ok);
+    break;
+  case MsgButtons::OKCancel:
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    break;
+  case MsgButtons::YesNo:
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    break;
+  case MsgButtons::YesNoCancel:
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    break;
+  }
+  const int r = box.exec();
+  switch (r) {
+  case QMessageBox::Yes:
+    return MsgAnswer::Yes;
+  case QMessageBox::No:
+    return MsgAnswer::No;
+  case QMessageBox::Cancel:
+    return MsgAnswer::Cancel;
+  default:
+    break;
+  }
+  // A box closed by Esc or its close box answers as its safe button does.
+  if (buttons == MsgButtons::OK) {
+    return MsgAnswer::OK;
+  }
+  if (buttons == MsgButtons::YesNo) {
+    return r == QMessageBox::Ok ? MsgAnswer::OK : MsgAnswer::No;
+  }
+  return r == QMessageBox::Ok ? MsgAnswer::OK : MsgAnswer::Cancel;
+}
+
+std::optional<std::string> QtDialogs::InputBox(const std::string &prompt, const std::string &title,
+                                               const std::string &proposed) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(parent_, QString::fromStdString(PickLanguage(title)),
+                                             QString::fromStdString(PickLanguage(prompt)), QLineEdit::Normal,
+                                             QString::fromStdString(proposed), &ok);
+  if (!ok) {
+    return std::nullopt;
+  }
+  return text.toStdString();
+}
+
+std::optional<int> QtDialogs::ChooseModel(const std::vector<std::string> &models, int current) {
+  Form11 chooser(choice_, parent_);
+  chooser.Fill(models);
+  chooser.Label1->setText(QStringLiteral("The model of the project does not exist."));
+  chooser.Label3->setText(QStringLiteral("Please will choose model which exists."));
+  if (models.empty()) {
+    return std::nullopt;
+  }
+  const int start = current >= 0 && current < static_cast<int>(models.size()) ? current : 0;
+  chooser.List1->setCurrentRow(start);
+  chooser.exec();
+  if (choice_.ChoixModeleIndex < 0) {
+    return std::nullopt;
+  }
+  return choice_.ChoixModeleIndex;
+}
+
+} // namespace orq

@@ -1,0 +1,95 @@
+// Starts ORQ on the X display of the test, waits until its window shows on the screen, saves a
+// screenshot and asks the program to end; fails when it crashes, shows nothing or does not end
+// cleanly. Arguments: the program, the screenshot file, then the program's own arguments.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+QImage grab() {
+  QScreen *screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->grabWindow(0).toImage() : QImage();
+}
+
+long differing(const QImage &a, const QImage &b) {
+  if (a.size() != b.size()) {
+    return 0;
+  }
+  long n = 0;
+  for (int y = 0; y < a.height(); y += 4) {
+    for (int x = 0; x < a.width(); x += 4) {
+      n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  QGuiApplication app(argc, argv);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: smoke_run PROGRAM SCREENSHOT [ARGS...]\n");
+    return 2;
+  }
+  const QImage baseline = grab();
+  QProcess orq;
+  orq.setProcessChannelMode(QProcess::ForwardedChannels);
+  QStringList args;
+  for (int i = 3; i < argc; ++i) {
+    args << QString::fromLocal8Bit(argv[i]);
+  }
+  orq.start(QString::fromLocal8Bit(argv[1]), args);
+  if (!orq.waitForStarted(10000)) {
+    std::fprintf(stderr, "the program did not start\n");
+    return 1;
+  }
+  // Wait for a window to cover a good part of the screen.
+  QImage shot;
+  bool shown = false;
+  const long cells = static_cast<long>(baseline.width() / 4) * (baseline.height() / 4);
+  for (int i = 0; i < 150 && orq.state() == QProcess::Running; ++i) {
+    QThread::msleep(100);
+    shot = grab();
+    if (differing(baseline, shot) > cells / 4) {
+      // Give the window one more moment to finish painting.
+      QThread::msleep(500);
+      shot = grab();
+      shown = true;
+      break;
+    }
+  }
+  if (orq.state() != QProcess::Running) {
+    std::fprintf(stderr, "the program ended before it showed a window (exit %d)\n", orq.exitCode());
+    return 1;
+  }
+  if (!shown) {
+    std::fprintf(stderr, "no window showed within 15 seconds\n");
+    orq.kill();
+    orq.waitForFinished(5000);
+    return 1;
+  }
+  if (!shot.save(QString::fromLocal8Bit(argv[2]))) {
+    std::fprintf(stderr, "the screenshot could not be saved\n");
+  }
+  ::kill(static_cast<pid_t>(orq.processId()), SIGTERM);
+  if (!orq.waitForFinished(10000)) {
+    std::fprintf(stderr, "the program did not end after the request to close\n");
+    orq.kill();
+    orq.waitForFinished(5000);
+    return 1;
+  }
+  if (orq.exitStatus() != QProcess::NormalExit || orq.exitCode() != 0) {
+    std::fprintf(stderr, "the program ended badly (status %d, exit %d)\n", static_cast<int>(orq.exitStatus()),
+                 orq.exitCode());
+    return 1;
+  }
+  std::printf("window shown, screenshot saved, closed cleanly\n");
+  return 0;
+}
