@@ -1,0 +1,110 @@
+// The files written by ORQ, loaded by the plug-in library as EASE loads it, answer at a seat as
+// ORQ's own level computation does there.
+#include <cmath>
+#include <cstdlib>
+
+#include "easelink/datafiles.h"
+#include "easelink_fixture.h"
+#include "engine/acoustics.h"
+#include "plugin/host/api.h"
+
+namespace orq::testing {
+namespace {
+
+TEST(EaseRoundTrip, PluginAnswersOnTheAxisAsCompteDoes) {
+  ScratchDir dir;
+  ASSERT_EQ(::setenv("EASE_HXQ_DIR", dir.folder().c_str(), 1), 0);
+
+  // Few differences by choice: a flat model without tail, its crossover at a band centre
+  // (1250 Hz), a flat directivity table (ORQ has none), no equaliser, gain 0, no high-pass.
+  constexpr int kElements = 8;
+  Project p = MakeProject(kElements, 0);
+  for (Element &el : p.Batterie)
+    el.Splay = 0;
+  p.ModelePrincipal.FDiv = 1250;
+  p.ModelePrincipal.Polar.fill(0);
+  StampModelRecord(p.ModelePrincipal, "01-02-2024");
+  ASSERT_EQ(p.ModelePrincipal.BandDiv, 12);
+  ASSERT_NE(p.ModelePrincipal.SplLF, p.ModelePrincipal.SplHF);
+  EngineState e = Solved(p);
+  const EaseRow row{"0", false, false, 0};
+  const std::string tag = "/projects/Round trip.LLA";
+  ASSERT_TRUE(FasEase(p, e, tag, "/opt/orq", 1, row).ok());
+  ASSERT_TRUE(FasEase(p, e, tag, "/opt/orq", 0, row).ok());
+
+  // Every section as the plug-in reads it is what the project holds.
+  const Modele &m = p.ModelePrincipal;
+  const kestrune::PartData base = PluginRead(dir.read("HXQ-S1.Datt"));
+  EXPECT_EQ(base.source, SourceLine(tag, ""));
+  EXPECT_EQ(base.elemCountRead, kElements);
+  EXPECT_EQ(base.elemHeight, static_cast<float>(m.HFront / 100));
+  EXPECT_EQ(base.pistonHeight, static_cast<float>(m.Piston / 100));
+  EXPECT_EQ(base.levelA, static_cast<float>(m.SplLF));
+  EXPECT_EQ(base.levelB, static_cast<float>(m.SplHF));
+  EXPECT_EQ(base.octaveDiv, 12.0f);
+  for (int j = 1; j <= 24; ++j)
+    EXPECT_EQ(base.ea[static_cast<std::size_t>(j)], j < kElements ? 0.0f : 999.0f) << "Ang " << j;
+  for (int i = 0; i < 25; ++i)
+    EXPECT_TRUE(base.elemOn[static_cast<std::size_t>(i)]) << "Off " << i + 1;
+  for (const auto &r : base.plr)
+    for (int k = 0; k < 73; ++k)
+      EXPECT_EQ(r[static_cast<std::size_t>(k)], 0.0f);
+  for (float v : base.eqv)
+    EXPECT_EQ(v, 0.0f);
+  const kestrune::PartData tail = PluginRead(dir.read("HXQ=S1.Datt"));
+  EXPECT_EQ(tail.elemCountRead, 0);
+
+  kestrune::host::Api api;
+  std::string error;
+  std::vector<std::string> missing;
+  ASSERT_TRUE(kestrune::host::loadApi(KESTRUNE_LIBRARY, api, error, missing)) << error;
+  const int id = api.CI_GetFreeID();
+  ASSERT_EQ(id, 1);
+  ASSERT_EQ(api.CI_MakeCurrent(id), 0);
+
+  // The top front corner of the array 10 m up (PointHaut.Z), the array vertical; at azimuth 0 the
+  // plug-in's front faces -Y. The seat 20 m in front at the height of the array's middle.
+  const double height = kElements * m.HFront; // cm
+  const float position[3] = {0, 0, static_cast<float>(p.PointHaut.Z / 100)};
+  const float angles[3] = {0, 0, 0};
+  const float seat[3] = {0, -20, static_cast<float>((p.PointHaut.Z - height / 2) / 100)};
+  ASSERT_EQ(api.CI_SetLspkPosition3fv(position), 0);
+  ASSERT_EQ(api.CI_SetLspkAngles3fv(angles), 0);
+  ASSERT_EQ(api.CI_SetSeatPosition3fv(seat), 0);
+  std::array<float, 22> level{}, phase{};
+  float delay = 0;
+  ASSERT_EQ(api.CI_GetCompFR(1, level.data(), phase.data(), &delay), 0);
+
+  // What still differs by design: the plug-in samples a piston at 30 points a wavelength against
+  // ORQ's 20, skips points nearer than 0.1 m to the seat (none here), holds its geometry in single
+  // precision, and has 21 bands, 100 Hz to 10 kHz: bands 1 to 21 of ORQ, without 80 Hz and
+  // 12.5 kHz.
+  const double X = p.PointHaut.Y + 2000;
+  const double Y = p.PointHaut.Z - height / 2;
+  for (int band = 1; band <= 21; ++band) {
+    const std::optional<double> orq = Compte(p, e, X, Y, band, false, false, std::nullopt);
+    ASSERT_TRUE(orq.has_value());
+    EXPECT_NEAR(level[static_cast<std::size_t>(band - 1)], *orq, 0.01)
+        << Frequences[static_cast<std::size_t>(band)] << " Hz";
+  }
+  // The delay uses the room's speed of sound, 343 m/s by default.
+  EXPECT_NEAR(delay, 20.0 / 343, 20.0 / 343 * 1e-3);
+
+  // The outline as the plug-in reports it.
+  CabinetVertex vertices[7] = {};
+  ASSERT_EQ(api.CS_GetVertexArray(vertices), 0);
+  const std::vector<std::string> outline = FileLines(dir.read("HXQ-S0.Datt"));
+  for (int i = 0; i < 4; ++i) {
+    double y = 0, z = 0;
+    ASSERT_TRUE(ParseDecimal(outline[static_cast<std::size_t>(2 + 2 * i)], y));
+    ASSERT_TRUE(ParseDecimal(outline[static_cast<std::size_t>(3 + 2 * i)], z));
+    EXPECT_EQ(vertices[i].x, m.Width / 100 / 2);
+    EXPECT_EQ(vertices[i].y, static_cast<float>(y)) << "vertex " << i + 1;
+    EXPECT_EQ(vertices[i].z, static_cast<float>(z)) << "vertex " << i + 1;
+  }
+  EXPECT_NEAR(vertices[3].z, -height / 100, 1e-6);
+  ::unsetenv("EASE_HXQ_DIR");
+}
+
+} // namespace
+} // namespace orq::testing
