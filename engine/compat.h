@@ -42,6 +42,8 @@ bool IsValidUtf8(std::string_view bytes);
 void AppendUtf8(std::string &out, std::uint32_t cp);
 // Letters A to Z in lower case; every other byte unchanged.
 std::string LowerAscii(std::string_view s);
+// Letters a to z in upper case; every other byte unchanged.
+std::string UpperAscii(std::string_view s);
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters outside Windows-1252 become "?".
 std::string Utf8ToCp1252(std::string_view text);

@@ -73,17 +73,7 @@ int &ModelLists::selection(ModelCombo combo) {
   return combo3_;
 }
 
-int ModelLists::selected(ModelCombo combo) const {
-  switch (combo) {
-  case ModelCombo::Combo1:
-    return combo1_;
-  case ModelCombo::Combo2:
-    return combo2_;
-  case ModelCombo::Combo3:
-    break;
-  }
-  return combo3_;
-}
+int ModelLists::selected(ModelCombo combo) const { return const_cast<ModelLists *>(this)->selection(combo); }
 
 int ModelLists::count(ModelCombo combo) const {
   return static_cast<int>(names_.size()) + (combo == ModelCombo::Combo2 ? 1 : 0);

@@ -1,5 +1,7 @@
 #include "mainwindow/commandline.h"
 
+#include "engine/compat.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -9,23 +11,13 @@
 
 namespace orq {
 
-namespace {
-
-std::string upper(std::string_view s) {
-  std::string u(s);
-  std::transform(u.begin(), u.end(), u.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return u;
-}
-
-} // namespace
-
 CommandLine ParseCommandLine(std::string_view argument, std::string_view exeBaseName) {
   CommandLine c;
   const std::string text = TrimBlanks(argument);
-  const std::string u = upper(text);
+  const std::string u = UpperAscii(text);
   c.ModeEASE = u == "/EASE";
   c.ModeLSPK = u == "/LSPK";
-  c.Mode3D = u == "/3D" || upper(exeBaseName) == "QM58-3D";
+  c.Mode3D = u == "/3D" || UpperAscii(exeBaseName) == "QM58-3D";
   const bool switchLike = !text.empty() && text[0] == '/' && text.find('/', 1) == std::string::npos;
   c.TextCommand = switchLike ? std::string() : text;
   return c;
@@ -56,8 +48,8 @@ ProjectLocation LocateProject(std::string text, const std::string &currentDirect
   if (!FileExists(loc.ViaSource + forced)) {
     for (const auto &entry : std::filesystem::directory_iterator(folder, ec)) {
       const std::string name = entry.path().filename().string();
-      if (name.size() == forced.size() && name.compare(0, base.size(), base) == 0 && upper(name) == upper(forced) &&
-          entry.is_regular_file(ec)) {
+      if (name.size() == forced.size() && name.compare(0, base.size(), base) == 0 &&
+          UpperAscii(name) == UpperAscii(forced) && entry.is_regular_file(ec)) {
         loc.Fichier = name;
         return loc;
       }
