@@ -62,12 +62,6 @@ private:
   std::size_t pos_ = 0;
 };
 
-float toSingle(double v) {
-  if (std::fabs(v) > std::numeric_limits<float>::max())
-    return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
-}
-
 // The level of a value item: the number after its first TAB, or at its start without a TAB.
 double itemLevel(const std::string &item) {
   const std::size_t tab = item.find('\t');
@@ -79,6 +73,8 @@ double itemLevel(const std::string &item) {
 PolarImport ReadPolarBlocks(std::string_view text, std::array<float, kPolarEntries> &polar) {
   PolarImport r;
   r.read = true;
+  // Read into a copy so that a refused file leaves the table as it was.
+  std::array<float, kPolarEntries> work = polar;
   ListInput in(text);
   std::size_t i = 0;
   while (!in.atEnd()) {
@@ -90,14 +86,24 @@ PolarImport ReadPolarBlocks(std::string_view text, std::array<float, kPolarEntri
       auto item = in.nextItem();
       if (!item)
         break;
-      if (i >= polar.size()) {
+      if (i >= work.size()) {
         r.truncated = true;
+        polar = work;
         return r;
       }
-      polar[i++] = toSingle(itemLevel(*item));
+      const double v = itemLevel(*item);
+      // A saved model with an infinite level could never be loaded again.
+      if (!(std::fabs(v) <= std::numeric_limits<float>::max())) {
+        r.problem = "value " + std::to_string(j + 1) + " of block " + std::to_string(r.blocks) +
+                    " is a level no table can hold";
+        r.values = 0;
+        return r;
+      }
+      work[i++] = static_cast<float>(v);
       ++r.values;
     }
   }
+  polar = work;
   return r;
 }
 
@@ -106,9 +112,15 @@ PolarImport PrepareModelePlr(Modele &rec, const Folders &f) {
   if (!FileExists(path))
     return {};
   auto bytes = ReadFileBytes(path);
-  if (!bytes)
-    return {};
-  return ReadPolarBlocks(*bytes, rec.Polar);
+  if (!bytes) {
+    PolarImport failed;
+    failed.problem = bytes.message();
+    return failed;
+  }
+  PolarImport r = ReadPolarBlocks(*bytes, rec.Polar);
+  if (!r.problem.empty())
+    r.problem = "The polar file " + path + " is not read: " + r.problem + ".";
+  return r;
 }
 
 PolarFileBlock PolarBlockFromText(std::string_view text, int iod) {

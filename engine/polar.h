@@ -22,14 +22,17 @@ struct PolarImport {
   int blocks = 0;         // blocks met
   int values = 0;         // entries of the table written
   bool truncated = false; // the file held more values than the table takes
+  std::string problem;    // why the file was refused (a level no Single holds); the table is then unchanged
 };
 
 // Writes the values of the blocks of a polar file text into polar, from entry 0 on; entries after
-// the last value keep theirs, and reading stops at the table's end.
+// the last value keep theirs, and reading stops at the table's end. A level beyond the range of a
+// Single refuses the whole file and leaves polar as it was.
 PolarImport ReadPolarBlocks(std::string_view text, std::array<float, kPolarEntries> &polar);
 
 // Reads the polar file of the model (the polar folder and the model's PlrFile) into its table.
-// A missing file changes nothing. The file is read with either line end and never rewritten.
+// A missing file changes nothing. The file is read with either line end and never rewritten. A
+// refused file changes nothing either; the problem names the file for the message.
 PolarImport PrepareModelePlr(Modele &rec, const Folders &f);
 
 struct PolarPoint {

@@ -1,6 +1,7 @@
 // Any text as a polar file: the import stays within the table and the diagram reader within its
 // bands.
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const orq::PolarImport r = orq::ReadPolarBlocks(text, polar);
   if (r.values > orq::kPolarEntries)
     std::abort();
+  for (const float v : polar)
+    if (!std::isfinite(v))
+      std::abort();
   const orq::PolarFileBlock b = orq::PolarBlockFromText(text, band);
   if (b.points.size() > static_cast<std::size_t>(orq::kPolarBlockSize))
     std::abort();

@@ -75,6 +75,22 @@ TEST(PolarRead, ShortBlocksAndTooManyBlocks) {
   EXPECT_FLOAT_EQ(full[1606], level(23, 0)); // the 23rd block gives one value, then the table is full
 }
 
+TEST(PolarRead, LevelBeyondASingleRefusesTheFileAndKeepsTheTable) {
+  ScratchDir dir;
+  Folders f;
+  f.ViaPLR = dir.folder();
+  Modele m;
+  m.Polar.fill(4);
+  SetFixedText(m.PlrFile, "Huge.PLR");
+  dir.write("Huge.PLR", "Center Frequency\r\n0\t-1\r\n5\t1e40\r\n");
+  const PolarImport r = PrepareModelePlr(m, f);
+  EXPECT_NE(r.problem.find(dir.file("Huge.PLR")), std::string::npos) << r.problem;
+  EXPECT_EQ(r.values, 0);
+  EXPECT_EQ(m.Polar[0], 4); // nothing of the file is taken
+  EXPECT_EQ(m.Polar[1], 4);
+  EXPECT_TRUE(ModeleProblems(m).empty()); // the model can still be saved and loaded again
+}
+
 TEST(PolarRead, PrepareModelePlrReadsTheModelsFileOnly) {
   ScratchDir dir;
   Folders f;
