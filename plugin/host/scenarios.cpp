@@ -280,18 +280,31 @@ void direction(Host &h) {
     V3 seat;
     double distance;
     double directivity;
+    float inclination = 0;
   };
   // A row of -i / 2 dB at index i. At azimuth 0 the row's angle 0 looks towards -Y, at azimuth 90
-  // towards +X; the vertical offset does not change the index.
+  // towards +X; the vertical offset does not change the index. Between two angles the level is
+  // interpolated (7.5 degrees off axis is index 1.5); an inclination shortens the axial part of the
+  // seat's direction and so turns it further off axis.
+  const float off = 7.5f * 3.1415927f / 180;
   const Row rows[] = {
-      {0, {0, -2, 0}, 2, 0},      {0, {2, 0, 0}, 2, -9},  {0, {0, 2, 0}, 2, -18},   {0, {-2, 0, 0}, 2, -27},
-      {0, {0, -2, 1.5f}, 2.5, 0}, {90, {0, 2, 0}, 2, -9}, {90, {-2, 0, 0}, 2, -18}, {0, {0, 2, 0}, 2, -18},
+      {0, {0, -2, 0}, 2, 0},
+      {0, {2, 0, 0}, 2, -9},
+      {0, {0, 2, 0}, 2, -18},
+      {0, {-2, 0, 0}, 2, -27},
+      {0, {0, -2, 1.5f}, 2.5, 0},
+      {90, {0, 2, 0}, 2, -9},
+      {90, {-2, 0, 0}, 2, -18},
+      {0, {0, 2, 0}, 2, -18},
+      {0, {2 * std::sin(off), -2 * std::cos(off), 0}, 2, -0.75},
+      {0, {2, -2, 0}, std::sqrt(8.0), -0.5 * (180 - std::atan2(2.0, -1.0) * 180 / kPi) / 5, 60},
   };
   for (const Row &row : rows) {
-    h.place({0, 0, 0}, {row.azimuth, 0, 0}, row.seat);
+    h.place({0, 0, 0}, {row.azimuth, row.inclination, 0}, row.seat);
     const Answer r = h.response();
-    const std::string what = "azimuth " + numberText(row.azimuth) + " seat (" + numberText(row.seat.x) + ", " +
-                             numberText(row.seat.y) + ", " + numberText(row.seat.z) + ")";
+    const std::string what = "azimuth " + numberText(row.azimuth) + " inclination " + numberText(row.inclination) +
+                             " seat (" + numberText(row.seat.x) + ", " + numberText(row.seat.y) + ", " +
+                             numberText(row.seat.z) + ")";
     h.check(r.rc == 0 && r.finite(), what + " answers");
     for (int b : {0, 10, 20})
       h.near(r.level[b], pointLevel(100, row.distance, 1, row.directivity), 2e-3, what + band(b));

@@ -31,6 +31,61 @@ TEST(PluginSampling, FloatSteppingDecidesThePointCount) {
   }
 }
 
+// Hand-worked placements: splays add up element by element, the piston lies centred on the front
+// face, the pose turns and lifts the plane into the room, and the tail starts at the base's last
+// hinge turned by the base's splay and its turning angle.
+TEST(PluginGeometry, ElementsPlacedFromSplaysAndPose) {
+  auto expectPoint = [](const Vec3f &got, Vec3f want, const char *what) {
+    EXPECT_NEAR(got.x, want.x, 1e-5) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-5) << what;
+    EXPECT_NEAR(got.z, want.z, 1e-5) << what;
+  };
+  PartData base;
+  base.elemCount = 2;
+  base.elemHeight = 1;
+  base.pistonHeight = 0.5f;
+  base.ea[1] = 90; // between elements 1 and 2
+  base.ea[2] = 90; // turning angle to the tail
+  Pose pose;
+  pose.position = {10, 20, 30};
+  pose.azimuth = 90; // the plane's y (backwards) becomes -X
+  PartGeometry g;
+  buildGeometry(base, pose, nullptr, nullptr, g, nullptr, 0, 0);
+  expectPoint(g.start[0], {10, 20, 29.75f}, "element 1 start");
+  expectPoint(g.end[0], {10, 20, 29.25f}, "element 1 end");
+  expectPoint(g.start[1], {9.75f, 20, 29}, "element 2 start");
+  expectPoint(g.end[1], {9.25f, 20, 29}, "element 2 end");
+  expectPoint(g.endPoint, {9, 20, 29}, "last hinge");
+  EXPECT_NEAR(g.sinIncE[0], 0, 1e-6);
+  EXPECT_NEAR(g.cosIncE[0], 1, 1e-6);
+  EXPECT_NEAR(g.sinIncE[1], -1, 1e-6);
+  EXPECT_NEAR(g.cosIncE[1], 0, 1e-6);
+
+  PartData tail;
+  tail.elemCount = 1;
+  tail.elemHeight = 1;
+  tail.pistonHeight = 1;
+  PartGeometry t;
+  buildGeometry(tail, pose, &base, &g, t, nullptr, 0, 1);
+  // Inclination 0 - 90 (splay) - 90 (turn): the tail points back up from the last hinge.
+  expectPoint(t.start[0], {9, 20, 29}, "tail start");
+  expectPoint(t.end[0], {9, 20, 30}, "tail end");
+  EXPECT_NEAR(t.sinIncE[0], 0, 1e-6);
+  EXPECT_NEAR(t.cosIncE[0], -1, 1e-6);
+
+  // Inclined by 90 degrees at azimuth 0: the column swings forward to -Y.
+  PartData one;
+  one.elemCount = 1;
+  one.elemHeight = 1;
+  one.pistonHeight = 1;
+  Pose up;
+  up.inclination = 90;
+  PartGeometry u;
+  buildGeometry(one, up, nullptr, nullptr, u, nullptr, 0, 0);
+  expectPoint(u.start[0], {0, 0, 0}, "inclined start");
+  expectPoint(u.end[0], {0, -1, 0}, "inclined end");
+}
+
 TEST(PluginReader, SectionsInAnyOrderAndKAsAng) {
   const std::string text = "src _________________Lev 90 100 11 _________________Kxx 1 2 3 4 5 6 7 8 9 10 11 12 "
                            "13 14 15 16 17 18 19 20 21 22 23 999 _________________Dim 3 0.5 +0.25";
