@@ -129,3 +129,41 @@ TEST(Sapr, LevelRangeFollowsOnlyANewSolution) {
   ASSERT_TRUE(e.ColourScaleMax);
   EXPECT_GE(*e.ColourScaleMax - *e.ColourScaleMin, 12);
 }
+
+// Every radiating section lies on its element's front between the two hinges, centred, as long as
+// the radiating length, whatever the tilt; its ends come from single-precision sums of the sizes.
+TEST(Sapr, SectionsCentredOnTiltedFronts) {
+  Modele main = MakeModel(42.3, 35.71);
+  Project p = MakeArray(3, main, -3);
+  p.NbQueue = 1;
+  p.NbTotal = 4;
+  p.ModeleQueue = MakeModel(21.9, 13.3);
+  p.PointHaut = {150, 1200};
+  for (int j = 2; j <= 5; ++j)
+    p.Batterie[j].Splay = 2.5f * static_cast<float>(j) + 0.3f;
+  Solved(p);
+  const auto &b = p.Batterie;
+  for (int j = 1; j <= 4; ++j) {
+    const Element &el = b[j];
+    const double hy = b[j + 1].Y - el.Y, hz = b[j + 1].Z - el.Z;
+    const double ty = el.PistonTopY - el.Y, tz = el.PistonTopZ - el.Z;
+    const double by = el.PistonBottomY - el.Y, bz = el.PistonBottomZ - el.Z;
+    EXPECT_NEAR(std::hypot(hy, hz), el.Height, 1e-9) << j;
+    EXPECT_NEAR(ty * hz - tz * hy, 0, 1e-9) << j; // on the front line
+    EXPECT_NEAR(by * hz - bz * hy, 0, 1e-9) << j;
+    EXPECT_GT(ty * hy + tz * hz, 0) << j; // below the hinge, towards the next one
+    // Within what the single-precision sums of the sizes leave.
+    EXPECT_NEAR(std::hypot(el.PistonBottomY - el.PistonTopY, el.PistonBottomZ - el.PistonTopZ), el.Piston, 1e-5) << j;
+    EXPECT_NEAR((el.PistonTopY + el.PistonBottomY) / 2, (el.Y + b[j + 1].Y) / 2, 1e-5) << j;
+    EXPECT_NEAR((el.PistonTopZ + el.PistonBottomZ) / 2, (el.Z + b[j + 1].Z) / 2, 1e-5) << j;
+  }
+  EXPECT_EQ(b[4].Piston, 13.3f); // the tail element
+  // The top element is tilted by -3 degrees; its ends sit (H - P) / 2 and (H + P) / 2 down its front,
+  // the sums taken in single precision as the sizes are held (42.3 + 35.71 is not exact in single).
+  const double s = std::sin(-3 * 0.0174532925199433), c = std::cos(-3 * 0.0174532925199433);
+  const float top = 42.3f - 35.71f, bottom = 35.71f + 42.3f;
+  EXPECT_EQ(b[1].PistonTopY, 150 - top * 0.5 * s);
+  EXPECT_EQ(b[1].PistonTopZ, 1200 - top * 0.5 * c);
+  EXPECT_EQ(b[1].PistonBottomY, 150 - bottom * 0.5 * s);
+  EXPECT_EQ(b[1].PistonBottomZ, 1200 - bottom * 0.5 * c);
+}
