@@ -150,11 +150,12 @@ void VerifierCharnieres(Form1Core &c, int Index) {
       const float step = m.StepAS;
       if (step != 0) {
         const double ratio = static_cast<double>(c_) / static_cast<double>(step);
-        // c / step within 1e-4 of a whole number is that number: 2.6 / 0.2 is 13 steps, not 12.
-        const double whole = std::fabs(ratio - RoundEven(ratio)) < 1e-4 ? RoundEven(ratio) : Fix(ratio);
-        const auto r = ToSingle(whole * step);
-        if (r != c_) {
-          box.Text = PlainNumber(r) + " dg";
+        // c / step within 1e-4 of a whole number is a whole number of steps (2.6 / 0.2 is 13, not
+        // 12.99...): the angle is right and stays as typed. Otherwise it goes down to whole steps,
+        // counted in the step's decimal value so that 84 steps of 0.1 show 8.4, not 8.400001.
+        if (std::fabs(ratio - RoundEven(ratio)) >= 1e-4) {
+          const double decimalStep = ParseNumber(PlainNumber(step));
+          box.Text = PlainNumber(ToSingle(Fix(ratio) * decimalStep)) + " dg";
           changed = true;
         }
       }
