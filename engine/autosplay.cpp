@@ -1,6 +1,8 @@
 #include "engine/autosplay.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -15,6 +17,16 @@ namespace {
 constexpr double kStepEpsilon = 3.0518509E-05;
 
 void hideRemedies(TableModel &t) { t.RemedyVisible = {false, false}; }
+
+// The decimal a Single stands for (0.1f gives 0.1, not 0.100000001490116): its shortest text read
+// back as a double.
+double decimalValue(float v) {
+  std::array<char, 64> buf{};
+  const auto written = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+  double d = v;
+  std::from_chars(buf.data(), written.ptr, d);
+  return d;
+}
 
 } // namespace
 
@@ -150,11 +162,12 @@ void VerifierCharnieres(Form1Core &c, int Index) {
       const float step = m.StepAS;
       if (step != 0) {
         const double ratio = static_cast<double>(c_) / static_cast<double>(step);
-        // c / step within 1e-4 of a whole number is that number: 2.6 / 0.2 is 13 steps, not 12.
-        const double whole = std::fabs(ratio - RoundEven(ratio)) < 1e-4 ? RoundEven(ratio) : Fix(ratio);
-        const auto r = ToSingle(whole * step);
-        if (r != c_) {
-          box.Text = PlainNumber(r) + " dg";
+        // c / step within 1e-4 of a whole number is a whole number of steps (2.6 / 0.2 is 13, not
+        // 12.99...): the angle is right and stays as typed. Otherwise it goes down to whole steps,
+        // counted in the step's decimal value so that 84 steps of 0.1 show 8.4, not 8.400001.
+        if (std::fabs(ratio - RoundEven(ratio)) >= 1e-4) {
+          const double decimalStep = decimalValue(step);
+          box.Text = PlainNumber(ToSingle(Fix(ratio) * decimalStep)) + " dg";
           changed = true;
         }
       }

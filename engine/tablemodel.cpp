@@ -156,7 +156,11 @@ void hingeRebuild(Form1Core &c) {
     if (m > 0 && list.Visible) {
       if (list.Items.empty() || list.BuiltStep != step || list.BuiltMax != m) {
         list.Items.clear();
-        const double count = std::min(std::floor(m / step + 1e-6) + 1, static_cast<double>(kMaxListItems));
+        // m / step within 1e-4 of a whole number is that number, so the list reaches m itself
+        // (10 / 0.1f is 99.9999985, 30 / 0.3f is 99.999996).
+        const double ratio = m / step;
+        const double whole = std::fabs(ratio - RoundEven(ratio)) < 1e-4 ? RoundEven(ratio) : std::floor(ratio);
+        const double count = std::min(whole + 1, static_cast<double>(kMaxListItems));
         for (int k = 0; k < static_cast<int>(count); ++k)
           list.Items.push_back(FormatFixed(static_cast<double>(k) * step, 1) + " dg");
         list.BuiltStep = step;

@@ -96,7 +96,9 @@ TEST(AutoSplay, HingeCheck) {
   };
   const Case cases[] = {{0.5f, " 7.3 dg", " 7 dg"},   {0.5f, " 12 dg", " 10 dg"},   {0.5f, "-1 dg", "0 dg"},
                         {0.5f, " 7.5 dg", " 7.5 dg"}, {0.5f, "-1.3", "0 dg"},       {0.2f, " 2.6 dg", " 2.6 dg"},
-                        {0.2f, " 4.2 dg", " 4.2 dg"}, {0.2f, " 4.3 dg", " 4.2 dg"}, {0, " 3.3 dg", " 3.3 dg"}};
+                        {0.2f, " 4.2 dg", " 4.2 dg"}, {0.2f, " 4.3 dg", " 4.2 dg"}, {0, " 3.3 dg", " 3.3 dg"},
+                        {0.2f, " 9.4 dg", " 9.4 dg"}, {0.1f, " 8.4 dg", " 8.4 dg"}, {0.1f, " 8.45 dg", " 8.4 dg"},
+                        {0.7f, " 9.1 dg", " 9.1 dg"}};
   for (const Case &k : cases) {
     SCOPED_TRACE(k.typed);
     Fixture fx;

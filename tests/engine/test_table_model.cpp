@@ -59,6 +59,27 @@ TEST(TableModel, HingeRebuildKeepsManualAnglesWithFractionalStep) {
   EXPECT_FLOAT_EQ(fx.p.Batterie[2].Splay, 0.6f);
 }
 
+TEST(TableModel, HingeListsReachTheMaximum) {
+  struct Case {
+    float step;
+    short max;
+    std::size_t items;
+    const char *last;
+  };
+  for (const Case &k : {Case{0.1f, 10, 101, "10.0 dg"}, Case{0.3f, 30, 101, "30.0 dg"}, Case{0.2f, 15, 76, "15.0 dg"},
+                        Case{0.7f, 10, 15, "9.8 dg"}, Case{1.5f, 10, 7, "9.0 dg"}}) {
+    SCOPED_TRACE(k.step);
+    Fixture fx;
+    fx.p.ModelePrincipal.StepAS = k.step;
+    fx.p.ModelePrincipal.MaxAS = k.max;
+    fx.row(0) = " 4";
+    RenouvelerVariables(fx.c);
+    RenouvelerTable2(fx.c, 40);
+    ASSERT_EQ(fx.t.ListCan[0].Items.size(), k.items);
+    EXPECT_EQ(fx.t.ListCan[0].Items.back(), k.last);
+  }
+}
+
 TEST(TableModel, ReadBackRules) {
   Fixture fx;
   fx.withTail(1, 10);
