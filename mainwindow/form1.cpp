@@ -1153,6 +1153,10 @@ void Form1::Translation() {
     std::optional<int> size;
     if (row.also == TextAlso::DebugOnly) {
       visible = debug;
+      // The parameter captions follow the table model, which must keep them as hidden as this.
+      if (row.control == "Label1" && row.index >= 0 && row.index < kParRows) {
+        app_.table.Label1[static_cast<std::size_t>(row.index)].Visible = debug;
+      }
     } else if (row.also == TextAlso::Hidden) {
       visible = false;
     } else if (row.also == TextAlso::FontSize) {

@@ -188,6 +188,11 @@ TEST_F(StartUp, ContinuingShowsTheWorkingWindowOnThePlanesTabAndTheThousandHertz
   EXPECT_EQ(app.project.BandeCourante, 11);
   EXPECT_TRUE(form->widget("TabStripOption", 15)->isHidden()); // the module editor is not on
   EXPECT_TRUE(dialogs.messages.empty());
+  // The debug-only parameter captions stay hidden when the rows are shown again.
+  for (int p : {1, 2, 6, 7, 11, 14, 17, 18, 19, 21, 24}) {
+    EXPECT_TRUE(form->widget("Label1", p)->isHidden()) << p;
+  }
+  EXPECT_FALSE(form->widget("Label1", 0)->isHidden());
   form->grab().save(QStringLiteral(ORQ_TEST_OUTPUT "/working-window.png"));
 }
 
