@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -193,6 +194,14 @@ TEST_F(StartUp, ContinuingShowsTheWorkingWindowOnThePlanesTabAndTheThousandHertz
     EXPECT_TRUE(form->widget("Label1", p)->isHidden()) << p;
   }
   EXPECT_FALSE(form->widget("Label1", 0)->isHidden());
+  // The window's own 24-point font reaches none of its controls: captions, coloured plane
+  // buttons and rows created by the layout keep the interface font.
+  const double size = QApplication::font().pointSizeF();
+  for (const auto &[name, index] :
+       {std::pair{"Command18", 0}, std::pair{"Command18", 6}, std::pair{"Label1", 0}, std::pair{"Label1", 25},
+        std::pair{"Label2", 0}, std::pair{"VarPar", 3}, std::pair{"Label4", 9}, std::pair{"Label3", 0}}) {
+    EXPECT_EQ(form->widget(name, index)->font().pointSizeF(), size) << name << index;
+  }
   form->grab().save(QStringLiteral(ORQ_TEST_OUTPUT "/working-window.png"));
 }
 
