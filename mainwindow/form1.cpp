@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1153,6 +1153,10 @@ void Form1::Translation() {
     std::optional<int> size;
     if (row.also == TextAlso::DebugOnly) {
       visible = debug;
+      // The parameter captions follow the table model, which must keep them as hidden as this.
+      if (row.control == "Label1" && row.index >= 0 && row.index < kParRows) {
+        app_.table.Label1[static_cast<std::size_t>(row.index)].Visible = debug;
+      }
     } else if (row.also == TextAlso::Hidden) {
       visible = false;
     } else if (row.also == TextAlso::FontSize) {
@@ -1286,10 +1290,9 @@ void Form1::Form_Load(const StartEnvironment &env, std::optional<int> innerWidth
     action("Menu", i)->setEnabled(false);
     action("Menu", i)->setVisible(false);
   }
-  // 2. The window and its timers.
-  QFont f = font();
-  f.setPointSize(24);
-  setFont(f);
+  // 2. The window and its timers. The window's own 24-point font serves only text printed on the
+  // window itself, which nothing does; a Qt window would pass its font on to every control, which
+  // keep the fonts of the layout, so it is not set on the widget.
   Timer1.start();
   Timer2.start();
   widget("Command33")->raise();
@@ -1464,9 +1467,6 @@ void Form1::MenuContinue_Click() {
     widget("Label19", i)->hide();
   }
   startScreen_ = false;
-  QFont f = font();
-  f.setPointSize(QApplication::font().pointSize());
-  setFont(f);
   // 4. Texts.
   Translation();
   // 5. The working parts.

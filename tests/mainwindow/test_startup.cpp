@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -188,6 +189,19 @@ TEST_F(StartUp, ContinuingShowsTheWorkingWindowOnThePlanesTabAndTheThousandHertz
   EXPECT_EQ(app.project.BandeCourante, 11);
   EXPECT_TRUE(form->widget("TabStripOption", 15)->isHidden()); // the module editor is not on
   EXPECT_TRUE(dialogs.messages.empty());
+  // The debug-only parameter captions stay hidden when the rows are shown again.
+  for (int p : {1, 2, 6, 7, 11, 14, 17, 18, 19, 21, 24}) {
+    EXPECT_TRUE(form->widget("Label1", p)->isHidden()) << p;
+  }
+  EXPECT_FALSE(form->widget("Label1", 0)->isHidden());
+  // The window's own 24-point font reaches none of its controls: captions, coloured plane
+  // buttons and rows created by the layout keep the interface font.
+  const double size = QApplication::font().pointSizeF();
+  for (const auto &[name, index] :
+       {std::pair{"Command18", 0}, std::pair{"Command18", 6}, std::pair{"Label1", 0}, std::pair{"Label1", 25},
+        std::pair{"Label2", 0}, std::pair{"VarPar", 3}, std::pair{"Label4", 9}, std::pair{"Label3", 0}}) {
+    EXPECT_EQ(form->widget(name, index)->font().pointSizeF(), size) << name << index;
+  }
   form->grab().save(QStringLiteral(ORQ_TEST_OUTPUT "/working-window.png"));
 }
 

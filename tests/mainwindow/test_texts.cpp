@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -68,6 +69,9 @@ protected:
     if (auto *a = qobject_cast<QAction *>(o)) {
       return a->text();
     }
+    if (auto *g = qobject_cast<QGroupBox *>(o)) {
+      return g->title();
+    }
     return {};
   }
   bool hidden(const char *name, int index = -1) {
@@ -122,6 +126,18 @@ TEST_F(TranslationTest, DebugOnlyItemsFollowTheDebugMarkAtTheNextRun) {
   form.Translation();
   for (auto [n, i] : debugItems) {
     EXPECT_FALSE(hidden(n, i)) << n << i;
+  }
+}
+
+TEST_F(TranslationTest, EveryRowNamesAControlOfTheWindow) {
+  for (const TextRow &r : MainWindowTexts()) {
+    QObject *o = form.control(QString::fromStdString(r.control), r.index);
+    ASSERT_NE(o, nullptr) << r.control << "(" << r.index << ")";
+    if (!r.caption.empty()) {
+      // A caption lands on a control that shows one.
+      EXPECT_EQ(text(r.control.c_str(), r.index), QString::fromStdString(PickLanguage(r.caption)))
+          << r.control << "(" << r.index << ")";
+    }
   }
 }
 
