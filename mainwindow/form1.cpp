@@ -1542,7 +1542,16 @@ void Form1::MenuContinue_Click() {
   }
 }
 
-void Form1::SAPR() { orq::SAPR(app_.project, app_.engine); }
+void Form1::SAPR() {
+  // The plane check boxes follow the active flags on every solve; setting them from here is not a
+  // user's click, so the click procedure does not run.
+  for (int p = 0; p < 7; ++p) {
+    auto *check = static_cast<QCheckBox *>(widget("CheckTri", p));
+    const QSignalBlocker block(check);
+    check->setChecked(app_.project.TribuneActive[p]);
+  }
+  orq::SAPR(app_.project, app_.engine);
+}
 
 void Form1::Clair() {
   if (widget("Picture1")->isHidden()) {

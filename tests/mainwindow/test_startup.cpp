@@ -382,5 +382,18 @@ TEST_F(StartUp, FoldersFromTheSettingsOnlyWhenTheyExist) {
   EXPECT_EQ(settings.value("[Settings]", "Insurance"), "");
 }
 
+TEST_F(StartUp, EverySolveSetsThePlaneBoxesFromTheActiveFlags) {
+  form->Form_Load(env(), 15000, 12000);
+  form->MenuContinue_Click();
+  app.project.TribuneActive[0] = false;
+  app.project.TribuneActive[4] = true;
+  form->SAPR();
+  for (int p = 0; p < 7; ++p)
+    EXPECT_EQ(static_cast<QCheckBox *>(form->widget("CheckTri", p))->isChecked(), p == 4) << p;
+  // Setting the boxes is no click: the flags stay as they were.
+  EXPECT_FALSE(app.project.TribuneActive[0]);
+  EXPECT_TRUE(app.project.TribuneActive[4]);
+}
+
 } // namespace
 } // namespace orq
