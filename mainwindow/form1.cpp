@@ -1543,12 +1543,17 @@ void Form1::MenuContinue_Click() {
 }
 
 void Form1::SAPR() {
-  // The plane check boxes follow the active flags on every solve; setting them from here is not a
-  // user's click, so the click procedure does not run.
+  // The plane check boxes follow the active flags on every solve. Setting them from here is not a
+  // user's click: the flags already hold the state, so only the boxes' colours are brought along.
+  bool changed = false;
   for (int p = 0; p < 7; ++p) {
     auto *check = static_cast<QCheckBox *>(widget("CheckTri", p));
     const QSignalBlocker block(check);
+    changed = changed || check->isChecked() != app_.project.TribuneActive[p];
     check->setChecked(app_.project.TribuneActive[p]);
+  }
+  if (changed) {
+    ColourTribuneBoxes();
   }
   orq::SAPR(app_.project, app_.engine);
 }

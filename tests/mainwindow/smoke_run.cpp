@@ -78,6 +78,31 @@ int main(int argc, char **argv) {
   if (!shot.save(QString::fromLocal8Bit(argv[2]))) {
     std::fprintf(stderr, "the screenshot could not be saved\n");
   }
+  // The start screen continues by itself after 25 seconds into the working window: wait for the
+  // screen to change again and keep that picture too, beside the first one.
+  bool working = false;
+  for (int i = 0; i < 400 && orq.state() == QProcess::Running; ++i) {
+    QThread::msleep(100);
+    const QImage now = grab();
+    if (differing(shot, now) > cells / 8) {
+      QThread::msleep(1000);
+      QString name = QString::fromLocal8Bit(argv[2]);
+      name.replace(QStringLiteral(".png"), QStringLiteral("-working.png"));
+      grab().save(name);
+      working = true;
+      break;
+    }
+  }
+  if (orq.state() != QProcess::Running) {
+    std::fprintf(stderr, "the program ended while continuing (exit %d)\n", orq.exitCode());
+    return 1;
+  }
+  if (!working) {
+    std::fprintf(stderr, "the start screen did not continue into the working window within 40 seconds\n");
+    orq.kill();
+    orq.waitForFinished(5000);
+    return 1;
+  }
   ::kill(static_cast<pid_t>(orq.processId()), SIGTERM);
   if (!orq.waitForFinished(10000)) {
     std::fprintf(stderr, "the program did not end after the request to close\n");
@@ -90,6 +115,6 @@ int main(int argc, char **argv) {
                  orq.exitCode());
     return 1;
   }
-  std::printf("window shown, screenshot saved, closed cleanly\n");
+  std::printf("start screen and working window shown, screenshots saved, closed cleanly\n");
   return 0;
 }

@@ -390,9 +390,11 @@ TEST_F(StartUp, EverySolveSetsThePlaneBoxesFromTheActiveFlags) {
   form->SAPR();
   for (int p = 0; p < 7; ++p)
     EXPECT_EQ(static_cast<QCheckBox *>(form->widget("CheckTri", p))->isChecked(), p == 4) << p;
-  // Setting the boxes is no click: the flags stay as they were.
+  // Setting the boxes is no click: the flags stay as they were, and the boxes' colours follow.
   EXPECT_FALSE(app.project.TribuneActive[0]);
   EXPECT_TRUE(app.project.TribuneActive[4]);
+  EXPECT_EQ(app.table.VarTri[0].BackColor, kColourLightGrey);
+  EXPECT_EQ(app.table.VarTri[16].BackColor, kColourWhite);
 }
 
 } // namespace
