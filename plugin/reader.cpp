@@ -277,10 +277,10 @@ void LogText::put(std::string_view pattern, std::initializer_list<Arg> args) {
       text_ += c;
       continue;
     }
-    const char spec = pattern[++i];
+    const char conversion = pattern[++i];
     const Arg &a = *arg++;
     const double real = a.kind == Arg::Kind::Int ? static_cast<double>(a.i) : a.d;
-    switch (spec) {
+    switch (conversion) {
     case 'i':
       text_ += std::to_string(a.kind == Arg::Kind::Int ? a.i : 0);
       break;
@@ -295,7 +295,7 @@ void LogText::put(std::string_view pattern, std::initializer_list<Arg> args) {
       break;
     default:
       text_ += '%';
-      text_ += spec;
+      text_ += conversion;
       --arg;
       break;
     }

@@ -189,9 +189,9 @@ TEST(Compte, VectorKernelAndThreadsMatchTheScalarLoop) {
   e.BandeLargeDebut = 1;
   e.BandeLargeFin = 20;
   const ArraySnapshot s(p);
-  for (const SweepSpec &spec : {SweepSpec{20, true, false, std::nullopt}, SweepSpec{std::nullopt, false, true, {}},
-                                SweepSpec{22, false, false, std::nullopt}}) {
-    const FrequencyPlan plan(s, p, e, spec);
+  for (const SweepSpec &sweep : {SweepSpec{20, true, false, std::nullopt}, SweepSpec{std::nullopt, false, true, {}},
+                                 SweepSpec{22, false, false, std::nullopt}}) {
+    const FrequencyPlan plan(s, p, e, sweep);
     const auto fast = LevelsAt(s, plan, pts, ComputeOptions{true, 4});
     for (std::size_t i = 0; i < pts.size(); ++i) {
       const auto exact = LevelAt(s, plan, pts[i].X, pts[i].Y, false);
