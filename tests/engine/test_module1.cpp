@@ -26,6 +26,8 @@ TEST(Paths, BaseNameFolderExtension) {
       {"\\b.LLA", "b", "", ".LLA"},
       {"b.LLA", "b", "", ".LLA"},
       {"hall.v2.LLA", "hall.v2", "", ".LLA"},
+      {"C:\\a\\b.LLA", "b", "C:\\a\\", ".LLA"},
+      {"hall", "hall", "", ""},
       {"/home/a/hall.LLA", "hall", "/home/a/", ".LLA"},
       {"/home/a.b/hall", "hall", "/home/a.b/", ""},
   };
@@ -60,6 +62,11 @@ TEST(Paths, FileExistsOnFilesOnly) {
   std::ofstream(file) << "x";
   ::chmod(file.c_str(), 0444);
   EXPECT_TRUE(FileExists(file));
+  const std::string hidden = (dir / ".hidden").string();
+  std::ofstream(hidden) << "x";
+  EXPECT_TRUE(FileExists(hidden));
+  fs::create_directories(dir / ".hiddendir");
+  EXPECT_FALSE(FileExists((dir / ".hiddendir").string()));
   EXPECT_FALSE(FileExists((dir / "sub").string()));
   ::chmod((dir / "sub").c_str(), 0555);
   EXPECT_FALSE(FileExists((dir / "sub").string()));
