@@ -1,5 +1,7 @@
 #include "mainwindow/form1.h"
 
+#include "mainwindow/brandpicture.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -71,19 +73,6 @@ QPixmap builtInStartPicture() {
   p.drawText(
       pm.rect().adjusted(0, 200, 0, 0), Qt::AlignCenter,
       QStringLiteral("Line array design  %1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision));
-  return pm;
-}
-
-QPixmap builtInLogo() {
-  QPixmap pm(96, 60);
-  pm.fill(QColor(40, 60, 110));
-  QPainter p(&pm);
-  p.setPen(Qt::white);
-  QFont f = p.font();
-  f.setPointSize(20);
-  f.setBold(true);
-  p.setFont(f);
-  p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("HXQ"));
   return pm;
 }
 
@@ -594,7 +583,7 @@ void Form1::buildDesign() {
   }
   setTw(label5, 0, 6720, 1530, 2818);
   auto *image1 = make<QLabel>(client_, "Image1");
-  image1->setPixmap(builtInLogo());
+  image1->setPixmap(BrandPicture(96, 60, 20, QStringLiteral("HXQ")));
   image1->setScaledContents(true);
   setTw(image1, 0, 7000, 1530, 900);
 

@@ -1,5 +1,7 @@
 #include "mainwindow/frmabout.h"
 
+#include "mainwindow/brandpicture.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -55,19 +57,7 @@ frmAbout::frmAbout(QWidget *mainWindow) : QDialog(mainWindow), mainWindow_(mainW
   Image1->setFrameShape(QFrame::Box);
   Image1->setGeometry(px(5300), px(480), px(2000), px(2200));
   Image1->setScaledContents(true);
-  {
-    QPixmap pm(200, 220);
-    pm.fill(QColor(40, 60, 110));
-    QPainter p(&pm);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setPointSize(28);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(pm.rect(), Qt::AlignCenter, QString::fromUtf8(version::ProductName));
-    p.end();
-    Image1->setPixmap(pm);
-  }
+  Image1->setPixmap(BrandPicture(200, 220, 28, QString::fromUtf8(version::ProductName)));
   Image1->installEventFilter(this);
   auto *line0 = new QFrame(this);
   line0->setObjectName(QStringLiteral("Line1"));
