@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 
 #include "engine/version.h"
