@@ -1,9 +1,9 @@
 // The main window: the start screen, then the working window with its tool bars, drawing frame,
 // tab panels, tab strip, status bar and brand block. Controls carry their names and indexes;
-// the layout places them once, in twips, for the size of the window at load.
+// the layout places them once, in twips, for the size of the window at load. Every command's
+// logic runs headless in the core libraries; the methods here call it and show the result.
 #pragma once
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
@@ -15,34 +15,20 @@
 
 #include "engine/modellists.h"
 #include "engine/tablemodel.h"
-#include "mainwindow/application.h"
+#include "mainwindow/core/application.h"
+#include "mainwindow/core/form1layout.h"
+#include "mainwindow/core/layout.h"
+#include "mainwindow/core/listhooks.h"
+#include "mainwindow/core/startup.h"
 #include "mainwindow/frmabout.h"
-#include "mainwindow/layout.h"
-#include "mainwindow/listhooks.h"
+#include "ui/controlregistry.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
 
 namespace orq {
 
-class CanvasWidget;
-class frmAbout;
-
-// Gives a control or menu entry its caption and tooltip through the language picker, and, when
-// asked, its visibility (mirrored as text in its "Tag" property) and font size.
-void ApplyControlText(QObject *ctl, const std::string &caption, const std::string &toolTip,
-                      std::optional<bool> visibleTag = std::nullopt, std::optional<int> fontSize = std::nullopt,
-                      bool russian = false, const std::string &fontName = {});
+class Form1TabPanel;
 
 class Form1 : public QMainWindow {
 public:
@@ -89,12 +75,14 @@ public:
   // True when the start-up ended the program (the model files could not be made).
   bool startAborted() const { return startAborted_; }
 
+  // The registry of every control and menu entry: typed look-ups that fail loudly.
+  const ControlRegistry &controls() const { return controls_; }
   // A control or menu entry by name and index (-1 for a single control); null when missing.
-  QObject *control(const QString &name, int index = -1) const;
+  QObject *control(const QString &name, int index = -1) const { return controls_.find(name, index); }
   QWidget *widget(const QString &name, int index = -1) const;
   QAction *action(const QString &name, int index = -1) const;
   // The place of a widget in twips, as the layout set it.
-  QRect twips(const QWidget *w) const;
+  QRect twips(const QWidget *w) const { return toQRect(controls_.twips(w)); }
 
   const TableMetrics &metrics() const { return metrics_; }
   double ProportionVue() const { return proportionVue_; }
@@ -112,21 +100,18 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  template <class T> T *make(QWidget *parent, const QString &name, int index = -1);
+  template <class T> T *ctl(const char *name, int index = -1) const { return controls_.get<T>(name, index); }
   QAction *makeAction(QMenu *menu, const QString &name, int index = -1);
   QMenu *makeMenu(QMenu *parentMenu, const QString &name, int index = -1);
-  void setTw(QWidget *w, int left, int top, int width, int height);
-  void setTw(QWidget *w, const QRect &r) { setTw(w, r.x(), r.y(), r.width(), r.height()); }
-  void registerControl(QObject *o, const QString &name, int index);
   void buildDesign();
   void buildMenus();
+  void applyLayout(const Form1LayoutResult &layout);
   void showStartPictures();
-  void readFolders(const StartEnvironment &env);
-  void createDefaultProject(const StartEnvironment &env);
+  void placeStartLabels(int W);
   void setTabStripVisible(bool visible);
   void setPicture1Visible(bool visible);
   void connectEdits();
-  void showLastProject(const std::string &path);
+  void showLastProject(const std::optional<LastProjectMenu> &last);
 
   Application &app_;
   // Answers when the application gives no dialogs: every question gets its safe answer.
@@ -134,20 +119,17 @@ private:
   Form1Core core_;
   WindowModelListHooks listHooks_;
   ModelLists lists_;
+  ControlRegistry controls_;
+  std::vector<std::unique_ptr<Form1TabPanel>> panels_;
   bool startAborted_ = false;
   bool editsConnected_ = false;
-  bool showingTable_ = false;
-  QHash<QString, QObject *> controls_;
-  QHash<const QWidget *, QRect> twips_;
   QWidget *client_ = nullptr;
   TableMetrics metrics_;
   double proportionVue_ = 0;
   int tabStripHeight_ = 2088;
   bool startScreen_ = true;
-  bool continued_ = false;
   std::string textCommand_;
-  // Start of the time-out, on the monotonic clock; empty until the first tick.
-  std::optional<double> timer2Start_;
+  StartTimeout timeout_;
   QPointer<frmAbout> about_;
 };
 

@@ -4,38 +4,35 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace orq {
+#include "engine/language.h"
 
-namespace {
-int px(int twips) { return twips / 15; }
-} // namespace
+namespace orq {
 
 Form11::Form11(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form11"));
   setWindowTitle(QStringLiteral("Choice of models"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(px(4485), px(3525));
-  Label1 = new QLabel(QStringLiteral("Label1"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  setFixedSize(TwipsToPixels(4485), TwipsToPixels(3525));
+  Label1 = controls_.make<QLabel>(this, QStringLiteral("Label1"));
+  Label1->setText(QStringLiteral("Label1"));
   Label1->setWordWrap(true);
-  Label1->setGeometry(px(120), px(60), px(4200), px(480));
-  Label3 = new QLabel(QStringLiteral("Label3"), this);
-  Label3->setObjectName(QStringLiteral("Label3"));
-  Label3->setGeometry(px(120), px(560), px(4200), px(300));
-  List1 = new QListWidget(this);
-  List1->setObjectName(QStringLiteral("List1"));
-  List1->setGeometry(px(120), px(900), px(2400), px(2000));
-  Label4 = new QLabel(QStringLiteral("The chosen model"), this);
-  Label4->setObjectName(QStringLiteral("Label4"));
-  Label4->setGeometry(px(2640), px(900), px(1700), px(300));
-  Label2 = new QLabel(QStringLiteral("Label2"), this);
-  Label2->setObjectName(QStringLiteral("Label2"));
+  controls_.place(Label1, 120, 60, 4200, 480);
+  Label3 = controls_.make<QLabel>(this, QStringLiteral("Label3"));
+  Label3->setText(QStringLiteral("Label3"));
+  controls_.place(Label3, 120, 560, 4200, 300);
+  List1 = controls_.make<QListWidget>(this, QStringLiteral("List1"));
+  controls_.place(List1, 120, 900, 2400, 2000);
+  Label4 = controls_.make<QLabel>(this, QStringLiteral("Label4"));
+  Label4->setText(QStringLiteral("The chosen model"));
+  controls_.place(Label4, 2640, 900, 1700, 300);
+  Label2 = controls_.make<QLabel>(this, QStringLiteral("Label2"));
+  Label2->setText(QStringLiteral("Label2"));
   Label2->setFrameShape(QFrame::Box);
-  Label2->setGeometry(px(2640), px(1250), px(1700), px(330));
-  Command1 = new QPushButton(QStringLiteral("OK"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
+  controls_.place(Label2, 2640, 1250, 1700, 330);
+  Command1 = controls_.make<QPushButton>(this, QStringLiteral("Command1"));
+  Command1->setText(QStringLiteral("OK"));
   Command1->setDefault(true);
-  Command1->setGeometry(px(2640), px(2500), px(1700), px(400));
+  controls_.place(Command1, 2640, 2500, 1700, 400);
   connect(List1, &QListWidget::currentRowChanged, this, [this](int) { List1_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
@@ -63,5 +60,22 @@ void Form11::List1_Click() {
 }
 
 void Form11::Command1_Click() { accept(); }
+
+std::optional<int> ShowModelChooser(const ModelChooserRequest &request, QWidget *parent) {
+  Form11 chooser(parent);
+  chooser.Fill(request.names);
+  chooser.Label1->setText(QString::fromStdString(PickLanguage(request.label1)));
+  chooser.Label3->setText(QString::fromStdString(PickLanguage(request.label3)));
+  if (request.names.empty()) {
+    return std::nullopt;
+  }
+  const int count = static_cast<int>(request.names.size());
+  chooser.List1->setCurrentRow(request.preselected >= 0 && request.preselected < count ? request.preselected : 0);
+  chooser.exec();
+  if (chooser.chosen() < 0) {
+    return std::nullopt;
+  }
+  return chooser.chosen();
+}
 
 } // namespace orq

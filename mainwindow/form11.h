@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "engine/dialogs.h"
+#include "ui/controlregistry.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -33,7 +38,13 @@ public:
   QPushButton *Command1 = nullptr;
 
 private:
+  ControlRegistry controls_;
   int chosen_ = -1;
 };
+
+// Shows the chooser over parent with the request's message lines and preselected entry; the
+// position chosen, empty when the list is empty or nothing was chosen. The choice stands whether
+// the window is closed by OK or by its close box.
+std::optional<int> ShowModelChooser(const ModelChooserRequest &request, QWidget *parent);
 
 } // namespace orq

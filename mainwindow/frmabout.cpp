@@ -12,10 +12,6 @@
 
 namespace orq {
 
-namespace {
-int px(int twips) { return twips / 15; }
-} // namespace
-
 QStringList AboutLines() {
   const QString product = QString::fromUtf8(version::ProductName);
   const QString company = QString::fromUtf8(version::CompanyName);
@@ -31,46 +27,41 @@ QStringList AboutLines() {
           QStringLiteral("for Linux, built with Qt %1.").arg(QString::fromUtf8(QT_VERSION_STR))};
 }
 
-frmAbout::frmAbout(QWidget *mainWindow) : QDialog(mainWindow), mainWindow_(mainWindow) {
+frmAbout::frmAbout(QWidget *mainWindow, std::function<QPixmap()> startPicture)
+    : QDialog(mainWindow), mainWindow_(mainWindow), startPicture_(std::move(startPicture)) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(px(7590), px(4170));
-  lblCompanyName = new QLabel(this);
-  lblCompanyName->setObjectName(QStringLiteral("lblCompanyName"));
+  setFixedSize(TwipsToPixels(7590), TwipsToPixels(4170));
+  lblCompanyName = controls_.make<QLabel>(this, QStringLiteral("lblCompanyName"));
   QFont bold = lblCompanyName->font();
   bold.setBold(true);
   lblCompanyName->setFont(bold);
-  lblCompanyName->setGeometry(px(240), px(120), px(4800), px(300));
-  List1 = new QListWidget(this);
-  List1->setObjectName(QStringLiteral("List1"));
-  List1->setGeometry(px(240), px(480), px(4800), px(2200));
-  lblVersion = new QLabel(this);
-  lblVersion->setObjectName(QStringLiteral("lblVersion"));
+  controls_.place(lblCompanyName, 240, 120, 4800, 300);
+  List1 = controls_.make<QListWidget>(this, QStringLiteral("List1"));
+  controls_.place(List1, 240, 480, 4800, 2200);
+  lblVersion = controls_.make<QLabel>(this, QStringLiteral("lblVersion"));
   QFont italic = lblVersion->font();
   italic.setItalic(true);
   lblVersion->setFont(italic);
-  lblVersion->setGeometry(px(240), px(2740), px(4800), px(300));
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
+  controls_.place(lblVersion, 240, 2740, 4800, 300);
+  Image1 = controls_.make<QLabel>(this, QStringLiteral("Image1"));
   Image1->setFrameShape(QFrame::Box);
-  Image1->setGeometry(px(5300), px(480), px(2000), px(2200));
+  controls_.place(Image1, 5300, 480, 2000, 2200);
   Image1->setScaledContents(true);
   Image1->setPixmap(BrandPicture(200, 220, 28, QString::fromUtf8(version::ProductName)));
   Image1->installEventFilter(this);
-  auto *line0 = new QFrame(this);
-  line0->setObjectName(QStringLiteral("Line1"));
-  line0->setProperty("Index", 0);
+  auto *line0 = controls_.make<QFrame>(this, QStringLiteral("Line1"), 0);
   line0->setFrameShape(QFrame::HLine);
-  line0->setGeometry(px(120), px(3100), px(7300), 2);
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  // A rule two pixels high whatever the twip rounding.
+  line0->setGeometry(TwipsToPixels(120), TwipsToPixels(3100), TwipsToPixels(7300), 2);
+  Label1 = controls_.make<QLabel>(this, QStringLiteral("Label1"));
   Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  Label1->setGeometry(px(240), px(3180), px(5200), px(900));
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  controls_.place(Label1, 240, 3180, 5200, 900);
+  cmdOK = controls_.make<QPushButton>(this, QStringLiteral("cmdOK"));
+  cmdOK->setText(QStringLiteral("OK"));
   cmdOK->setDefault(true);
-  cmdOK->setGeometry(px(5900), px(3400), px(1300), px(400));
+  controls_.place(cmdOK, 5900, 3400, 1300, 400);
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 
@@ -93,11 +84,12 @@ void frmAbout::Form_Load() {
 void frmAbout::cmdOK_Click() { close(); }
 
 void frmAbout::Image1_Click() {
-  if (mainWindow_ == nullptr) {
+  if (!startPicture_) {
     return;
   }
-  if (auto *start = mainWindow_->findChild<QLabel *>(QStringLiteral("Image3"))) {
-    Image1->setPixmap(start->pixmap());
+  const QPixmap start = startPicture_();
+  if (!start.isNull()) {
+    Image1->setPixmap(start);
   }
 }
 

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
+#include <functional>
+
+#include "ui/controlregistry.h"
 
 class QLabel;
 class QListWidget;
@@ -12,7 +16,8 @@ namespace orq {
 
 class frmAbout : public QDialog {
 public:
-  explicit frmAbout(QWidget *mainWindow);
+  // startPicture: the main window's start picture, which a click on the box's picture shows.
+  explicit frmAbout(QWidget *mainWindow, std::function<QPixmap()> startPicture = {});
 
   void Form_Load();
   void cmdOK_Click();
@@ -32,6 +37,8 @@ protected:
 private:
   void Form_Unload();
   QWidget *mainWindow_;
+  std::function<QPixmap()> startPicture_;
+  ControlRegistry controls_;
 };
 
 // The ten description lines of the box.

@@ -9,10 +9,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "mainwindow/application.h"
+#include "mainwindow/core/application.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/qtdialogs.h"
-#include "mainwindow/settingsstore.h"
+#include "mainwindow/form11.h"
+#include "ui/qtdialogs.h"
+#include "ui/settingsstore.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int main(int argc, char **argv) {
   orq::QtSettingsStore store(exeBaseName.toStdString());
   app.settings = &store;
   orq::QtDialogs dialogs;
+  dialogs.setModelChooser(orq::ShowModelChooser);
   app.dialogs = &dialogs;
   QElapsedTimer monotonic;
   monotonic.start();

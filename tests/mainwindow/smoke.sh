@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Starts ORQ under a virtual X server, takes a screenshot of its window and closes it.
 # Arguments: the smoke runner, the ORQ program, the screenshot file, then ORQ's arguments.
+# ORQ runs from a fresh copy of the program folder as the build lays it out (the program and its
+# model table) in a temporary folder, so the files a first start writes beside the program (the
+# default project, the model files, scratch copies) never land in the build tree.
 set -euo pipefail
 runner=$1
-shift
+program=$2
+shift 2
+work=$(mktemp -d "${TMPDIR:-/tmp}/orq-smoke.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cp "$program" "$work/"
+cp "$(dirname "$program")"/LspkHXQ.datt "$work/"
 export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$runner" "$@"
+unset WAYLAND_DISPLAY TMP TEMP TMPDIR
+cd "$work"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$runner" "$work/$(basename "$program")" "$@"

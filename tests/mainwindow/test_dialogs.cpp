@@ -15,7 +15,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/form11.h"
 #include "mainwindow/frmabout.h"
-#include "mainwindow/qtdialogs.h"
+#include "ui/qtdialogs.h"
 
 namespace orq {
 namespace {
@@ -86,6 +86,7 @@ TEST(ModelChooser, TheModelListsKeepTheLastChoiceAfterTheWindowHasGone) {
   f.ViaExe = dir.path().toStdString() + "/";
   ASSERT_TRUE(WriteTextLines(f.ViaExe + kModelTableFile, BuiltInModelTable()).ok());
   QtDialogs dialogs;
+  dialogs.setModelChooser(ShowModelChooser);
   ModelListHooks hooks;
   ModelLists lists(p, f, dialogs, hooks);
   ASSERT_EQ(lists.RemplirModeles("01-01-2024"), TableOutcome::Read);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/palette.h"
+#include "mainwindow/core/layout.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/layout.h"
 
 namespace orq {
 namespace {

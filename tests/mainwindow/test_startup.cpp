@@ -15,10 +15,10 @@
 #include "engine/modelfile.h"
 #include "engine/modellists.h"
 #include "engine/module1.h"
-#include "mainwindow/commandline.h"
+#include "mainwindow/core/commandline.h"
+#include "mainwindow/core/viewfit.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/settingsstore.h"
-#include "mainwindow/viewfit.h"
+#include "ui/settingsstore.h"
 
 namespace orq {
 namespace {

@@ -6,8 +6,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "mainwindow/core/texts.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/texts.h"
+#include "ui/controltext.h"
 
 namespace orq {
 namespace {

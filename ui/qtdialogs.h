@@ -2,6 +2,9 @@
 // half of the text pair.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "engine/dialogs.h"
 
 class QWidget;
@@ -10,7 +13,12 @@ namespace orq {
 
 class QtDialogs : public Dialogs {
 public:
+  // Shows a model chooser over parent and answers the position chosen, empty when none was.
+  using ModelChooser = std::function<std::optional<int>(const ModelChooserRequest &request, QWidget *parent)>;
+
   explicit QtDialogs(QWidget *parent = nullptr) : parent_(parent) {}
+  // The window that offers the models; without one every choice is cancelled.
+  void setModelChooser(ModelChooser chooser) { chooser_ = std::move(chooser); }
   void setParent(QWidget *parent) { parent_ = parent; }
 
   MsgAnswer MsgBox(const std::string &text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
@@ -25,6 +33,7 @@ public:
 
 private:
   QWidget *parent_;
+  ModelChooser chooser_;
 };
 
 } // namespace orq

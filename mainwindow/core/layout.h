@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/twips.h"
+
 namespace orq {
 
-inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int LignesParColonne = 5;
 
 // Four screen pixels in twips: the spacing unit of the window layouts.

@@ -1,4 +1,4 @@
-#include "mainwindow/qtdialogs.h"
+#include "ui/qtdialogs.h"
 
 #include <QInputDialog>
 #include <QLabel>
@@ -6,8 +6,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 
-#include "mainwindow/form11.h"
-#include "mainwindow/texts.h"
+#include "engine/language.h"
 
 namespace orq {
 
@@ -88,20 +87,10 @@ std::optional<int> QtDialogs::ChooseModel(const std::vector<std::string> &models
 }
 
 std::optional<int> QtDialogs::ChooseModelWithLabels(const ModelChooserRequest &request) {
-  Form11 chooser(parent_);
-  chooser.Fill(request.names);
-  chooser.Label1->setText(QString::fromStdString(PickLanguage(request.label1)));
-  chooser.Label3->setText(QString::fromStdString(PickLanguage(request.label3)));
-  if (request.names.empty()) {
+  if (!chooser_ || request.names.empty()) {
     return std::nullopt;
   }
-  const int count = static_cast<int>(request.names.size());
-  chooser.List1->setCurrentRow(request.preselected >= 0 && request.preselected < count ? request.preselected : 0);
-  chooser.exec();
-  if (chooser.chosen() < 0) {
-    return std::nullopt;
-  }
-  return chooser.chosen();
+  return chooser_(request, parent_);
 }
 
 } // namespace orq

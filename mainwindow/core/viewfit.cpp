@@ -1,4 +1,4 @@
-#include "mainwindow/viewfit.h"
+#include "mainwindow/core/viewfit.h"
 
 #include <algorithm>
 

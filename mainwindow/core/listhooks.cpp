@@ -1,4 +1,4 @@
-#include "mainwindow/listhooks.h"
+#include "mainwindow/core/listhooks.h"
 
 namespace orq {
 

@@ -7,12 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace orq {
+#include "engine/language.h"
 
-// The half of a text pair for the interface language: the text before its first "==" in Russian,
-// the text after it otherwise; a text without "==" in either language. Only a separator that
-// begins within the first 255 characters counts, so a long composed text is shown whole.
-std::string PickLanguage(std::string_view text, bool russian = false);
+namespace orq {
 
 // What the translation passes besides the texts.
 enum class TextAlso { None, DebugOnly, Hidden, FontSize };

@@ -1,4 +1,4 @@
-#include "mainwindow/commandline.h"
+#include "mainwindow/core/commandline.h"
 
 #include "engine/compat.h"
 

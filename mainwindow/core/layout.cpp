@@ -1,4 +1,4 @@
-#include "mainwindow/layout.h"
+#include "mainwindow/core/layout.h"
 
 #include <cstdlib>
 

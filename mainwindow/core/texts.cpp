@@ -1,19 +1,11 @@
-#include "mainwindow/texts.h"
+#include "mainwindow/core/texts.h"
 
 #include <array>
 
 #include "engine/compat.h"
-#include "mainwindow/linelabels.h"
+#include "mainwindow/core/linelabels.h"
 
 namespace orq {
-
-std::string PickLanguage(std::string_view text, bool russian) {
-  const std::size_t sep = text.find("==");
-  if (sep == std::string_view::npos || sep > 254) {
-    return std::string(text);
-  }
-  return std::string(russian ? text.substr(0, sep) : text.substr(sep + 2));
-}
 
 std::string SignedNumberText(int n) { return PlainNumber(static_cast<double>(n)); }
 

@@ -1,4 +1,4 @@
-#include "mainwindow/programfolder.h"
+#include "mainwindow/core/programfolder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

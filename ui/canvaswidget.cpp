@@ -1,4 +1,4 @@
-#include "mainwindow/canvaswidget.h"
+#include "ui/canvaswidget.h"
 
 #include <QPainter>
 #include <QResizeEvent>

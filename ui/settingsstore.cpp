@@ -1,4 +1,4 @@
-#include "mainwindow/settingsstore.h"
+#include "ui/settingsstore.h"
 
 namespace orq {
 

@@ -1,0 +1,188 @@
+#include "mainwindow/core/form1design.h"
+
+namespace orq {
+
+std::string ControlKey(const std::string &name, int index) {
+  return index < 0 ? name : name + "(" + std::to_string(index) + ")";
+}
+
+namespace {
+
+using K = ControlKind;
+using I = ControlIcon;
+
+std::vector<DesignControl> buildDesign() {
+  std::vector<DesignControl> d;
+  auto add = [&d](K kind, const std::string &parent, const std::string &name, int index, TwipRect place,
+                  bool hidden = false, I icon = I::None) {
+    d.push_back({kind, parent, name, index, place, hidden, icon});
+  };
+
+  // Tool bars. The buttons of the first bar stand side by side; Command5(5) and (12) sit on the second.
+  add(K::SunkenPanel, "", "ToolBar1", -1, {0, 0, 7800, 720}, true);
+  const I toolIcons[11] = {I::File,    I::Open, I::Save,     I::Down,    I::Contents, I::Play,
+                           I::Details, I::Up,   I::ListView, I::Network, I::Right};
+  int left = 60;
+  for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10}) {
+    add(K::Button, "ToolBar1", "Command5", i, {left, 120, 480, 480}, false, toolIcons[i]);
+    left += 510;
+  }
+  add(K::Button, "ToolBar1", "Command12", -1, {left, 120, 480, 480}, false, I::Apply);
+  left += 600;
+  for (int i = 0; i < 2; ++i) {
+    add(K::Radio, "ToolBar1", "Option6", i, {left + i * 900, 195, 880, 330});
+  }
+  add(K::SunkenPanel, "", "ToolBar2", -1, {7800, 0, 7200, 720}, true);
+  for (int i = 0; i < 2; ++i) {
+    add(K::Radio, "ToolBar2", "OptionP", i, {120 + i * 500, 195, 480, 330});
+  }
+  add(K::Button, "ToolBar2", "Command5", 5, {2000, 120, 480, 480}, false, I::Play);
+  add(K::Button, "ToolBar2", "Command5", 12, {6000, 120, 480, 480}, false, I::Close);
+  add(K::Combo, "ToolBar2", "Combo5", -1, {3600, 180, 1500, 360});
+
+  // Snapshot strip.
+  add(K::SunkenPanel, "", "Picture10", -1, {0, 720, 450, 6000}, true);
+  add(K::Button, "Picture10", "Command16", 0, {45, 60, 360, 360});
+  add(K::BoxMark, "Picture10", "Shape1", 0, {120, 500, 210, 210});
+
+  // Drawing frame.
+  add(K::Group, "", "Frame2", -1, {450, 720, 14550, 6000}, true);
+  add(K::Button, "Frame2", "Command4", -1, {120, 300, 420, 420}, false, I::Maximise);
+  add(K::ScrollV, "Frame2", "SliderV", -1, {120, 800, 255, 4000});
+  add(K::Label, "Frame2", "SliderValueV", -1, {390, 800, 150, 4000});
+  add(K::ScrollH, "Frame2", "SliderH", -1, {600, 5400, 13000, 255});
+  add(K::Label, "Frame2", "SliderValueH", -1, {600, 5655, 13000, 150});
+  add(K::Canvas, "Frame2", "Picture1", -1, {600, 300, 13000, 5000});
+  add(K::Canvas, "Frame2", "Picture5", -1, {600, 300, 13000, 5000}, true);
+  add(K::HLine, "Picture1", "GrilleH", 0, {}, true);
+  add(K::VLine, "Picture1", "GrilleV", 0, {}, true);
+  add(K::Label, "Picture1", "SPL", 0, {});
+  add(K::Panel, "", "Picture9", -1, {}, true);
+  add(K::Button, "Picture9", "Command9", 2, {0, 0, 300, 300});
+  for (int i = 0; i < 3; ++i) {
+    add(K::Canvas, "Picture9", "Picture2", i, {});
+  }
+  add(K::Group, "Frame2", "Frame11", -1, {7000, 3000, 3600, 2400}, true);
+  add(K::Button, "Frame11", "Command15", 0, {120, 240, 900, 345});
+  add(K::Label, "Frame11", "Label18", -1, {1100, 240, 2400, 345});
+  add(K::List, "Frame11", "List4", -1, {120, 700, 1400, 1600});
+
+  // Tab panels.
+  for (int k = 10; k <= 16; ++k) {
+    add(K::SunkenPanel, "", "FrameTab", k, {1590, 6720, 13410, 2088}, true);
+  }
+  const std::string tab10 = ControlKey("FrameTab", 10);
+  for (int k = 0; k < 4; ++k) {
+    add(K::Label, tab10, "Label3", k, {60, 400 + 350 * k, 600, 285});
+    add(K::Edit, tab10, "VarTri", k, {700, 400 + 350 * k, 1000, 285});
+  }
+  add(K::Button, tab10, "Command18", 0, {1000, 60, 700, 300});
+  add(K::Check, tab10, "CheckTri", 0, {750, 60, 250, 300});
+
+  const std::string tab11 = ControlKey("FrameTab", 11);
+  add(K::Label, tab11, "Label1", 0, {180, 100, 1000, 285});
+  add(K::Edit, tab11, "VarPar", 0, {1200, 100, 1000, 285});
+  add(K::Combo, tab11, "Combo1", -1, {0, 0, 1000, 315});
+  add(K::Label, tab11, "Label20", -1, {0, 0, 1000, 285});
+  add(K::Group, tab11, "Frame8", -1, {11000, 100, 2200, 1300});
+  add(K::Label, "Frame8", "Label11", 0, {120, 300, 1000, 285});
+  add(K::Label, "Frame8", "Label11", 1, {120, 750, 1000, 285});
+  add(K::Button, "Frame8", "Command6", 0, {1200, 270, 850, 345});
+  add(K::Button, "Frame8", "Command6", 1, {1200, 720, 850, 345});
+
+  const std::string tab12 = ControlKey("FrameTab", 12);
+  add(K::Check, tab12, "Check5", -1, {120, 100, 1800, 300});
+  add(K::Check, tab12, "Check7", -1, {120, 420, 1800, 300});
+  add(K::Button, tab12, "Command10", 0, {120, 1500, 850, 345});
+  add(K::Button, tab12, "Command10", 1, {1050, 1500, 850, 345});
+  for (int j = 30; j <= 33; ++j) {
+    add(K::Edit, tab12, "VarPar", j, {2100, 100 + 350 * (j - 30), 1000, 285});
+  }
+  for (int j = 0; j < 2; ++j) {
+    add(K::Button, tab12, "Command14", j, {3150, 100 + 350 * j, 300, 285});
+  }
+  add(K::Label, tab12, "Label6", -1, {3600, 100, 2600, 285});
+  for (int j = 0; j < 5; ++j) {
+    add(K::Button, tab12, "Command11", j, {3600 + 420 * j, 450, 400, 345});
+  }
+  add(K::Canvas, tab12, "Picture4", -1, {6300, 100, 4400, 1800});
+  add(K::Canvas, tab12, "PictureBliz", -1, {3600, 900, 2600, 1000});
+  add(K::Label, tab12, "Label8", -1, {10850, 100, 2400, 285});
+  add(K::List, tab12, "List2", -1, {10850, 400, 2400, 1000});
+  add(K::Button, tab12, "Command33", -1, {400, 1100, 5200, 700});
+
+  add(K::Canvas, ControlKey("FrameTab", 13), "PictureFrec", -1, {120, 60, 13000, 1700});
+
+  const std::string tab14 = ControlKey("FrameTab", 14);
+  add(K::Label, tab14, "Label2", 0, {180, 100, 1000, 285});
+  add(K::Edit, tab14, "VarCan", 0, {1200, 100, 1000, 285});
+  add(K::Combo, tab14, "ListCan", 0, {1200, 100, 1000, 285});
+  add(K::Button, tab14, "Command19", -1, {12000, 1500, 900, 345});
+
+  const std::string tab15 = ControlKey("FrameTab", 15);
+  add(K::Combo, tab15, "Combo3", -1, {120, 240, 2300, 315});
+  add(K::Label, tab15, "Label4", 0, {120, 1440, 800, 288});
+  add(K::Edit, tab15, "VarMod", 0, {950, 1440, 1470, 288});
+  add(K::Label, tab15, "Label4", 1, {2600, 240, 800, 288});
+  add(K::Edit, tab15, "VarMod", 1, {3450, 240, 800, 288});
+  add(K::Button, tab15, "Command15", 1, {120, 650, 1100, 345});
+  add(K::Button, tab15, "Command15", 2, {1320, 650, 1100, 345});
+  add(K::Button, tab15, "Command15", 3, {120, 1050, 1100, 345});
+  add(K::List, tab15, "File1", -1, {0, 0, 1600, 1500});
+  add(K::Button, tab15, "Command1", -1, {0, 240, 480, 480});
+  add(K::Button, tab15, "Command7", -1, {0, 900, 480, 480});
+  add(K::Combo, tab15, "Combo2", -1, {0, 0, 1200, 315});
+  add(K::Combo, tab15, "Combo4", -1, {0, 0, 800, 315});
+
+  add(K::TextArea, ControlKey("FrameTab", 16), "TextComment", -1, {120, 120, 13000, 1800});
+
+  // Tab strip, status bar and brand block.
+  add(K::Panel, "", "TabStrip1", -1, {1530, 8808, 13470, 400}, true);
+  for (int k = 10; k <= 16; ++k) {
+    add(K::ToggleButton, "TabStrip1", "TabStripOption", k, {348 + 1548 * (k - 10), 30, 1368, 345});
+  }
+  add(K::SunkenPanel, "", "StatusBar1", -1, {1530, 9208, 13470, 330}, true);
+  for (int i = 0; i < 7; ++i) {
+    add(K::Label, "StatusBar1", "Label10", i, {0, 0, 1500, 330});
+  }
+  add(K::Label, "", "Label5", -1, {0, 6720, 1530, 2818}, true);
+  add(K::Label, "", "Image1", -1, {0, 7000, 1530, 900}, true);
+
+  // Point-response panel.
+  add(K::Group, "", "Frame6", -1, {}, true);
+  add(K::Canvas, "Frame6", "Picture6", -1, {120, 300, 5000, 1500});
+  add(K::Button, "Frame6", "Command9", 1, {0, 60, 300, 300});
+
+  // Start screen.
+  add(K::Label, "", "Image3", -1, {});
+  for (int i = 0; i < 3; ++i) {
+    add(K::Label, "", "Label19", i, {}, true);
+  }
+  return d;
+}
+
+std::vector<DesignRange> buildRanges() {
+  return {
+      {ControlKey("FrameTab", 11), {{K::Label, "Label1"}, {K::Edit, "VarPar"}}, 1, 25},
+      {ControlKey("FrameTab", 14), {{K::Label, "Label2"}, {K::Combo, "ListCan"}, {K::Edit, "VarCan"}}, 1, 25},
+      {ControlKey("FrameTab", 10), {{K::Edit, "VarTri"}}, 4, 27},
+      {ControlKey("FrameTab", 10), {{K::Check, "CheckTri"}, {K::Button, "Command18"}}, 1, 6},
+      {ControlKey("FrameTab", 15), {{K::Label, "Label4"}, {K::Edit, "VarMod"}}, 2, 26},
+      {"Picture1", {{K::HLine, "GrilleH"}, {K::VLine, "GrilleV"}, {K::Label, "SPL"}}, 1, 40},
+      {"Picture10", {{K::BoxMark, "Shape1"}}, 1, 22},
+  };
+}
+
+} // namespace
+
+const std::vector<DesignControl> &Form1Design() {
+  static const std::vector<DesignControl> design = buildDesign();
+  return design;
+}
+
+const std::vector<DesignRange> &Form1Ranges() {
+  static const std::vector<DesignRange> ranges = buildRanges();
+  return ranges;
+}
+
+} // namespace orq

@@ -1,0 +1,57 @@
+#include "mainwindow/core/viewcommands.h"
+
+#include <algorithm>
+
+#include "engine/compat.h"
+#include "mainwindow/core/viewfit.h"
+
+namespace orq {
+
+std::optional<SliderPositions> MenuOptimum_Click(Form1Core &c) {
+  if (!c.t.Picture1Visible) {
+    return std::nullopt;
+  }
+  const ViewFit fit = FitSectionView(c.p, c.t.ProportionVue);
+  c.p.LargeurVue = fit.LargeurVue;
+  c.p.GaucheVue = fit.GaucheVue;
+  RenouvelerVariables(c);
+  SliderPositions s;
+  s.horizontal = static_cast<int>(CLng(c.p.GaucheVue));
+  s.vertical = static_cast<int>(std::clamp<long>(c.p.LargeurVue, 0, 32000));
+  return s;
+}
+
+void Slider_Change(Form1Core &c) {
+  RenouvelerVariables(c);
+  if (c.hooks.MetNuage) {
+    c.hooks.MetNuage();
+  }
+}
+
+void Combo5_Click(Project &p, int listIndex) {
+  if (listIndex >= 0 && listIndex <= 22) {
+    p.BandeCourante = 22 - listIndex;
+  }
+}
+
+void ControleSon(EngineState &e) {
+  if (!e.ModeLigne && !e.ModeCouleur) {
+    e.ModeCouleur = true;
+  }
+}
+
+bool Clair(Form1Core &c, const EngineState &e) {
+  if (!c.t.Picture1Visible) {
+    return false;
+  }
+  if (c.hooks.SAPR) {
+    c.hooks.SAPR();
+  }
+  if (!e.OptimaEnCours && c.hooks.MetNuage) {
+    c.hooks.MetNuage();
+  }
+  c.t.MenuLaboratoireVisible = c.p.ModelePrincipal.Type != 0;
+  return true;
+}
+
+} // namespace orq

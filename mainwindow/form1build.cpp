@@ -1,0 +1,314 @@
+// The main window's controls and menus, built from the design table.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "engine/version.h"
+#include "mainwindow/brandpicture.h"
+#include "mainwindow/core/form1design.h"
+#include "mainwindow/form1.h"
+#include "ui/canvaswidget.h"
+
+namespace orq {
+
+namespace {
+
+// The start picture the window carries when no picture file replaces it.
+QPixmap builtInStartPicture() {
+  QPixmap pm(960, 600);
+  QPainter p(&pm);
+  QLinearGradient g(0, 0, 0, 600);
+  g.setColorAt(0, QColor(20, 30, 60));
+  g.setColorAt(1, QColor(70, 90, 140));
+  p.fillRect(pm.rect(), g);
+  p.setPen(QColor(230, 235, 245));
+  QFont f = p.font();
+  f.setPointSize(72);
+  f.setBold(true);
+  p.setFont(f);
+  p.drawText(pm.rect().adjusted(0, 0, 0, -120), Qt::AlignCenter, QString::fromUtf8(version::ProductName));
+  f.setPointSize(18);
+  f.setBold(false);
+  p.setFont(f);
+  p.drawText(
+      pm.rect().adjusted(0, 200, 0, 0), Qt::AlignCenter,
+      QStringLiteral("Line array design  %1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision));
+  return pm;
+}
+
+QStyle::StandardPixmap standardPixmap(ControlIcon icon) {
+  switch (icon) {
+  case ControlIcon::File:
+    return QStyle::SP_FileIcon;
+  case ControlIcon::Open:
+    return QStyle::SP_DialogOpenButton;
+  case ControlIcon::Save:
+    return QStyle::SP_DialogSaveButton;
+  case ControlIcon::Down:
+    return QStyle::SP_ArrowDown;
+  case ControlIcon::Contents:
+    return QStyle::SP_FileDialogContentsView;
+  case ControlIcon::Play:
+    return QStyle::SP_MediaPlay;
+  case ControlIcon::Details:
+    return QStyle::SP_FileDialogDetailedView;
+  case ControlIcon::Up:
+    return QStyle::SP_ArrowUp;
+  case ControlIcon::ListView:
+    return QStyle::SP_FileDialogListView;
+  case ControlIcon::Network:
+    return QStyle::SP_DriveNetIcon;
+  case ControlIcon::Right:
+    return QStyle::SP_ArrowRight;
+  case ControlIcon::Close:
+    return QStyle::SP_DialogCloseButton;
+  case ControlIcon::Apply:
+    return QStyle::SP_DialogApplyButton;
+  case ControlIcon::Maximise:
+    return QStyle::SP_TitleBarMaxButton;
+  case ControlIcon::None:
+    break;
+  }
+  return QStyle::SP_CustomBase;
+}
+
+QFrame *frame(QWidget *parent, QFrame::Shape shape) {
+  auto *f = new QFrame(parent);
+  f->setFrameShape(shape);
+  return f;
+}
+
+QWidget *createControl(ControlKind kind, QWidget *parent) {
+  switch (kind) {
+  case ControlKind::Panel:
+    return new QFrame(parent);
+  case ControlKind::SunkenPanel:
+    return frame(parent, QFrame::StyledPanel);
+  case ControlKind::Group:
+    return new QGroupBox(parent);
+  case ControlKind::BoxMark:
+    return frame(parent, QFrame::Box);
+  case ControlKind::HLine:
+    return frame(parent, QFrame::HLine);
+  case ControlKind::VLine:
+    return frame(parent, QFrame::VLine);
+  case ControlKind::Button:
+    return new QPushButton(parent);
+  case ControlKind::ToggleButton: {
+    auto *b = new QPushButton(parent);
+    b->setCheckable(true);
+    return b;
+  }
+  case ControlKind::Radio:
+    return new QRadioButton(parent);
+  case ControlKind::Check:
+    return new QCheckBox(parent);
+  case ControlKind::Combo:
+    return new QComboBox(parent);
+  case ControlKind::Edit:
+    return new QLineEdit(parent);
+  case ControlKind::Label:
+    return new QLabel(parent);
+  case ControlKind::List:
+    return new QListWidget(parent);
+  case ControlKind::ScrollV:
+    return new QScrollBar(Qt::Vertical, parent);
+  case ControlKind::ScrollH:
+    return new QScrollBar(Qt::Horizontal, parent);
+  case ControlKind::Canvas:
+    return new CanvasWidget(parent);
+  case ControlKind::TextArea:
+    return new QPlainTextEdit(parent);
+  }
+  return new QFrame(parent);
+}
+
+// What a control needs beyond its kind, by its name.
+void finishControl(QWidget *w, const std::string &name) {
+  if (name == "VarPar") {
+    static_cast<QLineEdit *>(w)->setMaxLength(12);
+  } else if (name == "SPL") {
+    w->setAttribute(Qt::WA_TranslucentBackground);
+  } else if (name == "FrameTab") {
+    w->setMouseTracking(true);
+  } else if (name == "TabStripOption") {
+    QFont small = w->font();
+    small.setPointSize(8);
+    w->setFont(small);
+  } else if (name == "Label10") {
+    static_cast<QLabel *>(w)->setFrameShape(QFrame::Panel);
+    static_cast<QLabel *>(w)->setFrameShadow(QFrame::Sunken);
+  } else if (name == "Label5") {
+    auto *l = static_cast<QLabel *>(w);
+    l->setText(QStringLiteral("SORVANE\nsound technologies"));
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    l->setAutoFillBackground(true);
+    QFont small = l->font();
+    small.setPointSize(7);
+    l->setFont(small);
+  } else if (name == "Image1") {
+    static_cast<QLabel *>(w)->setPixmap(BrandPicture(96, 60, 20, QStringLiteral("HXQ")));
+    static_cast<QLabel *>(w)->setScaledContents(true);
+  } else if (name == "Image3") {
+    static_cast<QLabel *>(w)->setPixmap(builtInStartPicture());
+    static_cast<QLabel *>(w)->setScaledContents(true);
+  } else if (name == "Label19") {
+    static_cast<QLabel *>(w)->setText(QStringLiteral("Label19"));
+  }
+}
+
+} // namespace
+
+void Form1::buildDesign() {
+  auto parentOf = [this](const std::string &key) -> QWidget * {
+    if (key.empty()) {
+      return client_;
+    }
+    const auto open = key.find('(');
+    if (open == std::string::npos) {
+      return ctl<QWidget>(key.c_str());
+    }
+    return ctl<QWidget>(key.substr(0, open).c_str(), std::stoi(key.substr(open + 1)));
+  };
+  auto create = [this, &parentOf](ControlKind kind, const std::string &parent, const std::string &name, int index) {
+    QWidget *w = createControl(kind, parentOf(parent));
+    controls_.add(w, QString::fromStdString(name), index);
+    finishControl(w, name);
+    return w;
+  };
+  for (const DesignControl &c : Form1Design()) {
+    QWidget *w = create(c.kind, c.parent, c.name, c.index);
+    if (c.icon != ControlIcon::None) {
+      static_cast<QPushButton *>(w)->setIcon(style()->standardIcon(standardPixmap(c.icon)));
+    }
+    if (c.place != TwipRect{}) {
+      controls_.place(w, c.place);
+    }
+    if (c.hidden) {
+      w->hide();
+    }
+  }
+  for (const DesignRange &r : Form1Ranges()) {
+    for (int i = r.first; i <= r.last; ++i) {
+      for (const RangeMember &m : r.members) {
+        QWidget *w = create(m.kind, r.parent, m.name, i);
+        if (m.kind == ControlKind::HLine || m.kind == ControlKind::VLine) {
+          w->hide();
+        }
+      }
+    }
+  }
+  connect(ctl<QComboBox>("Combo5"), &QComboBox::activated, this, [this](int) { Combo5_Click(); });
+  for (int k = 10; k <= 16; ++k) {
+    connect(ctl<QPushButton>("TabStripOption", k), &QPushButton::clicked, this, [this, k] { TabStripOption_Click(k); });
+  }
+  ctl<QLabel>("Image3")->installEventFilter(this);
+}
+
+QAction *Form1::makeAction(QMenu *menu, const QString &name, int index) {
+  auto *a = menu->addAction(name);
+  controls_.add(a, name, index);
+  return a;
+}
+
+QMenu *Form1::makeMenu(QMenu *parentMenu, const QString &name, int index) {
+  QMenu *m = parentMenu != nullptr ? parentMenu->addMenu(name) : menuBar()->addMenu(name);
+  m->setObjectName(name);
+  controls_.add(m->menuAction(), name, index);
+  return m;
+}
+
+void Form1::buildMenus() {
+  QMenu *file = makeMenu(nullptr, "Menu", 0);
+  makeAction(file, "MenuNouveau");
+  makeAction(file, "MenuOuvrir");
+  makeAction(file, "MenuLast")->setText(QStringLiteral("--"));
+  makeAction(file, "MenuDir");
+  makeAction(file, "MenuGarder");
+  makeAction(file, "MenuGarderA");
+  makeAction(file, "MenuDefault");
+  QMenu *echange = makeMenu(file, "MenuEchange");
+  for (int i = 0; i < 3; ++i) {
+    makeAction(echange, "MenuCopie", i);
+  }
+  makeAction(file, "MenuQuitter");
+  for (const char *n : {"MenuDebug", "MenuLSPK"}) {
+    QAction *a = makeAction(file, n);
+    a->setCheckable(true);
+    a->setVisible(false);
+  }
+
+  QMenu *view = makeMenu(nullptr, "Menu", 1);
+  makeAction(view, "MenuOptimum");
+  makeAction(view, "MenuClaire");
+  makeAction(view, "MenuGrille")->setCheckable(true);
+  QAction *axis = makeAction(view, "MenuAxis");
+  axis->setText(QStringLiteral("Axis"));
+  axis->setCheckable(true);
+  axis->setChecked(true);
+  makeAction(view, "MenuDiagramme");
+  makeAction(view, "MenuMassif");
+
+  QMenu *calc = makeMenu(nullptr, "Menu", 2);
+  QMenu *couverture = makeMenu(calc, "MenuCouverture");
+  for (const char *n : {"MenuLigne", "MenuCarte", "MenuSpectre"}) {
+    makeAction(couverture, n);
+  }
+  for (const char *n : {"MenuStart", "MenuDistribution", "MenuFas3d", "MenuLaboratoire", "MenuRapport"}) {
+    makeAction(calc, n);
+  }
+
+  QMenu *tools = makeMenu(nullptr, "Menu", 3);
+  makeAction(tools, "MenuLiquidateur");
+  makeAction(tools, "MenuModel");
+  QMenu *mesure = makeMenu(tools, "MenuMesure");
+  for (int i = 0; i < 4; ++i) {
+    makeAction(mesure, "MenuMM", i);
+  }
+  QMenu *mesureB = makeMenu(tools, "MenuMesureB");
+  for (int i = 0; i < 3; ++i) {
+    makeAction(mesureB, "MenuMB", i);
+  }
+  QMenu *copo = makeMenu(tools, "MenuCoPo");
+  for (const char *n : {"MenuPtClear", "MenuPtBatterie", "MenuSpl", "MenuPtNuage", "MenuMerrteNuage"}) {
+    makeAction(copo, n);
+  }
+  QMenu *coli = makeMenu(tools, "MenuCoLi");
+  for (const char *n : {"MenuLnClear", "MenuLnBatterie", "MenuLnMenuTribune"}) {
+    makeAction(coli, n);
+  }
+  makeAction(tools, "MenuFont");
+
+  QMenu *help = makeMenu(nullptr, "Menu", 4);
+  connect(makeAction(help, "MenuContenu"), &QAction::triggered, this, [this] { MenuContenu_Click(); });
+  makeAction(help, "MenuNuage");
+  connect(makeAction(help, "MenuPropose"), &QAction::triggered, this, [this] { MenuPropose_Click(); });
+
+  QAction *cont = menuBar()->addAction(QStringLiteral("Continue"));
+  controls_.add(cont, "MenuContinue");
+  connect(cont, &QAction::triggered, this, [this] { MenuContinue_Click(); });
+  for (const char *n : {"MenuEASE", "Menu3d", "MenuLoad"}) {
+    QAction *a = menuBar()->addAction(QString::fromUtf8(n));
+    controls_.add(a, n);
+    a->setVisible(false);
+  }
+  makeMenu(nullptr, "MenuOption")->menuAction()->setVisible(false);
+  for (int i = 0; i < 5; ++i) {
+    ctl<QAction>("Menu", i)->setVisible(false);
+    ctl<QAction>("Menu", i)->setEnabled(false);
+  }
+}
+
+} // namespace orq

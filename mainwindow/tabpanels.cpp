@@ -1,0 +1,334 @@
+#include "mainwindow/tabpanels.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cstdlib>
+
+#include "engine/autosplay.h"
+#include "engine/modellists.h"
+#include "engine/palette.h"
+#include "mainwindow/form1.h"
+
+namespace orq {
+
+void ShowList(QComboBox *combo, const std::vector<std::string> &items, int current) {
+  const QSignalBlocker block(combo);
+  bool same = combo->count() == static_cast<int>(items.size());
+  for (int i = 0; same && i < combo->count(); ++i) {
+    same = combo->itemText(i) == QString::fromStdString(items[static_cast<std::size_t>(i)]);
+  }
+  if (!same) {
+    combo->clear();
+    for (const std::string &item : items) {
+      combo->addItem(QString::fromStdString(item));
+    }
+  }
+  combo->setCurrentIndex(current >= 0 && current < combo->count() ? current : -1);
+}
+
+namespace {
+
+QColor qtColour(long c) {
+  return {static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)};
+}
+
+// Text of the description box as the project keeps it (CR LF) and as the editor shows it (LF).
+QString shownText(const std::string &crlf) {
+  QString s = QString::fromStdString(crlf);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return s;
+}
+
+std::string keptText(const QString &lf) {
+  QString s = lf;
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  return s.toStdString();
+}
+
+void showBox(QLineEdit *edit, const TextBox &b, bool placed) {
+  const QString text = QString::fromStdString(b.Text);
+  if (edit->text() != text) {
+    edit->setText(text);
+  }
+  edit->setVisible(placed && b.Visible);
+  edit->setEnabled(b.Enabled);
+  const QColor back = qtColour(b.BackColor);
+  if (edit->palette().color(QPalette::Base) != back) {
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, back);
+    edit->setPalette(pal);
+  }
+}
+
+void showLabel(QLabel *label, const LabelBox &b) {
+  label->setVisible(b.Visible);
+  QFont f = label->font();
+  f.setBold(b.Bold);
+  label->setFont(f);
+}
+
+// What the user types in a box goes into the table model at once; the commands read it there.
+void follow(QLineEdit *edit, TextBox &box) {
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [&box](const QString &text) { box.Text = text.toStdString(); });
+}
+
+class PlanesPanel : public Form1TabPanel {
+public:
+  using Form1TabPanel::Form1TabPanel;
+  void arrange(const TableMetrics &) override {
+    for (int i = 4; i < kPlaneBoxes; ++i) {
+      ctl<QLineEdit>("VarTri", i)->setEnabled(true);
+    }
+    for (int p = 0; p < 7; ++p) {
+      const long colour = CouleursTribunes[static_cast<std::size_t>(p)];
+      ctl<QPushButton>("Command18", p)
+          ->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);")
+                              .arg(colour & 0xFF)
+                              .arg((colour >> 8) & 0xFF)
+                              .arg((colour >> 16) & 0xFF));
+    }
+  }
+  void connectControls() override {
+    for (int i = 0; i < kPlaneBoxes; ++i) {
+      follow(ctl<QLineEdit>("VarTri", i), app_.table.VarTri[static_cast<std::size_t>(i)]);
+    }
+    for (int p = 0; p < 7; ++p) {
+      QObject::connect(ctl<QCheckBox>("CheckTri", p), &QCheckBox::clicked, &form_,
+                       [this, p] { form_.CheckTri_Click(p); });
+    }
+  }
+  void show() override {
+    for (int i = 0; i < kPlaneBoxes; ++i) {
+      showBox(ctl<QLineEdit>("VarTri", i), app_.table.VarTri[static_cast<std::size_t>(i)], true);
+    }
+    for (int p = 0; p < 7; ++p) {
+      auto *check = ctl<QCheckBox>("CheckTri", p);
+      const QSignalBlocker block(check);
+      check->setChecked(app_.project.TribuneActive[p]);
+    }
+  }
+};
+
+class ParametersPanel : public Form1TabPanel {
+public:
+  ParametersPanel(Form1 &form, const ControlRegistry &controls, Application &app, ModelLists &lists)
+      : Form1TabPanel(form, controls, app), lists_(lists) {}
+  void arrange(const TableMetrics &) override {
+    ctl<QLabel>("Label1", 0)->setText(QStringLiteral("Reserv"));
+    for (int i = 0; i <= 25; ++i) {
+      ctl<QLabel>("Label1", i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      auto *box = ctl<QLineEdit>("VarPar", i);
+      box->setFocusPolicy(Qt::StrongFocus);
+      if ((i >= 15 && i <= 19) || i == 22) {
+        box->setMaxLength(32767);
+      }
+    }
+    QWidget *prevFocus = ctl<QComboBox>("Combo1");
+    for (const int entry : OrdreParametres) {
+      QWidget *box = ctl<QLineEdit>("VarPar", std::abs(entry));
+      QWidget::setTabOrder(prevFocus, box);
+      prevFocus = box;
+    }
+    // The model list stands over the model row's box.
+    ctl<QComboBox>("Combo1")->raise();
+  }
+  void connectControls() override {
+    for (int k = 0; k < kParRows; ++k) {
+      if (auto *edit = controls_.find<QLineEdit>("VarPar", k)) {
+        follow(edit, app_.table.VarPar[static_cast<std::size_t>(k)]);
+      }
+    }
+    QObject::connect(ctl<QComboBox>("Combo1"), &QComboBox::activated, &form_, [this](int position) {
+      lists_.select(ModelCombo::Combo1, position);
+      form_.ShowTable();
+    });
+  }
+  void show() override {
+    const TableModel &t = app_.table;
+    for (int k = 0; k < kParRows; ++k) {
+      auto *edit = controls_.find<QLineEdit>("VarPar", k);
+      if (edit == nullptr) {
+        continue; // rows 26 to 29 do not exist
+      }
+      const bool placed = k >= 26 || PlaceOfParameter(k).boxShown;
+      showBox(edit, t.VarPar[static_cast<std::size_t>(k)], placed);
+      if (k < 26) {
+        showLabel(ctl<QLabel>("Label1", k), t.Label1[static_cast<std::size_t>(k)]);
+      }
+    }
+    ShowList(ctl<QComboBox>("Combo1"), lists_.names(), lists_.selected(ModelCombo::Combo1));
+  }
+
+private:
+  ModelLists &lists_;
+};
+
+class OptimisationPanel : public Form1TabPanel {
+public:
+  using Form1TabPanel::Form1TabPanel;
+  void show() override {
+    const TableModel &t = app_.table;
+    for (int k = 0; k < 2; ++k) {
+      auto *remedy = ctl<QPushButton>("Command14", k);
+      remedy->setVisible(t.RemedyVisible[static_cast<std::size_t>(k)]);
+      if (!t.RemedyHint[static_cast<std::size_t>(k)].empty()) {
+        remedy->setToolTip(QString::fromStdString(t.RemedyHint[static_cast<std::size_t>(k)]));
+      }
+    }
+    ctl<QPushButton>("Command33")->setVisible(t.Command33Visible);
+  }
+};
+
+class ResponsePanel : public Form1TabPanel {
+public:
+  using Form1TabPanel::Form1TabPanel;
+};
+
+class HingesPanel : public Form1TabPanel {
+public:
+  using Form1TabPanel::Form1TabPanel;
+  void arrange(const TableMetrics &) override {
+    for (int i = 0; i < kHingeBoxes; ++i) {
+      if (i > 0) {
+        ctl<QLabel>("Label2", i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      }
+      ctl<QComboBox>("ListCan", i)->setFocusPolicy(Qt::StrongFocus);
+      ctl<QLineEdit>("VarCan", i)->setFocusPolicy(Qt::StrongFocus);
+      // Whole degrees until a model gives the hinges their own step and maximum.
+      HingeList &hinge = app_.table.ListCan[static_cast<std::size_t>(i)];
+      hinge.Items.clear();
+      for (int a = 0; a <= 55; ++a) {
+        hinge.Items.push_back(std::to_string(a) + ".0 dg*");
+      }
+      hinge.ListIndex = -1;
+      hinge.BuiltMax = -1;
+      ShowList(ctl<QComboBox>("ListCan", i), hinge.Items, hinge.ListIndex);
+    }
+  }
+  void connectControls() override {
+    for (int i = 0; i < kHingeBoxes; ++i) {
+      follow(ctl<QLineEdit>("VarCan", i), app_.table.VarCan[static_cast<std::size_t>(i)]);
+      QObject::connect(ctl<QComboBox>("ListCan", i), &QComboBox::activated, &form_, [this, i](int position) {
+        app_.table.ListCan[static_cast<std::size_t>(i)].ListIndex = position;
+        ListCan_Click(form_.core(), i);
+        form_.ShowTable();
+      });
+    }
+  }
+  void show() override {
+    const TableModel &t = app_.table;
+    for (int i = 0; i < kHingeBoxes; ++i) {
+      const auto s = static_cast<std::size_t>(i);
+      auto *box = ctl<QLineEdit>("VarCan", i);
+      auto *list = ctl<QComboBox>("ListCan", i);
+      showBox(box, t.VarCan[s], true);
+      ShowList(list, t.ListCan[s].Items, t.ListCan[s].ListIndex);
+      list->setVisible(t.ListCan[s].Visible);
+      list->setEnabled(t.ListCan[s].Enabled);
+      // The "Text Box" switch decides which of the two the user sees.
+      if (t.Check6) {
+        box->raise();
+      } else {
+        list->raise();
+      }
+      showLabel(ctl<QLabel>("Label2", i), t.Label2[s]);
+    }
+    ctl<QFrame>("FrameTab", 14)->setEnabled(t.HingeFrameEnabled);
+  }
+};
+
+class ModulesPanel : public Form1TabPanel {
+public:
+  ModulesPanel(Form1 &form, const ControlRegistry &controls, Application &app, ModelLists &lists)
+      : Form1TabPanel(form, controls, app), lists_(lists) {}
+  void arrange(const TableMetrics &) override {
+    for (int i = 0; i < kModBoxes; ++i) {
+      ctl<QLineEdit>("VarMod", i)->setFocusPolicy(Qt::StrongFocus);
+    }
+    ctl<QLineEdit>("VarMod", 0)->setMaxLength(32767);
+  }
+  void connectControls() override {
+    for (int i = 1; i < kModBoxes; ++i) {
+      follow(ctl<QLineEdit>("VarMod", i), app_.table.VarMod[static_cast<std::size_t>(i)]);
+    }
+    for (const auto &[name, which] :
+         {std::pair{"Combo2", ModelCombo::Combo2}, std::pair{"Combo3", ModelCombo::Combo3}}) {
+      QObject::connect(ctl<QComboBox>(name), &QComboBox::activated, &form_, [this, which = which](int position) {
+        lists_.select(which, position);
+        form_.ShowTable();
+      });
+    }
+  }
+  void show() override {
+    const TableModel &t = app_.table;
+    for (int i = 1; i < kModBoxes; ++i) {
+      auto *edit = ctl<QLineEdit>("VarMod", i);
+      const QString text = QString::fromStdString(t.VarMod[static_cast<std::size_t>(i)].Text);
+      if (edit->text() != text) {
+        edit->setText(text);
+      }
+    }
+    if (!t.Label18.empty()) {
+      ctl<QLabel>("Label18")->setText(QString::fromStdString(t.Label18));
+    }
+    if (auto *combo4 = ctl<QComboBox>("Combo4"); t.Combo4 < combo4->count()) {
+      const QSignalBlocker block(combo4);
+      combo4->setCurrentIndex(t.Combo4);
+    }
+    // The tail list offers "None" before the models.
+    std::vector<std::string> tails{kNoTail};
+    tails.insert(tails.end(), lists_.names().begin(), lists_.names().end());
+    ShowList(ctl<QComboBox>("Combo3"), lists_.names(), lists_.selected(ModelCombo::Combo3));
+    ShowList(ctl<QComboBox>("Combo2"), tails, lists_.selected(ModelCombo::Combo2));
+  }
+
+private:
+  ModelLists &lists_;
+};
+
+class DescriptionPanel : public Form1TabPanel {
+public:
+  using Form1TabPanel::Form1TabPanel;
+  void connectControls() override {
+    auto *comment = ctl<QPlainTextEdit>("TextComment");
+    QObject::connect(comment, &QPlainTextEdit::textChanged, &form_, [this, comment] {
+      if (!showing_) {
+        app_.table.TextComment = keptText(comment->toPlainText());
+      }
+    });
+  }
+  void show() override {
+    auto *comment = ctl<QPlainTextEdit>("TextComment");
+    if (comment->toPlainText() != shownText(app_.table.TextComment)) {
+      showing_ = true;
+      comment->setPlainText(shownText(app_.table.TextComment));
+      showing_ = false;
+    }
+  }
+
+private:
+  bool showing_ = false;
+};
+
+} // namespace
+
+std::vector<std::unique_ptr<Form1TabPanel>> MakeForm1TabPanels(Form1 &form, const ControlRegistry &controls,
+                                                               Application &app, ModelLists &lists) {
+  std::vector<std::unique_ptr<Form1TabPanel>> panels;
+  panels.push_back(std::make_unique<PlanesPanel>(form, controls, app));
+  panels.push_back(std::make_unique<ParametersPanel>(form, controls, app, lists));
+  panels.push_back(std::make_unique<OptimisationPanel>(form, controls, app));
+  panels.push_back(std::make_unique<ResponsePanel>(form, controls, app));
+  panels.push_back(std::make_unique<HingesPanel>(form, controls, app));
+  panels.push_back(std::make_unique<ModulesPanel>(form, controls, app, lists));
+  panels.push_back(std::make_unique<DescriptionPanel>(form, controls, app));
+  return panels;
+}
+
+} // namespace orq

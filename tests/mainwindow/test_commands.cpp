@@ -1,0 +1,162 @@
+// The main window's commands run over the state alone: no window, no Qt.
+#include <gtest/gtest.h>
+
+#include "engine/compat.h"
+#include "engine/settings.h"
+#include "mainwindow/core/startup.h"
+#include "mainwindow/core/tabcommands.h"
+#include "mainwindow/core/viewcommands.h"
+#include "tests/engine/project_fixture.h"
+
+namespace orq {
+namespace {
+
+using testing::Fixture;
+
+TEST(PlaneCommands, AnEmptyPlaneTakesPlaneZerosExtentAndTheSectionRedrawsOnlyWhenShown) {
+  for (const bool shown : {false, true}) {
+    Fixture fx;
+    int redraws = 0;
+    fx.c.hooks.Clair = [&redraws] { ++redraws; };
+    fx.t.Picture1Visible = shown;
+    fx.p.Tribunes[0].Xa = 100;
+    fx.p.Tribunes[0].Xb = 2500;
+    fx.p.Tribunes[3] = Tribune{};
+    CheckTri_Click(fx.c, 3, true);
+    EXPECT_TRUE(fx.p.TribuneActive[3]);
+    EXPECT_EQ(fx.p.Tribunes[3].Xa, 100);
+    EXPECT_EQ(fx.p.Tribunes[3].Xb, 2500);
+    EXPECT_EQ(redraws > 0, shown);
+    for (int j = 0; j < 4; ++j) {
+      EXPECT_EQ(fx.t.VarTri[static_cast<std::size_t>(12 + j)].BackColor, kColourWhite);
+    }
+    CheckTri_Click(fx.c, 3, false);
+    EXPECT_FALSE(fx.p.TribuneActive[3]);
+    EXPECT_EQ(fx.t.VarTri[12].BackColor, kColourLightGrey);
+  }
+  Fixture fx;
+  const Project before = fx.p;
+  CheckTri_Click(fx.c, 7, true); // no such plane
+  CheckTri_Click(fx.c, -1, true);
+  EXPECT_EQ(fx.p.TribuneActive, before.TribuneActive);
+}
+
+TEST(ViewCommands, TheFitSetsTheViewAndTheBarsOnlyWhileTheSectionShows) {
+  Fixture fx;
+  fx.t.ProportionVue = 2;
+  fx.t.Picture1Visible = false;
+  const long width = fx.p.LargeurVue;
+  EXPECT_FALSE(MenuOptimum_Click(fx.c));
+  EXPECT_EQ(fx.p.LargeurVue, width);
+  fx.t.Picture1Visible = true;
+  const std::optional<SliderPositions> s = MenuOptimum_Click(fx.c);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->vertical, fx.p.LargeurVue);
+  EXPECT_EQ(s->horizontal, static_cast<int>(CLng(fx.p.GaucheVue)));
+  EXPECT_GT(fx.p.LargeurVue, 0);
+}
+
+TEST(ViewCommands, BandListDisplayModeAndTheRedrawsStateHalf) {
+  Project p;
+  p.BandeCourante = 5;
+  Combo5_Click(p, 11);
+  EXPECT_EQ(p.BandeCourante, 11); // " 1000 Hz"
+  Combo5_Click(p, 0);
+  EXPECT_EQ(p.BandeCourante, 22);
+  Combo5_Click(p, -1); // no selection
+  Combo5_Click(p, 23);
+  EXPECT_EQ(p.BandeCourante, 22);
+
+  EngineState e;
+  e.ModeLigne = false;
+  e.ModeCouleur = false;
+  ControleSon(e);
+  EXPECT_TRUE(e.ModeCouleur);
+  e.ModeLigne = true;
+  e.ModeCouleur = false;
+  ControleSon(e);
+  EXPECT_FALSE(e.ModeCouleur);
+
+  Fixture fx;
+  int solves = 0;
+  int levels = 0;
+  fx.c.hooks.SAPR = [&solves] {
+    ++solves;
+    return Status::success();
+  };
+  fx.c.hooks.MetNuage = [&levels] { ++levels; };
+  fx.t.Picture1Visible = false;
+  EXPECT_FALSE(Clair(fx.c, e));
+  fx.t.Picture1Visible = true;
+  fx.p.ModelePrincipal.Type = 3;
+  EXPECT_TRUE(Clair(fx.c, e));
+  EXPECT_TRUE(fx.t.MenuLaboratoireVisible);
+  e.OptimaEnCours = true; // an optimisation keeps the level statistics as they are
+  fx.p.ModelePrincipal.Type = 0;
+  EXPECT_TRUE(Clair(fx.c, e));
+  EXPECT_FALSE(fx.t.MenuLaboratoireVisible);
+  EXPECT_EQ(solves, 2);
+  EXPECT_EQ(levels, 1);
+  Slider_Change(fx.c);
+  EXPECT_EQ(levels, 2);
+}
+
+TEST(StartCommands, TimeOutModesAndTheSplayOptionOnContinuing) {
+  StartTimeout t;
+  EXPECT_FALSE(t.expired(1000));
+  EXPECT_FALSE(t.expired(1025));
+  EXPECT_TRUE(t.expired(1025.01));
+
+  StartModes m;
+  StartModeFromLabel(m, 0);
+  EXPECT_FALSE(m.ModeEASE || m.Mode3D);
+  StartModeFromLabel(m, 2);
+  EXPECT_TRUE(m.Mode3D);
+  EXPECT_EQ(ModeNotAvailableMessage(m).substr(ModeNotAvailableMessage(m).find("==") + 2),
+            "The room view is not available in this version; work goes on in the main window.");
+  StartModeFromLabel(m, 1);
+  EXPECT_NE(ModeNotAvailableMessage(m).find("The EASE window is not available"), std::string::npos);
+  EXPECT_EQ(ModeNotAvailableMessage(StartModes{}), "");
+
+  EXPECT_FALSE(ModuleEditorMode(StartModes{}, false, "/opt/orq/"));
+  EXPECT_TRUE(ModuleEditorMode(StartModes{}, true, "/opt/orq/"));
+  EXPECT_TRUE(ModuleEditorMode(StartModes{}, false, "d:\\ririr\\re71-16"));
+
+  Project p;
+  p.VerDispersion = -1;
+  EXPECT_EQ(SplayOptionToSelect(p, true, false), 1);
+  EXPECT_EQ(SplayOptionToSelect(p, false, true), std::nullopt);
+  p.VerDispersion = 0;
+  EXPECT_EQ(SplayOptionToSelect(p, false, true), 0);
+  EXPECT_EQ(SplayOptionToSelect(p, true, false), std::nullopt);
+}
+
+TEST(StartCommands, FoldersFromTheEnvironmentAndTheSettings) {
+  Application app;
+  MemorySettingsStore settings;
+  settings.setValue("[Path]", "PLR", "/no/such/folder/");
+  settings.setValue("[Settings]", "Size units", "in");
+  app.settings = &settings;
+  StartEnvironment env;
+  env.programFolder = "/opt/orq";
+  env.currentDirectory = "/home/eng";
+  env.getenv = [](const char *name) -> std::optional<std::string> {
+    return std::string(name) == "TMPDIR" ? std::optional<std::string>("/scratch") : std::nullopt;
+  };
+  const std::optional<LastProjectMenu> last = ReadFolders(app, env);
+  EXPECT_EQ(app.folders.ViaExe, "/opt/orq/");
+  EXPECT_EQ(app.folders.ViaSource, "/home/eng/");
+  EXPECT_EQ(app.folders.ViaPLR, "/opt/orq/"); // the stored folder does not exist
+  EXPECT_EQ(app.folders.ViaTemp, "/scratch/");
+  EXPECT_EQ(app.units.UniteEspace, "m");
+  EXPECT_EQ(app.units.UniteTaille, "in");
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->caption, "--");
+
+  Application bare;
+  EXPECT_FALSE(ReadFolders(bare, env)); // without a settings store nothing is read or shown
+  EXPECT_EQ(bare.folders.ViaHelp, "/opt/orq/");
+}
+
+} // namespace
+} // namespace orq

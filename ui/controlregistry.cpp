@@ -1,0 +1,33 @@
+#include "ui/controlregistry.h"
+
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+
+namespace orq {
+
+QString ControlRegistry::key(const QString &name, int index) {
+  return index < 0 ? name : name + '(' + QString::number(index) + ')';
+}
+
+void ControlRegistry::add(QObject *o, const QString &name, int index) {
+  o->setObjectName(name);
+  if (index >= 0) {
+    o->setProperty("Index", index);
+  }
+  controls_.insert(key(name, index), o);
+}
+
+QObject *ControlRegistry::find(const QString &name, int index) const {
+  return controls_.value(key(name, index), nullptr);
+}
+
+void ControlRegistry::place(QWidget *w, const TwipRect &r) {
+  twips_.insert(w, r);
+  w->setGeometry(TwipsToPixels(r.left), TwipsToPixels(r.top), std::max(0, TwipsToPixels(r.width)),
+                 std::max(0, TwipsToPixels(r.height)));
+}
+
+TwipRect ControlRegistry::twips(const QWidget *w) const { return twips_.value(w); }
+
+} // namespace orq
