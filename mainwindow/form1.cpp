@@ -215,12 +215,12 @@ void Form1::TabStripOption_Click(int Index) {
 void Form1::Combo5_Click() { orq::Combo5_Click(app_.project, ctl<QComboBox>("Combo5")->currentIndex()); }
 
 void Form1::MenuPropose_Click() {
-  if (about_ == nullptr) {
-    about_ = new frmAbout(this, [this] { return ctl<QLabel>("Image3")->pixmap(); });
+  if (app_.windows.ShowAbout) {
+    app_.windows.ShowAbout();
   }
-  about_->Form_Load();
-  about_->show();
 }
+
+QPixmap Form1::startPicture() const { return ctl<QLabel>("Image3")->pixmap(); }
 
 void Form1::MenuContenu_Click() {
   const QString path = QString::fromStdString(app_.folders.ViaHelp + "QM58.hlp");

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -20,7 +20,6 @@
 #include "mainwindow/core/layout.h"
 #include "mainwindow/core/listhooks.h"
 #include "mainwindow/core/startup.h"
-#include "mainwindow/frmabout.h"
 #include "ui/controlregistry.h"
 
 class QAction;
@@ -90,7 +89,8 @@ public:
   bool startScreenUp() const { return startScreen_; }
   const std::string &TextCommand() const { return textCommand_; }
   Application &app() { return app_; }
-  frmAbout *aboutBox() const { return about_; }
+  // The picture of the start screen, which the About box shows on a click.
+  QPixmap startPicture() const;
 
   QTimer Timer1;
   QTimer Timer2;
@@ -130,7 +130,6 @@ private:
   bool startScreen_ = true;
   std::string textCommand_;
   StartTimeout timeout_;
-  QPointer<frmAbout> about_;
 };
 
 } // namespace orq

@@ -12,6 +12,7 @@
 #include "mainwindow/core/application.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form11.h"
+#include "mainwindow/windows.h"
 #include "ui/qtdialogs.h"
 #include "ui/settingsstore.h"
 
@@ -55,7 +56,8 @@ int main(int argc, char **argv) {
     return v != nullptr ? std::optional<std::string>(v) : std::nullopt;
   };
 
-  orq::Form1 form(app);
+  orq::ApplicationWindows windows(app);
+  orq::Form1 &form = windows.form1();
   dialogs.setParent(&form);
 
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {

@@ -24,6 +24,12 @@ struct StartEnvironment {
   std::function<std::optional<std::string>(const char *)> getenv;
 };
 
+// How a window asks for another one: the application object that owns the windows fills these in,
+// so no window includes another window's header to call it. An empty link does nothing.
+struct WindowLinks {
+  std::function<void()> ShowAbout; // the About box over the main window
+};
+
 struct Application {
   Project project;
   Folders folders;
@@ -40,6 +46,7 @@ struct Application {
   Dialogs *dialogs = nullptr;
   // The per-user settings store; none in tests that need no settings.
   SettingsStore *settings = nullptr;
+  WindowLinks windows;
 };
 
 } // namespace orq

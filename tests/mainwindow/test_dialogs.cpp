@@ -15,6 +15,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/form11.h"
 #include "mainwindow/frmabout.h"
+#include "mainwindow/windows.h"
 #include "ui/qtdialogs.h"
 
 namespace orq {
@@ -22,10 +23,11 @@ namespace {
 
 TEST(AboutBox, TenLinesTheVersionAndTheMainWindowDisabledWhileOpen) {
   Application app;
-  Form1 form(app);
+  ApplicationWindows windows(app);
+  Form1 &form = windows.form1();
   for (int showing = 0; showing < 2; ++showing) {
     form.MenuPropose_Click();
-    frmAbout *about = form.aboutBox();
+    frmAbout *about = windows.aboutBox();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->List1->count(), 10);
     EXPECT_EQ(about->lblVersion->text(), "Version 15.6.16");
@@ -46,7 +48,7 @@ TEST(AboutBox, TenLinesTheVersionAndTheMainWindowDisabledWhileOpen) {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isEnabled());
-    EXPECT_EQ(form.aboutBox(), nullptr);
+    EXPECT_EQ(windows.aboutBox(), nullptr);
   }
 }
 

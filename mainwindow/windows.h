@@ -1,0 +1,33 @@
+// The windows of ORQ and who owns them: the main window from the start, the others on first use.
+// The windows ask for each other through the application's window links, which this object fills.
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "mainwindow/core/application.h"
+#include "mainwindow/frmabout.h"
+
+namespace orq {
+
+class Form1;
+
+class ApplicationWindows {
+public:
+  explicit ApplicationWindows(Application &app);
+  ~ApplicationWindows();
+  ApplicationWindows(const ApplicationWindows &) = delete;
+  ApplicationWindows &operator=(const ApplicationWindows &) = delete;
+
+  Form1 &form1() { return *form1_; }
+  // The About box while it is open, null otherwise.
+  frmAbout *aboutBox() const { return about_; }
+  void showAbout();
+
+private:
+  Application &app_;
+  std::unique_ptr<Form1> form1_;
+  QPointer<frmAbout> about_;
+};
+
+} // namespace orq
