@@ -52,7 +52,7 @@ void splSection(std::string &out, const Modele &m) {
   for (int r = 0; r < kPolarRows; ++r) {
     std::string row;
     for (int k = 0; k < kPolarSteps; ++k)
-      row += RowItem(m.Polar[static_cast<std::size_t>(r * kPolarSteps + k)]);
+      row += RowItem(m.Polar[static_cast<std::size_t>(r) * kPolarSteps + static_cast<std::size_t>(k)]);
     row += kNoHinge;
     line(out, row);
   }

@@ -76,8 +76,8 @@ std::string plainNumber(double v, int digits) {
     if (n <= exponent + 1) {
       body = mantissa + std::string(static_cast<std::size_t>(exponent + 1 - n), '0');
     } else {
-      body = mantissa.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-             mantissa.substr(static_cast<std::size_t>(exponent + 1));
+      const std::size_t whole = static_cast<std::size_t>(exponent) + 1; // digits before the point
+      body = mantissa.substr(0, whole) + "." + mantissa.substr(whole);
     }
   } else {
     body = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;

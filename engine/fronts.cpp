@@ -102,7 +102,7 @@ bool SplitCurvedModel(Project &p, EngineState &e) {
   m.Type = 0;
   p.ElementsOff = " 1 ";
   for (int i = 1; i <= 24; ++i)
-    p.Batterie[static_cast<std::size_t>(i + 1)].Splay = angles[static_cast<std::size_t>(i)];
+    p.Batterie[static_cast<std::size_t>(i) + 1].Splay = angles[static_cast<std::size_t>(i)];
   e.ProjectSaveDisabled = true;
   e.SplitModelCurrent = true;
   SAPR(p, e, 0.0);

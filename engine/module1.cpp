@@ -116,8 +116,7 @@ double ParseNumber(std::string_view textIn) {
   bool inExponent = false;
   bool exponentDigits = false;
   std::size_t mantissaEnd = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
+  for (const char c : text) {
     if (c == ' ' || c == '\t' || c == '\n')
       continue;
     if (!inExponent) {

@@ -167,7 +167,7 @@ std::optional<std::array<float, kPolarBlockSize>> PolarTableBlock(const Modele &
   if (band < 1 || band >= kBandCount)
     return std::nullopt;
   std::array<float, kPolarBlockSize> out{};
-  const auto base = static_cast<std::size_t>(kPolarBlockSize * (band - 1));
+  const auto base = std::size_t{kPolarBlockSize} * static_cast<std::size_t>(band - 1);
   for (std::size_t j = 0; j < out.size(); ++j)
     out[j] = m.Polar[base + j];
   return out;

@@ -187,7 +187,7 @@ PartSums sumPart(const PartData &part, const PartGeometry &geometry, const PartD
     const int n = pointsPerPiston(part.pistonHeight, f);
     float ratio = 1;
     if (isTail)
-      ratio = h < part.octaveDiv ? part.pressA / base.pressA : part.pressB / base.pressB;
+      ratio = static_cast<float>(h) < part.octaveDiv ? part.pressA / base.pressA : part.pressB / base.pressB;
     const auto &row = part.plr[h - 1];
     double sumS = 0;
     double sumC = 0;
@@ -251,7 +251,7 @@ Response combine(const PartData &base, const PartSums &baseSums, const PartData 
   const bool withTail = tail != nullptr && tailSums != nullptr;
   for (int h = 1; h <= kBands; ++h) {
     const int b = h - 1;
-    const float bandLevel = h < base.octaveDiv ? base.levelA : base.levelB;
+    const float bandLevel = static_cast<float>(h) < base.octaveDiv ? base.levelA : base.levelB;
     double s = baseSums.s[b];
     double c = baseSums.c[b];
     double correction = base.eqv[b];

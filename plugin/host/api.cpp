@@ -14,7 +14,7 @@ bool loadApi(const std::string &path, Api &api, std::string &error, std::vector<
 #define KESTRUNE_HOST_RESOLVE(name)                                                                                    \
   api.name = reinterpret_cast<decltype(api.name)>(dlsym(library, #name));                                              \
   if (api.name == nullptr)                                                                                             \
-    missing.push_back(#name);
+    missing.emplace_back(#name);
   KESTRUNE_EXPORTS(KESTRUNE_HOST_RESOLVE)
 #undef KESTRUNE_HOST_RESOLVE
   if (!missing.empty()) {

@@ -9,6 +9,7 @@
 namespace kestrune::host {
 
 struct Api {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name, not an expression
 #define KESTRUNE_HOST_FIELD(name) decltype(&::name) name = nullptr;
   KESTRUNE_EXPORTS(KESTRUNE_HOST_FIELD)
 #undef KESTRUNE_HOST_FIELD

@@ -30,11 +30,14 @@ bool Answer::finite() const {
   return std::isfinite(delay) && level[21] == kSentinel && phase[21] == kSentinel;
 }
 
+// Bit for bit on purpose: a repeated answer must equal the first one exactly, -0 and NaN payloads included.
+// NOLINTBEGIN(bugprone-suspicious-memory-comparison)
 bool Answer::sameAs(const Answer &other) const {
   return rc == other.rc && std::memcmp(level.data(), other.level.data(), sizeof level) == 0 &&
          std::memcmp(phase.data(), other.phase.data(), sizeof phase) == 0 &&
          std::memcmp(&delay, &other.delay, sizeof delay) == 0;
 }
+// NOLINTEND(bugprone-suspicious-memory-comparison)
 
 std::string numberText(double v) {
   if (v == 0)
