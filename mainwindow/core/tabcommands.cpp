@@ -28,7 +28,7 @@ void ColourTribuneBoxes(Form1Core &c) {
   for (int p = 0; p < 7; ++p) {
     const long colour = c.p.TribuneActive[p] ? kColourWhite : kColourLightGrey;
     for (int j = 0; j < 4; ++j) {
-      c.t.VarTri[static_cast<std::size_t>(4 * p + j)].BackColor = colour;
+      c.t.VarTri[(4 * static_cast<std::size_t>(p)) + static_cast<std::size_t>(j)].BackColor = colour;
     }
   }
 }
