@@ -176,11 +176,8 @@ void Form1::buildDesign() {
     if (key.empty()) {
       return client_;
     }
-    const auto open = key.find('(');
-    if (open == std::string::npos) {
-      return ctl<QWidget>(key.c_str());
-    }
-    return ctl<QWidget>(key.substr(0, open).c_str(), std::stoi(key.substr(open + 1)));
+    const ControlName c = ParseControlKey(key);
+    return ctl<QWidget>(c.name.c_str(), c.index);
   };
   auto create = [this, &parentOf](ControlKind kind, const std::string &parent, const std::string &name, int index) {
     QWidget *w = createControl(kind, parentOf(parent));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVariant>
 
+#include "mainwindow/core/form1design.h"
 #include "mainwindow/core/texts.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/tabpanels.h"
@@ -14,27 +15,14 @@
 
 namespace orq {
 
-namespace {
-
-// "Name" or "Name(index)" back into name and index.
-std::pair<QString, int> splitKey(const std::string &key) {
-  const auto open = key.find('(');
-  if (open == std::string::npos) {
-    return {QString::fromStdString(key), -1};
-  }
-  return {QString::fromStdString(key.substr(0, open)), std::stoi(key.substr(open + 1))};
-}
-
-} // namespace
-
 void Form1::applyLayout(const Form1LayoutResult &layout) {
   for (const Form1Placement &p : layout.places) {
-    const auto [name, index] = splitKey(p.key);
-    controls_.place(controls_.get<QWidget>(name, index), p.place);
+    const ControlName c = ParseControlKey(p.key);
+    controls_.place(ctl<QWidget>(c.name.c_str(), c.index), p.place);
   }
   for (const Form1Visibility &v : layout.visibility) {
-    const auto [name, index] = splitKey(v.key);
-    controls_.get<QWidget>(name, index)->setVisible(v.visible);
+    const ControlName c = ParseControlKey(v.key);
+    ctl<QWidget>(c.name.c_str(), c.index)->setVisible(v.visible);
   }
 }
 

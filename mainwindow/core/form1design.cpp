@@ -6,6 +6,14 @@ std::string ControlKey(const std::string &name, int index) {
   return index < 0 ? name : name + "(" + std::to_string(index) + ")";
 }
 
+ControlName ParseControlKey(const std::string &key) {
+  const auto open = key.find('(');
+  if (open == std::string::npos) {
+    return {key, -1};
+  }
+  return {key.substr(0, open), std::stoi(key.substr(open + 1))};
+}
+
 namespace {
 
 using K = ControlKind;

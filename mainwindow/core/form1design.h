@@ -78,6 +78,13 @@ struct DesignRange {
 // The key under which a control is registered: "Name" or "Name(index)".
 std::string ControlKey(const std::string &name, int index = -1);
 
+struct ControlName {
+  std::string name;
+  int index = -1;
+};
+// A key back into name and index.
+ControlName ParseControlKey(const std::string &key);
+
 // Every control of the design, parents before their children, in creation order.
 const std::vector<DesignControl> &Form1Design();
 // The repeated rows that extend the design's control arrays, created after the design.
