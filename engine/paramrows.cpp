@@ -39,6 +39,7 @@ const ParRow kRows[] = {
      .value = [](const Project &p, const Units &) { return p.NbElements; },
      .readAs = ReadAs::Val,
      .store = [](Project &p, double v) { p.NbElements = v; }},
+    // Rows 1 and 2 are written only with the module panel (the single-row refresh of 16).
     {.row = 1,
      .form = RowForm::Size,
      .value = [](const Project &p, const Units &) { return p.ModelePrincipal.HFront; },
@@ -132,7 +133,8 @@ const ParRow kRows[] = {
      .notAboveZero = "Auto",
      .readAs = ReadAs::Val,
      .store = [](Project &p, double v) { p.PasGrille = v; }},
-    // Not read back: a project load chooses the main model by this row's text.
+    // Not read back: a project load chooses the main model by this row's text. The single-row
+    // refresh writes rows 16 and 23 together (its index 23, and 16 through it).
     {.row = 16,
      .form = RowForm::Text,
      .text = [](const Project &p) { return ModeleName(p.ModelePrincipal); },
