@@ -404,13 +404,11 @@ ModelFileRead readForLoad(const std::string &name, const Folders &f) {
 
 } // namespace
 
-ModelLoadResult LoadModelFile(const std::string &name, Modele &rec, bool withTail, Project &p, const Folders &f,
-                              Dialogs &dialogs) {
+ModelLoadResult loadModel(const std::string &name, Modele &rec, bool withTail, Project &p, const Folders &f) {
   ModelLoadResult result;
   const ModelFileRead read = readForLoad(TrimBlanks(name), f);
   if (!read.record) {
-    if (!read.problem.empty())
-      dialogs.MsgBox(read.problem, MsgButtons::OK, MsgIcon::Exclamation);
+    result.message = read.problem;
     return result;
   }
   Modele work = *read.record;
@@ -440,7 +438,7 @@ ModelLoadResult LoadModelFile(const std::string &name, Modele &rec, bool withTai
       if (p.NbQueue > 0)
         text += ": the tail elements have no radiating length and give no level";
       text += ".";
-      dialogs.MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation);
+      result.message = std::move(text);
     }
     SetFixedText(p.ModeleQueue.Name, tailName);
     result.tailShown = true;
@@ -450,6 +448,14 @@ ModelLoadResult LoadModelFile(const std::string &name, Modele &rec, bool withTai
     rec.TailAngle = 0;
     result.tailShown = false;
   }
+  return result;
+}
+
+ModelLoadResult LoadModelFile(const std::string &name, Modele &rec, bool withTail, Project &p, const Folders &f,
+                              Dialogs &dialogs) {
+  ModelLoadResult result = loadModel(name, rec, withTail, p, f);
+  if (!result.message.empty())
+    dialogs.MsgBox(result.message, MsgButtons::OK, MsgIcon::Exclamation);
   return result;
 }
 
@@ -671,43 +677,55 @@ std::vector<std::string> BuiltInModelTable() {
   };
 }
 
-TableOutcome ReadModelTable(Project &p, const Folders &f, Dialogs &dialogs, std::string_view date) {
+ModelTableRun makeModelFiles(Project &p, const Folders &f, std::string_view date) {
+  ModelTableRun run;
   const std::string path = f.ViaExe + kModelTableFile;
   if (!FileExists(path)) {
-    const MsgAnswer a = dialogs.MsgBox("File 'LspkHXQ.datt' is absent! Unless you want that it was restored?",
-                                       MsgButtons::YesNo, MsgIcon::Question);
-    if (a != MsgAnswer::Yes)
-      return TableOutcome::EndProgram;
-    if (Status s = WriteTextLines(path, BuiltInModelTable()); !s) {
-      dialogs.MsgBox(s.message(), MsgButtons::OK, MsgIcon::Exclamation);
-      return TableOutcome::EndProgram;
-    }
-    dialogs.MsgBox("It is necessary rerun this programm", MsgButtons::OK, MsgIcon::Exclamation);
-    return TableOutcome::EndProgram;
+    run.missing = true;
+    return run;
   }
-
   auto bytes = ReadFileBytes(path);
   if (!bytes) {
-    dialogs.MsgBox(bytes.message(), MsgButtons::OK, MsgIcon::Exclamation);
-    return TableOutcome::Read;
+    run.messages.push_back(bytes.message());
+    return run;
   }
   ModelTable table = ParseModelTable(*bytes);
   for (Modele &row : table.rows) {
     if (Status s = SaveModelFile(row, f.ViaExe, date); !s) {
-      dialogs.MsgBox(s.message(), MsgButtons::OK, MsgIcon::Exclamation);
+      run.messages.push_back(s.message());
       continue;
     }
     p.ModelePrincipal = row;
   }
   if (!table.problem.empty())
-    dialogs.MsgBox("The model table " + path + " is not read to its end. " + table.problem, MsgButtons::OK,
-                   MsgIcon::Exclamation);
+    run.messages.push_back("The model table " + path + " is not read to its end. " + table.problem);
 
   // The table is consumed once. An existing file of the new name is never replaced.
   const std::string done = f.ViaExe + kModelTableDoneFile;
   std::error_code ec;
   if (!std::filesystem::exists(done, ec) && !ec)
     std::filesystem::rename(path, done, ec);
+  return run;
+}
+
+Status restoreModelTable(const Folders &f) { return WriteTextLines(f.ViaExe + kModelTableFile, BuiltInModelTable()); }
+
+TableOutcome ReadModelTable(Project &p, const Folders &f, Dialogs &dialogs, std::string_view date) {
+  const ModelTableRun run = makeModelFiles(p, f, date);
+  if (run.missing) {
+    const MsgAnswer a = dialogs.MsgBox("File 'LspkHXQ.datt' is absent! Unless you want that it was restored?",
+                                       MsgButtons::YesNo, MsgIcon::Question);
+    if (a != MsgAnswer::Yes)
+      return TableOutcome::EndProgram;
+    if (Status s = restoreModelTable(f); !s) {
+      dialogs.MsgBox(s.message(), MsgButtons::OK, MsgIcon::Exclamation);
+      return TableOutcome::EndProgram;
+    }
+    dialogs.MsgBox("It is necessary rerun this programm", MsgButtons::OK, MsgIcon::Exclamation);
+    return TableOutcome::EndProgram;
+  }
+  for (const std::string &message : run.messages)
+    dialogs.MsgBox(message, MsgButtons::OK, MsgIcon::Exclamation);
   return TableOutcome::Read;
 }
 

@@ -87,12 +87,16 @@ struct ModelLoadResult {
   bool tailSettled = false; // with the tail: the tail rows' visibility below is to be applied
   bool tailShown = false;   // tail label, tail rows and the tail label's caption visible
   std::string tailCaption;  // caption of the tail label (the record's TailName)
+  std::string message;      // what the user is to be told, empty when nothing
 };
 
 // Loads the model file `name` into rec. With withTail the record's tail model is loaded into
 // p.ModeleQueue; a missing or unusable tail file leaves an empty tail model under that name and a
-// message naming the file. A missing file changes nothing and shows nothing; a file with
-// impossible values is refused with a message.
+// message naming the file. A missing file changes nothing and says nothing; a file with
+// impossible values is refused with a message. Shows nothing: the message is in the result.
+ModelLoadResult loadModel(const std::string &name, Modele &rec, bool withTail, Project &p, const Folders &f);
+
+// loadModel, then the message, when there is one, shown.
 ModelLoadResult LoadModelFile(const std::string &name, Modele &rec, bool withTail, Project &p, const Folders &f,
                               Dialogs &dialogs);
 
@@ -115,7 +119,20 @@ enum class TableOutcome {
   EndProgram // the table was missing: the user was asked, and the program is to end now
 };
 
-// Makes one model file per table row, or offers to write the built-in table when it is missing.
+// What making the model files from the table file did.
+struct ModelTableRun {
+  bool missing = false;              // there is no table file: nothing was done
+  std::vector<std::string> messages; // what went wrong, in order, for the user
+};
+
+// Makes one model file per row of the table file in the program folder (p.ModelePrincipal then
+// holds the last row saved) and renames the table so it is read once. Shows nothing.
+ModelTableRun makeModelFiles(Project &p, const Folders &f, std::string_view date = {});
+// Writes the built-in table as the table file of the program folder.
+Status restoreModelTable(const Folders &f);
+
+// Makes one model file per table row and shows what went wrong, or offers to write the built-in
+// table when it is missing.
 TableOutcome ReadModelTable(Project &p, const Folders &f, Dialogs &dialogs, std::string_view date = {});
 
 } // namespace orq

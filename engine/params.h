@@ -1,5 +1,5 @@
-// The system-parameter rows: which row shows what, in which text form and with which limits,
-// and the procedure that writes one row's text and keeps its limits.
+// The system-parameter rows: the number texts they use, the procedure that writes one row's text
+// and keeps its limits, and the range check of a typed row. What each row shows is in paramrows.h.
 #pragma once
 
 #include <array>

@@ -6,6 +6,7 @@
 #include "engine/compat.h"
 #include "engine/modelfile.h"
 #include "engine/module1.h"
+#include "engine/paramrows.h"
 #include "engine/params.h"
 
 namespace orq {
@@ -25,35 +26,16 @@ bool tailModelNamed(const Modele &tail) {
 
 std::string &parText(TableModel &t, int row) { return t.VarPar[static_cast<std::size_t>(row)].Text; }
 
-double planeMask(const Project &p) {
-  double v = 0;
-  for (int i = 0; i <= 6; ++i)
-    v += std::pow(2.0, i) * (p.TribuneActive[i] ? -1 : 0);
-  return v;
+void writeRow(Form1Core &c, int row, Refresh refresh) {
+  if (const ParRow *r = findParRow(row))
+    writeParRow(c.t, c.p, c.u, *r, refresh);
 }
 
-void rowSpace(Form1Core &c, int row, double lower, double value, double upper) {
-  MetParametre(c.t, c.u, row, lower, value, upper, c.u.FacteurEspace, c.u.UniteEspace);
+// The read-back tells the user of a unit it did not understand, once for each box, as it reads it.
+void tell(Form1Core &c, const std::string &warning) {
+  if (!warning.empty())
+    c.dlg.MsgBox(warning);
 }
-
-void rowTail(Form1Core &c, double upper) {
-  MetParametre(c.t, c.u, 23, 0, c.p.NbQueue, upper, 0, "");
-  if (c.p.NbQueue == 0)
-    parText(c.t, 23) = "None";
-}
-
-void rowGrid(Form1Core &c) {
-  MetParametre(c.t, c.u, 15, 0, c.p.PasGrille, 1000, 0, "");
-  if (!(c.p.PasGrille > 0))
-    parText(c.t, 15) = "Auto";
-}
-
-void rowMesure(Form1Core &c) {
-  const double v = c.u.IndexEspace.value_or(0) + c.u.IndexTaille.value_or(0) / 10.0;
-  MetParametre(c.t, c.u, 14, 0, v, 3.3, -1, "");
-}
-
-void rowArticulationTwin(TableModel &t) { parText(t, 33) = PlainNumber(Val(parText(t, 21)) * 100) + "%"; }
 
 void planeBoxes(Form1Core &c) {
   for (int p = 0; p < 7; ++p) {
@@ -72,32 +54,8 @@ void setMod(TableModel &t, int box, std::string text) {
 
 void modulePanel(Form1Core &c) {
   const Modele &m = c.p.ModelePrincipal;
-  const Units &u = c.u;
-  setMod(c.t, 1, FormatSize(u, m.HFront));
-  setMod(c.t, 2, FormatSize(u, m.HBack));
-  setMod(c.t, 3, FormatSize(u, m.Width));
-  setMod(c.t, 4, FormatSize(u, m.Depth));
-  setMod(c.t, 5, FormatSize(u, m.Piston));
-  setMod(c.t, 6, FormatWeight(u, m.Weight));
-  setMod(c.t, 7, FormatSize(u, m.YCG));
-  setMod(c.t, 8, FormatSize(u, m.YoBB));
-  setMod(c.t, 9, FormatSize(u, m.ZoBB));
-  setMod(c.t, 10, FormatSize(u, m.StepBB));
-  setMod(c.t, 11, std::to_string(m.NBB));
-  setMod(c.t, 12, FormatSize(u, m.YfBB));
-  setMod(c.t, 13,
-         m.NSkip == 0 ? std::string("None") : PlainNumber(static_cast<double>(m.NSkip)) + "/" + FormatSize(u, m.LSkip));
-  setMod(c.t, 14, FormatFixed(m.StepAS, 1) + " dg");
-  setMod(c.t, 15, FormatFixed(m.MaxAS, 1) + " dg");
-  setMod(c.t, 16, FormatFixed(m.SplLF, 1) + " dB");
-  setMod(c.t, 17, FormatFixed(m.SplHF, 1) + " dB");
-  setMod(c.t, 18, FormatFixed(m.FDiv, 0) + " Hz");
-  setMod(c.t, 19, FormatSize(u, m.Sagitta));
-  setMod(c.t, 21, FormatSize(u, m.ZTop));
-  setMod(c.t, 22, FormatWeight(u, m.WeightBB));
-  setMod(c.t, 23, FormatFixed(m.TailAngle, 1) + " dg");
-  setMod(c.t, 25, ModelePlrFile(m));
-  setMod(c.t, 26, FirmNameText(m));
+  for (const ModField &f : moduleFields())
+    setMod(c.t, f.box, modFieldText(f, m, c.u));
   c.t.Label18 = ModelePlrFile(m);
   c.t.Label18Shown = c.t.Label18;
   c.t.Combo4 = m.Type;
@@ -216,65 +174,21 @@ void RenouvelerTable(Form1Core &c, int Index) {
   if (!t.TabStrip1Visible)
     return;
   noTailWhenHidden(c);
-  auto is = [Index](int r) { return Index == r || Index == -1; };
-
-  if (is(0))
-    MetParametre(t, c.u, 0, 1, p.NbElements, 25, 0, "");
-  if (is(30))
-    MetParametre(t, c.u, 30, 1, p.NbElements, 25, 0, "");
-  if (is(3))
-    MetParametre(t, c.u, 3, -90, -p.AngleDepart, 90, -1, " dg");
-  if (is(31))
-    MetParametre(t, c.u, 31, -90, -p.AngleDepart, 90, -1, " dg");
-  if (is(4))
-    rowSpace(c, 4, -300, p.PointHaut.Y, 30000);
-  if (is(5))
-    rowSpace(c, 5, 20, p.PointHaut.Z, 10000);
-  if (is(6))
-    MetParametre(t, c.u, 6, 1, 1, 6, 0, "");
-  if (is(7) || Index == 41)
-    MetParametre(t, c.u, 7, 0, planeMask(p), 256, 0, "");
-  if (is(8))
-    rowSpace(c, 8, 0, p.HauteurOreilles, 250);
-  if (is(9))
-    rowSpace(c, 9, 20, p.PointRef.Y, 100000);
-  if (is(10))
-    rowSpace(c, 10, 20, p.PointRef.Z, 10000);
-  if (is(12))
-    MetParametre(t, c.u, 12, 1, p.Precision, 50, 0, "");
-  if (is(13))
-    MetParametre(t, c.u, 13, 1, p.PasDb, 12, 0, "");
-  if (is(14))
-    rowMesure(c);
-  if (is(15))
-    rowGrid(c);
-  if (is(16))
-    parText(t, 16) = ModeleName(p.ModelePrincipal);
-  if (is(20))
-    MetParametre(t, c.u, 20, 0, p.VerDispersion, t.VerDispersionMax, -1, " dg");
-  if (is(32))
-    MetParametre(t, c.u, 32, 0, p.VerDispersion, 180, -1, " dg");
-  if (is(21))
-    MetParametre(t, c.u, 21, 0, p.Articulation, 1, -2, "");
-  if (is(33))
-    MetParametre(t, c.u, 33, 0, p.Articulation, 1, -2, "");
-  if (is(22))
-    parText(t, 22) = p.ElementsOff;
-  if ((is(23) || Index == 16) && t.Label1[23].Visible)
-    rowTail(c, 25 - p.NbElements);
-  if (is(25))
-    MetParametre(t, c.u, 25, -50, p.GainQueue, 0, 0, "");
+  for (const ParRow &row : parameterRows())
+    if (row.inFull && (Index == row.row || Index == -1))
+      writeParRow(t, p, c.u, row, Refresh::Full);
+  if (Index == 41)
+    writeRow(c, 7, Refresh::Full);
+  if (Index == 16)
+    writeRow(c, 23, Refresh::Full);
 
   commonFlags(c);
 
-  if (Index == 0 || Index == -1 || Index == 42)
-    parText(t, 30) = parText(t, 0);
-  if (Index == 3 || Index == -1 || Index == 42)
-    parText(t, 31) = parText(t, 3);
-  if (Index == 20 || Index == -1 || Index == 42)
-    parText(t, 32) = parText(t, 20);
-  if (Index == 21 || Index == 33 || Index == -1 || Index == 42)
-    rowArticulationTwin(t);
+  // Row 33's own text is its percent form, so its own index rewrites it too.
+  for (const ParRow &row : parameterRows())
+    if (row.twinOf >= 0 &&
+        (Index == row.twinOf || Index == -1 || Index == 42 || (row.twin == TwinForm::Percent && Index == row.row)))
+      writeTwin(t, row);
 
   if (Index == 0 || Index == -1 || Index == 40 || Index == 23) {
     hingeFlags(c);
@@ -299,76 +213,26 @@ void RenouvelerTable2(Form1Core &c, int Index) {
     parText(t, r).clear();
 
   switch (Index) {
-  case 0:
-    MetParametre(t, c.u, 0, 1, p.NbElements, 25, 0, "");
-    parText(t, 30) = parText(t, 0);
-    break;
-  case 3:
-    MetParametre(t, c.u, 3, -90, -p.AngleDepart, 90, -1, " dg");
-    parText(t, 31) = parText(t, 3);
-    break;
-  case 4:
-    rowSpace(c, 4, -300, p.PointHaut.Y, 30000);
-    break;
-  case 5:
-    rowSpace(c, 5, 20, p.PointHaut.Z, 10000);
-    break;
-  case 8:
-    rowSpace(c, 8, 0, p.HauteurOreilles, 250);
-    break;
-  case 9:
-    rowSpace(c, 9, 20, p.PointRef.Y, 100000);
-    break;
-  case 10:
-    rowSpace(c, 10, 20, p.PointRef.Z, 10000);
-    break;
-  case 6:
-    MetParametre(t, c.u, 6, 1, 1, 6, 0, "");
-    break;
-  case 7:
-    MetParametre(t, c.u, 7, 0, planeMask(p), 256, 0, "");
-    break;
-  case 12:
-    MetParametre(t, c.u, 12, 1, p.Precision, 50, 0, "");
-    break;
-  case 13:
-    MetParametre(t, c.u, 13, 1, p.PasDb, 12, 0, "");
-    break;
-  case 14:
-    rowMesure(c);
-    break;
-  case 15:
-    rowGrid(c);
-    break;
   case 16:
-    parText(t, 1) = FormatSize(c.u, p.ModelePrincipal.HFront);
-    parText(t, 2) = FormatSize(c.u, p.ModelePrincipal.Piston);
+    writeRow(c, 1, Refresh::Single);
+    writeRow(c, 2, Refresh::Single);
     modulePanel(c);
     RenouvelerTable2(c, 23);
     break;
-  case 20:
-    MetParametre(t, c.u, 20, 0, p.VerDispersion, 180, -1, " dg");
-    parText(t, 32) = parText(t, 20);
-    break;
-  case 21:
-    MetParametre(t, c.u, 21, 0, p.Articulation, 1, -2, "");
-    rowArticulationTwin(t);
-    break;
-  case 22:
-    parText(t, 22) = p.ElementsOff;
-    break;
   case 23:
-    parText(t, 16) = ModeleName(p.ModelePrincipal);
-    if (t.Label1[23].Visible)
-      rowTail(c, 25 - p.NbElements);
-    break;
-  case 25:
-    MetParametre(t, c.u, 25, -50, p.GainQueue, 0, 0, "");
+    writeRow(c, 16, Refresh::Single);
+    writeRow(c, 23, Refresh::Single);
     break;
   case 41:
     planeBoxes(c);
     break;
   default:
+    if (const ParRow *row = findParRow(Index); row && row->inSingle) {
+      writeParRow(t, p, c.u, *row, Refresh::Single);
+      for (const ParRow &twin : parameterRows())
+        if (twin.twinOf == Index)
+          writeTwin(t, twin);
+    }
     break;
   }
 
@@ -390,26 +254,8 @@ void RenouvelerVariables(Form1Core &c) {
   Project &p = c.p;
   auto text = [&t](int r) -> const std::string & { return t.VarPar[static_cast<std::size_t>(r)].Text; };
 
-  p.NbElements = Val(text(0));
-  p.AngleDepart = -ParseNumber(text(3));
-  p.PointHaut.Y = ParseLength(c.u, text(4), std::nullopt, &c.dlg);
-  p.PointHaut.Z = ParseLength(c.u, text(5), std::nullopt, &c.dlg);
-  const long long mask = CLng(Val(text(7)));
-  for (int i = 0; i <= 6; ++i) {
-    const long long bit = 1LL << i;
-    p.TribuneActive[i] = (mask % (bit * 2)) / bit != 0;
-  }
-  p.HauteurOreilles = ParseLength(c.u, text(8), std::nullopt, &c.dlg);
-  p.PointRef.Y = ParseLength(c.u, text(9), std::nullopt, &c.dlg);
-  p.PointRef.Z = ParseLength(c.u, text(10), std::nullopt, &c.dlg);
-  p.Precision = Val(text(12));
-  p.PasDb = Val(text(13));
-  p.PasGrille = Val(text(15));
-  p.VerDispersion = ToSingle(ParseNumber(text(20)));
-  p.Articulation = ToSingle(ParseNumber(text(21)));
-  p.ElementsOff = text(22);
-  p.NbQueue = Val(text(23));
-  p.GainQueue = ParseNumber(text(25));
+  for (const ParRow &row : parameterRows())
+    tell(c, readParRow(p, c.u, row, text(row.row)));
   HoldCounts(p);
   t.VerDispersionMax = ToSingle((p.NbElements - 1) * p.ModelePrincipal.MaxAS);
 
@@ -426,9 +272,11 @@ void RenouvelerVariables(Form1Core &c) {
   for (int pl = 0; pl < 7; ++pl) {
     Tribune &tr = p.Tribunes[static_cast<std::size_t>(pl)];
     std::array<double *, 4> fields = {&tr.Xa, &tr.Ya, &tr.Xb, &tr.Yb};
-    for (int k = 0; k < 4; ++k)
-      *fields[static_cast<std::size_t>(k)] =
-          ParseLength(c.u, t.VarTri[static_cast<std::size_t>(4 * pl + k)].Text, std::nullopt, &c.dlg);
+    for (int k = 0; k < 4; ++k) {
+      const LengthReading length = ParseLength(c.u, t.VarTri[static_cast<std::size_t>(4 * pl + k)].Text);
+      tell(c, length.warning);
+      *fields[static_cast<std::size_t>(k)] = length.value;
+    }
   }
 
   if (!t.Picture1Visible)
@@ -462,68 +310,13 @@ void RenouvelerVariablesMod(Form1Core &c) {
     return t.VarMod[s].Text != t.VarModShown[s];
   };
   auto text = [&t](int box) -> const std::string & { return t.VarMod[static_cast<std::size_t>(box)].Text; };
-  auto size = [&c](const std::string &s) { return ParseLength(c.u, s, c.u.FacteurTaille, &c.dlg); };
-  auto weight = [&c](const std::string &s) {
-    const double v = ParseNumber(s);
-    return c.u.FacteurTaille != 1 ? v / 2.2046 : v;
-  };
-  auto toShort = [](double v, double lo, double hi) {
-    return static_cast<std::int16_t>(std::clamp(static_cast<double>(CLng(v)), lo, hi));
-  };
-
-  if (changed(1))
-    m.HFront = size(text(1));
-  if (changed(2))
-    m.HBack = size(text(2));
-  if (changed(3))
-    m.Width = ToSingle(size(text(3)));
-  if (changed(4))
-    m.Depth = ToSingle(size(text(4)));
-  if (changed(5))
-    m.Piston = size(text(5));
-  if (changed(6))
-    m.Weight = ToSingle(weight(text(6)));
-  if (changed(7))
-    m.YCG = ToSingle(size(text(7)));
-  if (changed(8))
-    m.YoBB = ToSingle(size(text(8)));
-  if (changed(9))
-    m.ZoBB = ToSingle(size(text(9)));
-  if (changed(10))
-    m.StepBB = ToSingle(size(text(10)));
-  if (changed(11))
-    m.NBB = toShort(ParseNumber(text(11)), 0, 50);
-  if (changed(12))
-    m.YfBB = ToSingle(size(text(12)));
-  if (changed(13)) {
-    m.NSkip = toShort(ParseNumber(text(13)), 0, 50);
-    const std::size_t slash = text(13).find('/');
-    m.LSkip = slash == std::string::npos ? 0.0f : ToSingle(size(text(13).substr(slash + 1)));
-  }
-  if (changed(14))
-    m.StepAS = ToSingle(ParseNumber(text(14)));
-  if (changed(15))
-    m.MaxAS = toShort(ParseNumber(text(15)), -32768, 32767);
-  if (changed(16))
-    m.SplLF = ParseNumber(text(16));
-  if (changed(17))
-    m.SplHF = ParseNumber(text(17));
-  if (changed(18))
-    m.FDiv = ParseNumber(text(18));
-  if (changed(19))
-    m.Sagitta = ToSingle(size(text(19)));
-  if (changed(21))
-    m.ZTop = ToSingle(size(text(21)));
-  if (changed(22))
-    m.WeightBB = ToSingle(weight(text(22)));
-  if (changed(23))
-    m.TailAngle = ToSingle(ParseNumber(text(23)));
+  for (const ModField &f : moduleFields())
+    if (modFieldIsRead(f) && changed(f.box))
+      tell(c, readModField(m, c.u, f, text(f.box)));
   if (t.Label18 != t.Label18Shown)
     SetFixedText(m.PlrFile, TrimBlanks(t.Label18));
   if (t.Combo4 != t.Combo4Shown)
     m.Type = static_cast<std::uint8_t>(std::clamp(t.Combo4, 0, 24));
-  if (changed(26))
-    SetFirmName(m, TrimBlanks(text(26)));
 
   if (c.hooks.StampModelRecord)
     c.hooks.StampModelRecord(m);

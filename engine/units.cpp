@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/compat.h"
-#include "engine/dialogs.h"
 #include "engine/module1.h"
 
 namespace orq {
@@ -83,7 +82,8 @@ std::string FormatDb(std::optional<double> V, bool ShowSign) {
   return s + fixed(*V, 2) + " dB";
 }
 
-double ParseLength(const Units &u, std::string_view Text, std::optional<double> sizeFactor, Dialogs *dialogs) {
+LengthReading ParseLength(const Units &u, std::string_view Text, std::optional<double> sizeFactor) {
+  LengthReading reading;
   const double factor = sizeFactor.value_or(u.FacteurEspace);
   const std::string t = TrimBlanks(Text);
   std::string suffix;
@@ -100,14 +100,14 @@ double ParseLength(const Units &u, std::string_view Text, std::optional<double> 
     if (kKeys.substr(p, 2) == key)
       unit = static_cast<int>(p / 2);
   if (unit < 0) {
-    if (dialogs)
-      dialogs->MsgBox("Incorrect unit of measurements. Value we shall interpret as " +
-                      (sizeFactor ? u.UniteTaille : u.UniteEspace));
+    reading.warning =
+        "Incorrect unit of measurements. Value we shall interpret as " + (sizeFactor ? u.UniteTaille : u.UniteEspace);
     unit = 0;
   }
   const double number = ParseNumber(t);
   static constexpr std::array<double, 7> kFactors = {0, 100, 33.4, 30.48, 91.44, 1, 2.54};
-  return unit == 0 ? number * factor : number * kFactors[static_cast<std::size_t>(unit)];
+  reading.value = unit == 0 ? number * factor : number * kFactors[static_cast<std::size_t>(unit)];
+  return reading;
 }
 
 } // namespace orq

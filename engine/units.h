@@ -10,8 +10,6 @@
 
 namespace orq {
 
-class Dialogs;
-
 struct UnitDef {
   const char *name;
   double factor; // centimetres per unit
@@ -51,11 +49,16 @@ std::string FormatWeight(const Units &u, double Kg);
 // A TAB, "+" when asked for and V > 0, V with two decimals, " dB"; empty text for no level.
 std::string FormatDb(std::optional<double> V, bool ShowSign);
 
+// A length read from a text, with the warning the user is to see when its unit was not understood.
+struct LengthReading {
+  double value = 0;    // centimetres
+  std::string warning; // empty when the text named no unit or a known one
+};
+
 // A typed length in centimetres. Without a suffix the number is read in the caller's unit (the
 // space unit when sizeFactor is not given, the size unit otherwise); with one of the suffixes m,
-// ms, ft, yd, cm, in in that unit. Any other suffix gets a message (when dialogs is given) and the
-// caller's unit.
-double ParseLength(const Units &u, std::string_view Text, std::optional<double> sizeFactor = std::nullopt,
-                   Dialogs *dialogs = nullptr);
+// ms, ft, yd, cm, in in that unit. Any other suffix is read in the caller's unit too, and the
+// reading carries the warning that says so; the caller shows it.
+LengthReading ParseLength(const Units &u, std::string_view Text, std::optional<double> sizeFactor = std::nullopt);
 
 } // namespace orq

@@ -381,3 +381,34 @@ TEST_F(ModelFiles, UnusualCountsLoadAndSaveToTheSameBytes) {
   ASSERT_TRUE(SaveModelFile(p.ModelePrincipal, f.ViaExe, "01-02-2024").ok());
   EXPECT_EQ(dir.read("Odd.lspk"), bytes);
 }
+
+TEST_F(ModelFiles, LoadingReturnsItsMessageAndTheCommandShowsIt) {
+  Modele bad = model("Bad");
+  bad.Depth = std::numeric_limits<float>::infinity();
+  dir.write("Bad.lspk", EncodeModele(bad));
+  save(model("Main", "Gone"));
+  struct Case {
+    const char *name;
+    bool loaded;
+    const char *inMessage; // empty: no message
+  };
+  for (const Case &k : {Case{"Bad", false, "Depth"}, Case{"Main", true, "Gone.lspk"}, Case{"Nothing", false, ""}}) {
+    SCOPED_TRACE(k.name);
+    Modele rec;
+    const ModelLoadResult r = loadModel(k.name, rec, true, p, f);
+    EXPECT_EQ(r.loaded, k.loaded);
+    if (*k.inMessage == 0)
+      EXPECT_EQ(r.message, "");
+    else
+      EXPECT_NE(r.message.find(k.inMessage), std::string::npos) << r.message;
+
+    ScriptedDialogs shown;
+    Modele again;
+    LoadModelFile(k.name, again, true, p, f, shown);
+    ASSERT_EQ(shown.messages.size(), *k.inMessage == 0 ? 0u : 1u);
+    if (!shown.messages.empty()) {
+      EXPECT_EQ(shown.messages[0].text, r.message);
+      EXPECT_EQ(shown.messages[0].icon, MsgIcon::Exclamation);
+    }
+  }
+}

@@ -213,3 +213,23 @@ TEST_F(ModelTableRead, KeepsAnEarlierReadTableAndReportsBadRows) {
   EXPECT_NE(dialogs.messages[0].text.find(".."), std::string::npos);
   EXPECT_NE(dialogs.messages[1].text.find("R3"), std::string::npos);
 }
+
+TEST_F(ModelTableRead, MakingTheFilesReturnsItsMessagesInOrder) {
+  ModelTableRun run = makeModelFiles(p, f, "01-01-2024");
+  EXPECT_TRUE(run.missing);
+  EXPECT_TRUE(run.messages.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir.file(kModelTableFile)));
+
+  dir.write(kModelTableFile, oneRow("1", "", "\"../R1\"") + rowLine("") + "\"R3\", 1\r\n");
+  run = makeModelFiles(p, f, "01-01-2024");
+  EXPECT_FALSE(run.missing);
+  ASSERT_EQ(run.messages.size(), 2u);
+  EXPECT_NE(run.messages[0].find(".."), std::string::npos);
+  EXPECT_EQ(run.messages[1].rfind("The model table " + dir.file(kModelTableFile) + " is not read to its end. ", 0), 0u);
+  EXPECT_NE(run.messages[1].find("R3"), std::string::npos);
+  EXPECT_EQ(ModeleName(p.ModelePrincipal), "R1");
+  EXPECT_TRUE(std::filesystem::exists(dir.file(kModelTableDoneFile)));
+
+  ASSERT_TRUE(restoreModelTable(f).ok());
+  EXPECT_EQ(dir.read(kModelTableFile), builtInText());
+}

@@ -1,5 +1,9 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/paramrows.h"
 #include "engine/params.h"
 #include "engine/tablemodel.h"
 #include "project_fixture.h"
@@ -185,4 +189,105 @@ TEST(TableModel, ModelNameRowHoldsNoZeroCharacters) {
   fx.p.PointHaut.Y = 500;
   RenouvelerTable(fx.c, 4);
   EXPECT_EQ(fx.row(4), "1 m"); // the refresh does nothing while the tab strip is hidden
+}
+
+// Each row's text form and its read-back must agree: what a row shows reads back as the value shown.
+TEST(TableModel, EveryRowReadsBackWhatItShows) {
+  Fixture fx;
+  fx.withTail(1, 10);
+  Project &p = fx.p;
+  p.NbElements = 7;
+  p.NbQueue = 3;
+  p.AngleDepart = -12.5;
+  p.PointHaut = {150, 700};
+  p.HauteurOreilles = 120;
+  p.PointRef = {2500, 110};
+  for (int i = 0; i <= 6; ++i)
+    p.TribuneActive[i] = i == 1 || i == 4;
+  p.Precision = 8;
+  p.PasDb = 3;
+  p.PasGrille = 5;
+  p.VerDispersion = 20;
+  p.Articulation = 0.25f;
+  p.ElementsOff = " 3 5 ";
+  p.GainQueue = -6;
+
+  std::vector<int> readRows;
+  for (const ParRow &row : parameterRows()) {
+    SCOPED_TRACE(row.row);
+    writeParRow(fx.t, p, fx.u, row, Refresh::Full);
+    if (row.readAs == ReadAs::Nothing)
+      continue;
+    readRows.push_back(row.row);
+    Project back;
+    EXPECT_EQ(readParRow(back, fx.u, row, fx.row(row.row)), "");
+    if (row.form == RowForm::Text)
+      EXPECT_EQ(row.text(back), row.text(p));
+    else
+      EXPECT_DOUBLE_EQ(row.value(back, fx.u), row.value(p, fx.u)) << fx.row(row.row);
+  }
+  EXPECT_EQ(readRows, (std::vector<int>{0, 3, 4, 5, 7, 8, 9, 10, 12, 13, 15, 20, 21, 22, 23, 25}));
+}
+
+// A module box read back and written again shows the same text, in any size unit.
+TEST(TableModel, EveryModuleBoxReadsBackWhatItShows) {
+  Fixture fx;
+  Modele m = fx.p.ModelePrincipal;
+  m.HBack = 30.5;
+  m.Width = 45.72f;
+  m.YCG = 3.88f;
+  m.YoBB = -0.9f;
+  m.StepBB = 1.47f;
+  m.NBB = 20;
+  m.YfBB = 2.5f;
+  m.NSkip = 10;
+  m.LSkip = 2.94f;
+  m.StepAS = 0.5f;
+  m.SplLF = 125.5;
+  m.SplHF = 121;
+  m.FDiv = 1300;
+  m.Sagitta = 1.25f;
+  m.ZTop = 4;
+  m.WeightBB = 60.5f;
+  m.TailAngle = 2.5f;
+  SetFirmName(m, "Zvuk Ltd");
+  for (const char *unit : {"cm", "in", "ft"}) {
+    DefMesureB(fx.u, unit);
+    for (const ModField &f : moduleFields()) {
+      if (!modFieldIsRead(f))
+        continue;
+      SCOPED_TRACE(std::string(unit) + " box " + std::to_string(f.box));
+      const std::string shown = modFieldText(f, m, fx.u);
+      Modele back{};
+      EXPECT_EQ(readModField(back, fx.u, f, shown), "");
+      EXPECT_EQ(modFieldText(f, back, fx.u), shown);
+    }
+  }
+}
+
+TEST(TableModel, ReadBackTellsOfAnUnknownUnitOnceForEachBox) {
+  Fixture fx;
+  fx.dlg.messages.clear();
+  fx.row(8) = "5 km";
+  fx.t.VarTri[2].Text = "3 zz";
+  RenouvelerVariables(fx.c);
+  ASSERT_EQ(fx.dlg.messages.size(), 2u);
+  for (const auto &m : fx.dlg.messages) {
+    EXPECT_EQ(m.text, "Incorrect unit of measurements. Value we shall interpret as m");
+    EXPECT_EQ(m.buttons, MsgButtons::OK);
+    EXPECT_EQ(m.title, "ORQ");
+  }
+  EXPECT_DOUBLE_EQ(fx.p.HauteurOreilles, 500);
+  EXPECT_DOUBLE_EQ(fx.p.Tribunes[0].Xb, 300);
+
+  fx.dlg.messages.clear();
+  DefMesureB(fx.u, "in");
+  RenouvelerTable(fx.c, 16);
+  fx.t.VarMod[12].Text = "5 km";
+  fx.t.VarMod[13].Text = "2/3 zz";
+  RenouvelerVariablesMod(fx.c);
+  ASSERT_EQ(fx.dlg.messages.size(), 2u);
+  EXPECT_EQ(fx.dlg.lastMessage(), "Incorrect unit of measurements. Value we shall interpret as in");
+  EXPECT_FLOAT_EQ(fx.p.ModelePrincipal.YfBB, 12.7f);
+  EXPECT_FLOAT_EQ(fx.p.ModelePrincipal.LSkip, 7.62f);
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/dialogs.h"
 #include "engine/units.h"
 
 using namespace orq;
@@ -59,12 +58,11 @@ TEST(Units, ParseLength) {
       {"2", true, 5.08, false},        {"5 mi", false, 5 * 30.48, true}, {"5 sf", false, 5 * 30.48, true},
       {"5 mm", true, 5 * 2.54, true},  {"5 ft", true, 152.4, false},     {"", false, 0, false}};
   for (const auto &r : rows) {
-    ScriptedDialogs d;
-    const double v = ParseLength(u, r.text, r.size ? std::optional<double>(u.FacteurTaille) : std::nullopt, &d);
-    EXPECT_NEAR(v, r.cm, 1e-9) << r.text;
-    ASSERT_EQ(d.messages.size(), r.message ? 1u : 0u) << r.text;
-    if (r.message)
-      EXPECT_EQ(d.messages[0].text,
-                std::string("Incorrect unit of measurements. Value we shall interpret as ") + (r.size ? "in" : "ft"));
+    const LengthReading v = ParseLength(u, r.text, r.size ? std::optional<double>(u.FacteurTaille) : std::nullopt);
+    EXPECT_NEAR(v.value, r.cm, 1e-9) << r.text;
+    EXPECT_EQ(v.warning, r.message ? std::string("Incorrect unit of measurements. Value we shall interpret as ") +
+                                         (r.size ? "in" : "ft")
+                                   : std::string())
+        << r.text;
   }
 }
