@@ -323,7 +323,7 @@ Status CheckModelFileName(const std::string &name) {
 }
 
 std::string ModelFilePath(const std::string &folder, const std::string &name) {
-  const std::string exact = folder + name + kModelExtension;
+  std::string exact = folder + name + kModelExtension;
   if (FileExists(exact))
     return exact;
   namespace fs = std::filesystem;
@@ -657,6 +657,8 @@ ModelTable ParseModelTable(std::string_view bytes) {
   return table;
 }
 
+// Rows longer than a source line are split over two adjacent literals.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 std::vector<std::string> BuiltInModelTable() {
   return {
       "2.54",
@@ -676,6 +678,7 @@ std::vector<std::string> BuiltInModelTable() {
       "121, 1300, \"QA600.PLR\"",
   };
 }
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 ModelTableRun makeModelFiles(Project &p, const Folders &f, std::string_view date) {
   ModelTableRun run;

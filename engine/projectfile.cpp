@@ -76,7 +76,7 @@ std::string ProjectFileText(const TableModel &t) {
     for (int k = 0; k < 4; ++k) {
       const std::string label =
           std::string(LabelShown(LabelFamily::Label3, k)) + PlainNumber(static_cast<double>(p + 1)) + " ";
-      appendLine(out, label, t.VarTri[static_cast<std::size_t>(4 * p + k)].Text);
+      appendLine(out, label, t.VarTri[(static_cast<std::size_t>(p) * 4) + static_cast<std::size_t>(k)].Text);
     }
   out += VersionLine() + "\r\n";
   out += trimRightBlanks(t.TextComment) + "\r\n";
@@ -228,7 +228,8 @@ bool ExFile(Form1Core &c, const std::string &Via, std::string &NomFichier, bool 
 bool InFile(Form1Core &c, const std::string &ViaFichier) { return InFile2(c, ViaFichier, false); }
 
 bool InFile2(Form1Core &c, const std::string &ViaFichier, bool Ex) {
-  const std::string path = ViaFichier;
+  // A copy: the caller may pass a folder variable that the load itself changes.
+  const std::string path = ViaFichier; // NOLINT(performance-unnecessary-copy-initialization)
   if (!FileExists(path)) {
     c.dlg.MsgBox(missingMessage(path), MsgButtons::OKCancel, MsgIcon::None, "ORQ");
     return false;

@@ -42,7 +42,8 @@ void planeBoxes(Form1Core &c) {
     const Tribune &tr = c.p.Tribunes[static_cast<std::size_t>(p)];
     const std::array<double, 4> fields = {tr.Xa, tr.Ya, tr.Xb, tr.Yb};
     for (int k = 0; k < 4; ++k)
-      c.t.VarTri[static_cast<std::size_t>(4 * p + k)].Text = FormatSpace(c.u, fields[static_cast<std::size_t>(k)]);
+      c.t.VarTri[(static_cast<std::size_t>(p) * 4) + static_cast<std::size_t>(k)].Text =
+          FormatSpace(c.u, fields[static_cast<std::size_t>(k)]);
   }
 }
 
@@ -193,7 +194,7 @@ void RenouvelerTable(Form1Core &c, int Index) {
   if (Index == 0 || Index == -1 || Index == 40 || Index == 23) {
     hingeFlags(c);
     for (int i = 0; i <= p.NbElements - 2 && i < kHingeBoxes; ++i)
-      t.VarCan[static_cast<std::size_t>(i)].Text = AngleText(p.Batterie[static_cast<std::size_t>(i + 2)].Splay);
+      t.VarCan[static_cast<std::size_t>(i)].Text = AngleText(p.Batterie[static_cast<std::size_t>(i) + 2].Splay);
     RenouvelerTable2(c, 40);
   }
   if (Index == -1 || Index == 41)
@@ -266,14 +267,15 @@ void RenouvelerVariables(Form1Core &c) {
 
   p.Batterie[1].Splay = ToSingle(-p.AngleDepart);
   for (int i = 0; i <= p.NbTotal && i < kHingeBoxes; ++i)
-    p.Batterie[static_cast<std::size_t>(i + 2)].Splay =
+    p.Batterie[static_cast<std::size_t>(i) + 2].Splay =
         ToSingle(ParseNumber(t.VarCan[static_cast<std::size_t>(i)].Text));
 
   for (int pl = 0; pl < 7; ++pl) {
     Tribune &tr = p.Tribunes[static_cast<std::size_t>(pl)];
     std::array<double *, 4> fields = {&tr.Xa, &tr.Ya, &tr.Xb, &tr.Yb};
     for (int k = 0; k < 4; ++k) {
-      const LengthReading length = ParseLength(c.u, t.VarTri[static_cast<std::size_t>(4 * pl + k)].Text);
+      const LengthReading length =
+          ParseLength(c.u, t.VarTri[(static_cast<std::size_t>(pl) * 4) + static_cast<std::size_t>(k)].Text);
       tell(c, length.warning);
       *fields[static_cast<std::size_t>(k)] = length.value;
     }
@@ -284,12 +286,12 @@ void RenouvelerVariables(Form1Core &c) {
   // The fit may come back here before it has set a width (an empty scene): it is not started
   // again, and a view of no width gets a minimum width.
   constexpr long kMinimumWidth = 100;
-  if (!(p.LargeurVue > kEpsilon) && !t.FitRunning && c.hooks.MenuOptimum_Click) {
+  if (!(static_cast<double>(p.LargeurVue) > kEpsilon) && !t.FitRunning && c.hooks.MenuOptimum_Click) {
     t.FitRunning = true;
     c.hooks.MenuOptimum_Click();
     t.FitRunning = false;
   }
-  if (!(p.LargeurVue > kEpsilon))
+  if (!(static_cast<double>(p.LargeurVue) > kEpsilon))
     p.LargeurVue = kMinimumWidth;
   const double X0 = p.GaucheVue;
   const double W = static_cast<double>(p.LargeurVue);
