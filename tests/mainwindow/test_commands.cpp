@@ -1,7 +1,11 @@
 // The main window's commands run over the state alone: no window, no Qt.
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/compat.h"
+#include "engine/modelfile.h"
+#include "engine/module1.h"
 #include "engine/settings.h"
 #include "mainwindow/core/startup.h"
 #include "mainwindow/core/tabcommands.h"
@@ -156,6 +160,43 @@ TEST(StartCommands, FoldersFromTheEnvironmentAndTheSettings) {
   Application bare;
   EXPECT_FALSE(ReadFolders(bare, env)); // without a settings store nothing is read or shown
   EXPECT_EQ(bare.folders.ViaHelp, "/opt/orq/");
+}
+
+TEST(StartCommands, AFirstStartMakesTheModelFilesWritesTheDefaultProjectAndContinuesOnIt) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("orq-first-start-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string exe = dir.string() + "/";
+  ASSERT_TRUE(WriteTextLines(exe + kModelTableFile, BuiltInModelTable()).ok());
+  {
+    Application app;
+    ScriptedDialogs dlg;
+    Form1Core c{app.project, app.folders, app.table, app.units, dlg, {}};
+    WindowModelListHooks hooks(c, app.engine);
+    ModelLists lists(app.project, app.folders, dlg, hooks);
+    StartEnvironment env;
+    env.programFolder = dir.string();
+    env.currentDirectory = dir.string();
+    ReadFolders(app, env);
+    ASSERT_EQ(PrepareModelFiles(c, lists), ModelFilesOutcome::Ready);
+    ASSERT_GE(lists.names().size(), 2u);
+    int translations = 0;
+    CreateDefaultProject(c, hooks, lists, env, [&translations] { ++translations; });
+    EXPECT_EQ(translations, 1);
+    EXPECT_TRUE(FileExists(exe + "Default.LLA"));
+    EXPECT_TRUE(app.project.TribuneActive[0]);
+    EXPECT_EQ(ModeleName(app.project.ModelePrincipal), lists.names()[1]);
+    EXPECT_TRUE(dlg.messages.empty()) << dlg.lastMessage();
+
+    // Continuing without a current project reads the default project.
+    app.folders.Fichier.clear();
+    app.folders.ViaFichierLLA.clear();
+    app.project.NbElements = 7;
+    LoadProjectOnContinue(c);
+    EXPECT_EQ(app.folders.Fichier, "Default.LLA");
+    EXPECT_EQ(app.project.NbElements, 2);
+  }
+  fs::remove_all(dir);
 }
 
 } // namespace
