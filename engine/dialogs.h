@@ -14,13 +14,17 @@ enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Information, Exclamation, Question, Critical };
 enum class MsgAnswer { OK, Cancel, Yes, No };
 
-// The file dialog's arguments, all in and out: the dialog may change each of them.
-struct FileDialogRequest {
-  std::string title;
-  std::string folder;   // ends in a separator
-  std::string fileName; // without folder
-  std::string pattern;  // such as "*.PLR"
-  bool save = false;    // a save dialog asks for a new name, an open dialog for an existing file
+// How the file dialog window is prepared for one showing.
+struct FileDialogSetup {
+  std::string title;        // the window's title (the caller's caption)
+  std::string okCaption;    // the caption's first word, or all of it
+  std::string pattern;      // "*" and the extension: the file list's pattern
+  bool openExisting = true; // choose an existing file (name box disabled) or name a file to write
+  bool newFolderShown = false;
+  std::string nameText; // the name box: the pattern when choosing, the proposed name when writing
+  std::string typeText; // the file-type text under the lists
+  std::string folder;   // where the lists open; empty leaves them where they were
+  std::string proposed; // the file to select in the list, compared without regard to case; may be empty
 };
 
 // What the model chooser shows: two message lines over the list, and the preselected entry.
@@ -46,11 +50,12 @@ public:
   virtual std::optional<int> ChooseModelWithLabels(const ModelChooserRequest &request) {
     return ChooseModel(request.names, request.preselected);
   }
-  // The file dialog: true when a file was chosen, the request then holding the choice. By default
-  // every request is cancelled.
-  virtual bool FileDialog(FileDialogRequest &request) {
-    (void)request;
-    return false;
+  // Shows the file dialog prepared as setup and waits until it closes: the confirmed path (the
+  // folder with its final separator and the name box's text), empty when it was cancelled or
+  // closed. By default every showing is cancelled.
+  virtual std::string FileDialogWindow(const FileDialogSetup &setup) {
+    (void)setup;
+    return {};
   }
 };
 
@@ -98,16 +103,13 @@ public:
     return ChooseModel(request.names, request.preselected);
   }
 
-  bool FileDialog(FileDialogRequest &request) override {
-    fileRequests.push_back(request);
+  std::string FileDialogWindow(const FileDialogSetup &setup) override {
+    fileSetups.push_back(setup);
     if (files.empty())
-      return false;
-    auto a = files.front();
+      return {};
+    std::string a = files.front();
     files.pop_front();
-    if (!a)
-      return false;
-    request = *a;
-    return true;
+    return a;
   }
 
   // The last message's text, empty when none was shown.
@@ -120,8 +122,8 @@ public:
   std::vector<std::string> prompts;
   std::vector<std::vector<std::string>> chooserShown;
   std::vector<ModelChooserRequest> chooserRequests;
-  std::deque<std::optional<FileDialogRequest>> files; // answers of the file dialog; none cancels
-  std::vector<FileDialogRequest> fileRequests;
+  std::deque<std::string> files; // paths the file dialog confirms in turn; an empty one, or none, cancels
+  std::vector<FileDialogSetup> fileSetups;
 };
 
 } // namespace orq

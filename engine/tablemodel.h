@@ -117,7 +117,12 @@ struct Form1Hooks {
   std::function<void()> MetNuage;                       // refresh the level statistics
   std::function<void()> FasOptima;                      // refresh the optimisation tab
   std::function<void(const std::string &)> UpdateLastProject;
-  std::function<void(int)> VarCan_DblClick; // commit hinge box i as a double click does
+  std::function<void(int)> VarCan_DblClick;  // commit hinge box i as a double click does
+  std::function<void()> Slider_Change;       // the view moved: rescale and refresh the levels
+  std::function<void()> ClearStatus;         // clear the status read-outs
+  std::function<void()> DessinBandeTribunes; // draw the levels along the planes into the band plot
+  std::function<void()> DessinModele;        // draw the module scheme of the module panel
+  std::function<void()> DessinBatterie;      // draw the array in the section view
 };
 
 // The engine half of the main window: the state it works on and what it calls.
