@@ -88,6 +88,7 @@ Form1::Form1(Application &app, QWidget *parent)
   setCentralWidget(client_);
   buildMenus();
   buildDesign();
+  connectCommands();
   panels_ = MakeForm1TabPanels(*this, controls_, app_, lists_);
   Timer1.setInterval(static_cast<int>(CLng(5.01)));
   Timer2.setInterval(18);
@@ -147,6 +148,8 @@ void Form1::Clair() {
   // reference point are.
   if (orq::Clair(core_, app_.engine)) {
     ctl<QAction>("MenuLaboratoire")->setVisible(app_.table.MenuLaboratoireVisible);
+    // A redraw closes the overlay panels.
+    Command9_Click(1);
   }
 }
 
@@ -205,15 +208,6 @@ void Form1::Option6_Click(int Index) {
 
 void Form1::LoadModelFile(const std::string &name) { LoadMainModel(core_, listHooks_, name); }
 
-void Form1::TabStripOption_Click(int Index) {
-  for (int k = 10; k <= 16; ++k) {
-    ctl<QFrame>("FrameTab", k)->setVisible(k == Index);
-    ctl<QPushButton>("TabStripOption", k)->setChecked(k == Index);
-  }
-}
-
-void Form1::Combo5_Click() { orq::Combo5_Click(app_.project, ctl<QComboBox>("Combo5")->currentIndex()); }
-
 void Form1::MenuPropose_Click() {
   if (app_.windows.ShowAbout) {
     app_.windows.ShowAbout();
@@ -227,9 +221,11 @@ void Form1::MenuContenu_Click() {
   QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void Form1::closeEvent(QCloseEvent *event) { event->accept(); }
-
 bool Form1::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == ctl<QFrame>("TabStrip1")) {
+    tabStripMouse(event);
+    return QMainWindow::eventFilter(watched, event);
+  }
   if (!startScreen_ || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)) {
     return QMainWindow::eventFilter(watched, event);
   }

@@ -52,6 +52,21 @@ public:
   void MenuPropose_Click();
   void MenuContenu_Click();
 
+  // The menus, tool buttons and overlay panels.
+  void Command5_Click(int Index);
+  void Command9_Click(int Index);
+  void Check3_Click();
+  void Command4_Click();
+  void combo5_Scroll(int position);
+  void MenuDir_Click();
+  void MenuCopie_Click(int Index);
+  void MenuQuitter_Click();
+  void MenuClaire_Click();
+  void MenuAxis_Click();
+  void MenuGrille_Click();
+  // Closing the window: cancel is set when the window is to stay.
+  void Form_Unload(bool &cancel);
+
   // The engine operations of the window: each works on the table model and the project, then the
   // widgets show the model again.
   void SAPR();
@@ -105,9 +120,14 @@ private:
   QMenu *makeMenu(QMenu *parentMenu, const QString &name, int index = -1);
   void buildDesign();
   void buildMenus();
+  void connectCommands();
+  void tabStripMouse(QEvent *event);
   void applyLayout(const Form1LayoutResult &layout);
   void showStartPictures();
   void placeStartLabels(int W);
+  // The client area in pixels the shown window has once a window manager maximised it, or the
+  // screen's available area below the menu bar.
+  QSize maximisedClientArea();
   void setTabStripVisible(bool visible);
   void setPicture1Visible(bool visible);
   void connectEdits();

@@ -164,6 +164,13 @@ void finishControl(QWidget *w, const std::string &name) {
   } else if (name == "Image3") {
     static_cast<QLabel *>(w)->setPixmap(builtInStartPicture());
     static_cast<QLabel *>(w)->setScaledContents(true);
+  } else if (name == "Check3") {
+    static_cast<QCheckBox *>(w)->setText(QStringLiteral("graf"));
+  } else if (name == "Option10") {
+    // Relative levels are chosen at start.
+    const bool relative = w->property("Index").toInt() == 1;
+    static_cast<QRadioButton *>(w)->setText(relative ? QStringLiteral("Rel") : QStringLiteral("Max"));
+    static_cast<QRadioButton *>(w)->setChecked(relative);
   } else if (name == "Label19") {
     static_cast<QLabel *>(w)->setText(QStringLiteral("Label19"));
   }

@@ -2,6 +2,7 @@
 // the way from the start screen into the working window.
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QThread>
 #include <QVariant>
 
 #include "engine/module1.h"
@@ -96,6 +98,32 @@ void Form1::placeStartLabels(int W) {
   }
 }
 
+QSize Form1::maximisedClientArea() {
+  QScreen *screen = QGuiApplication::primaryScreen();
+  const QRect avail = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+  const QSize screenArea(avail.width(), avail.height() - menuBar()->sizeHint().height());
+  if (!isVisible()) {
+    return screenArea;
+  }
+  // A window manager maximises the window after it was shown and takes its title bar and frame
+  // from the screen: wait until the client area stops changing, for a second and a half at most.
+  QElapsedTimer waited;
+  waited.start();
+  QSize last;
+  int steady = 0;
+  while (waited.elapsed() < 1500 && steady < 5) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(20);
+    const QSize now = client_->size();
+    steady = now == last ? steady + 1 : 0;
+    last = now;
+  }
+  // Without a window manager nothing maximises the window: it keeps its first small size, and
+  // the available area of the screen is the client area.
+  const bool maximised = last.width() >= screenArea.width() * 3 / 5 && last.height() >= screenArea.height() * 3 / 5;
+  return maximised ? last.boundedTo(screenArea) : screenArea;
+}
+
 void Form1::Form_Load(const StartEnvironment &env, std::optional<int> innerWidth, std::optional<int> innerHeight) {
   // 1. Only "Continue" stays in the menu bar.
   for (int i = 0; i < 5; ++i) {
@@ -129,11 +157,9 @@ void Form1::Form_Load(const StartEnvironment &env, std::optional<int> innerWidth
   int W = innerWidth.value_or(0);
   int H = innerHeight.value_or(0);
   if (!innerWidth || !innerHeight) {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect avail = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-    const int menuHeight = menuBar()->sizeHint().height();
-    W = avail.width() * kTwipsPerPixel;
-    H = (avail.height() - menuHeight) * kTwipsPerPixel;
+    const QSize client = maximisedClientArea();
+    W = client.width() * kTwipsPerPixel;
+    H = client.height() * kTwipsPerPixel;
   }
   client_->setMinimumSize(TwipsToPixels(W), TwipsToPixels(H));
   client_->setMaximumSize(TwipsToPixels(W), TwipsToPixels(H));

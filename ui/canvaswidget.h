@@ -8,6 +8,8 @@
 namespace orq {
 
 class CanvasWidget : public QWidget {
+  Q_OBJECT
+
 public:
   explicit CanvasWidget(QWidget *parent = nullptr);
   Canvas &canvas() { return canvas_; }

@@ -27,7 +27,8 @@ struct StartEnvironment {
 // How a window asks for another one: the application object that owns the windows fills these in,
 // so no window includes another window's header to call it. An empty link does nothing.
 struct WindowLinks {
-  std::function<void()> ShowAbout; // the About box over the main window
+  std::function<void()> ShowAbout;   // the About box over the main window
+  std::function<void()> ShowFolders; // the Folders window, without waiting for it
 };
 
 struct Application {

@@ -47,6 +47,11 @@ std::vector<DesignControl> buildDesign() {
   add(K::Button, "ToolBar2", "Command5", 5, {2000, 120, 480, 480}, false, I::Play);
   add(K::Button, "ToolBar2", "Command5", 12, {6000, 120, 480, 480}, false, I::Close);
   add(K::Combo, "ToolBar2", "Combo5", -1, {3600, 180, 1500, 360});
+  // The response options of the level tool: "graf" and absolute or relative levels.
+  add(K::Panel, "ToolBar2", "Frame10", -1, {1150, 90, 2400, 540}, true);
+  add(K::Check, "Frame10", "Check3", -1, {0, 120, 700, 300});
+  add(K::Radio, "Frame10", "Option10", 0, {750, 120, 800, 300});
+  add(K::Radio, "Frame10", "Option10", 1, {1550, 120, 800, 300});
 
   // Snapshot strip.
   add(K::SunkenPanel, "", "Picture10", -1, {0, 720, 450, 6000}, true);

@@ -28,12 +28,6 @@ void Slider_Change(Form1Core &c) {
   }
 }
 
-void Combo5_Click(Project &p, int listIndex) {
-  if (listIndex >= 0 && listIndex <= 22) {
-    p.BandeCourante = 22 - listIndex;
-  }
-}
-
 void ControleSon(EngineState &e) {
   if (!e.ModeLigne && !e.ModeCouleur) {
     e.ModeCouleur = true;

@@ -22,9 +22,6 @@ std::optional<SliderPositions> MenuOptimum_Click(Form1Core &c);
 // A scroll bar moved: the view is rescaled and the levels refreshed.
 void Slider_Change(Form1Core &c);
 
-// Band list position listIndex (0 is the highest band) becomes the current band.
-void Combo5_Click(Project &p, int listIndex);
-
 // The display mode: with neither lines nor colours chosen, colours.
 void ControleSon(EngineState &e);
 

@@ -1,4 +1,5 @@
 // The main window's commands run over the state alone: no window, no Qt.
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include "engine/modelfile.h"
 #include "engine/module1.h"
 #include "engine/settings.h"
+#include "mainwindow/core/menucommands.h"
 #include "mainwindow/core/startup.h"
 #include "mainwindow/core/tabcommands.h"
 #include "mainwindow/core/viewcommands.h"
@@ -60,17 +62,7 @@ TEST(ViewCommands, TheFitSetsTheViewAndTheBarsOnlyWhileTheSectionShows) {
   EXPECT_GT(fx.p.LargeurVue, 0);
 }
 
-TEST(ViewCommands, BandListDisplayModeAndTheRedrawsStateHalf) {
-  Project p;
-  p.BandeCourante = 5;
-  Combo5_Click(p, 11);
-  EXPECT_EQ(p.BandeCourante, 11); // " 1000 Hz"
-  Combo5_Click(p, 0);
-  EXPECT_EQ(p.BandeCourante, 22);
-  Combo5_Click(p, -1); // no selection
-  Combo5_Click(p, 23);
-  EXPECT_EQ(p.BandeCourante, 22);
-
+TEST(ViewCommands, DisplayModeAndTheRedrawsStateHalf) {
   EngineState e;
   e.ModeLigne = false;
   e.ModeCouleur = false;
@@ -160,6 +152,98 @@ TEST(StartCommands, FoldersFromTheEnvironmentAndTheSettings) {
   Application bare;
   EXPECT_FALSE(ReadFolders(bare, env)); // without a settings store nothing is read or shown
   EXPECT_EQ(bare.folders.ViaHelp, "/opt/orq/");
+}
+
+TEST(MenuCommands, TabsRefreshTheirPanelAndClearTheStatusExceptOnParameters) {
+  struct Case {
+    int tab;
+    bool statusCleared;
+    bool modulesButtonHidden;
+    bool optimisation;
+    bool bandPlot;
+  };
+  const Case cases[] = {
+      {10, true, true, false, false}, {11, false, true, false, false}, {12, true, true, true, false},
+      {13, true, true, false, true},  {14, true, true, false, false},  {15, true, false, false, false},
+      {16, true, true, false, false},
+  };
+  for (const Case &k : cases) {
+    Fixture fx;
+    EngineState e;
+    ModelListHooks listHooks;
+    ModelLists lists(fx.p, fx.f, fx.dlg, listHooks);
+    int cleared = 0, optimised = 0, plotted = 0;
+    fx.c.hooks.ClearStatus = [&cleared] { ++cleared; };
+    fx.c.hooks.FasOptima = [&optimised] { ++optimised; };
+    fx.c.hooks.DessinBandeTribunes = [&plotted] { ++plotted; };
+    EXPECT_EQ(TabStripOption_Click(fx.c, e, lists, k.tab), k.modulesButtonHidden) << k.tab;
+    EXPECT_EQ(cleared == 1, k.statusCleared) << k.tab;
+    EXPECT_EQ(optimised == 1, k.optimisation) << k.tab;
+    EXPECT_EQ(plotted == 1, k.bandPlot) << k.tab;
+    EXPECT_EQ(e.ColourScaleMax.has_value(), k.bandPlot) << k.tab;
+  }
+}
+
+TEST(MenuCommands, OnlyCtrlWithTheRightButtonOverTheModulesButtonWritesTheProgramFolder) {
+  struct Case {
+    double x;
+    int button, shift;
+    bool gesture;
+  };
+  // The Modules button stands from 7740 to 9108 twips along the strip.
+  const Case cases[] = {{8000, 2, 2, true},  {7740, 2, 2, false}, {9108, 2, 2, false}, {8000, 1, 2, false},
+                        {8000, 2, 3, false}, {8000, 2, 0, false}, {9107.5, 2, 2, true}};
+  for (const Case &k : cases) {
+    EXPECT_EQ(HiddenTabGesture(7740, 1368, k.x, k.button, k.shift), k.gesture) << k.x << " " << k.button;
+  }
+  MemorySettingsStore settings;
+  Folders f;
+  f.ViaExe = "/opt/orq/";
+  EXPECT_FALSE(TabStrip1_MouseUp(f, &settings, false));
+  EXPECT_EQ(settings.value("[Path]", "Exe"), std::nullopt);
+  EXPECT_TRUE(TabStrip1_MouseUp(f, &settings, true));
+  EXPECT_EQ(settings.value("[Path]", "Exe"), "/opt/orq/ ");
+}
+
+TEST(MenuCommands, GridLinesBandListAndClosingTheWindow) {
+  std::vector<std::string> marks(41, "0");
+  marks[0] = marks[30] = marks[31] = marks[40] = "1";
+  marks.push_back("1"); // a line the grid drawing added
+  const std::vector<bool> on = GridLinesShown(true, marks);
+  EXPECT_EQ(std::count(on.begin(), on.end(), true), 5);
+  EXPECT_TRUE(on[31] && on[40] && on[41]);
+  const std::vector<bool> off = GridLinesShown(false, marks);
+  EXPECT_EQ(std::count(off.begin(), off.end(), true), 0);
+
+  Fixture fx;
+  EngineState e;
+  int plotted = 0;
+  fx.c.hooks.DessinBandeTribunes = [&plotted] { ++plotted; };
+  Combo5_Click(fx.c, e, 11);
+  EXPECT_EQ(fx.p.BandeCourante, 11); // " 1000 Hz"
+  EXPECT_EQ(plotted, 1);
+  EXPECT_TRUE(e.ColourScaleMax.has_value());
+  Combo5_Click(fx.c, e, -1); // no selection
+  Combo5_Click(fx.c, e, 23);
+  EXPECT_EQ(fx.p.BandeCourante, 11);
+  EXPECT_EQ(plotted, 1);
+  combo5_Scroll(fx.p, 0);
+  EXPECT_EQ(fx.p.BandeCourante, 22);
+
+  int asked = 0;
+  auto answer = [&asked](bool yes) {
+    return [&asked, yes] {
+      ++asked;
+      return yes;
+    };
+  };
+  EXPECT_EQ(FormUnloadAction(true, true, false, answer(false)), UnloadAction::CloseSilently);
+  EXPECT_EQ(FormUnloadAction(false, false, false, answer(false)), UnloadAction::CloseSilently);
+  EXPECT_EQ(FormUnloadAction(false, true, true, answer(false)), UnloadAction::ReturnToRoomView);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(FormUnloadAction(false, true, false, answer(false)), UnloadAction::Stay);
+  EXPECT_EQ(FormUnloadAction(false, true, false, answer(true)), UnloadAction::End);
+  EXPECT_EQ(asked, 2);
 }
 
 TEST(StartCommands, AFirstStartMakesTheModelFilesWritesTheDefaultProjectAndContinuesOnIt) {

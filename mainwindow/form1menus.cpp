@@ -1,0 +1,225 @@
+// The command surface of the main window: menus, tool buttons, tabs, the overlay panels' close
+// buttons and the closing of the window. Each method calls the command's logic and shows the result.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "mainwindow/core/menucommands.h"
+#include "mainwindow/form1.h"
+#include "ui/canvaswidget.h"
+
+namespace orq {
+
+void Form1::connectCommands() {
+  auto on = [this](const char *name, auto handler, int index = -1) {
+    connect(ctl<QAction>(name, index), &QAction::triggered, this, handler);
+  };
+  on("MenuOptimum", [this] { MenuOptimum_Click(); });
+  on("MenuClaire", [this] { MenuClaire_Click(); });
+  on("MenuAxis", [this] { MenuAxis_Click(); });
+  on("MenuGrille", [this] { MenuGrille_Click(); });
+  on("MenuDir", [this] { MenuDir_Click(); });
+  on("MenuQuitter", [this] { MenuQuitter_Click(); });
+  for (int i = 0; i < 3; ++i) {
+    on(
+        "MenuCopie", [this, i] { MenuCopie_Click(i); }, i);
+  }
+  ctl<QAction>("MenuCopie", 2)->setEnabled(false);
+  for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 5, 12}) {
+    connect(ctl<QPushButton>("Command5", i), &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
+  }
+  for (int i = 1; i <= 2; ++i) {
+    connect(ctl<QPushButton>("Command9", i), &QPushButton::clicked, this, [this, i] { Command9_Click(i); });
+  }
+  connect(ctl<QCheckBox>("Check3"), &QCheckBox::clicked, this, [this] { Check3_Click(); });
+  connect(ctl<QPushButton>("Command4"), &QPushButton::clicked, this, [this] { Command4_Click(); });
+  connect(ctl<QComboBox>("Combo5"), &QComboBox::highlighted, this, [this](int position) { combo5_Scroll(position); });
+  ctl<QFrame>("TabStrip1")->installEventFilter(this);
+  // The work of these entries and buttons comes with the level map, the report, the section
+  // view's windows, the snapshots and the splitting; until then they are not offered.
+  for (const char *name :
+       {"MenuStart", "MenuRapport", "MenuDiagramme", "MenuMassif", "MenuLaboratoire", "MenuCoPo", "MenuCoLi"}) {
+    ctl<QAction>(name)->setEnabled(false);
+  }
+  for (int i : {5, 6, 7, 8}) {
+    ctl<QPushButton>("Command5", i)->setEnabled(false);
+  }
+  ctl<QPushButton>("Command12")->setEnabled(false);
+}
+
+void Form1::TabStripOption_Click(int Index) {
+  ctl<QFrame>("Picture9")->hide();
+  for (int k = 10; k <= 16; ++k) {
+    ctl<QPushButton>("TabStripOption", k)->setChecked(k == Index);
+    ctl<QFrame>("FrameTab", k)->setVisible(k == Index);
+  }
+  if (orq::TabStripOption_Click(core_, app_.engine, lists_, Index)) {
+    ctl<QPushButton>("TabStripOption", 15)->hide();
+  }
+  ShowTable();
+}
+
+void Form1::tabStripMouse(QEvent *event) {
+  if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease) {
+    return;
+  }
+  const auto *me = static_cast<QMouseEvent *>(event);
+  const TwipRect modules = controls_.twips(ctl<QPushButton>("TabStripOption", 15));
+  const Qt::MouseButtons buttons = event->type() == QEvent::MouseMove ? me->buttons() : me->button();
+  const int button = buttons == Qt::RightButton ? 2 : (buttons == Qt::LeftButton ? 1 : 0);
+  const int shift = me->modifiers() == Qt::ControlModifier ? 2 : 0;
+  const bool gesture =
+      HiddenTabGesture(modules.left, modules.width, me->position().x() * kTwipsPerPixel, button, shift);
+  if (event->type() == QEvent::MouseMove) {
+    ctl<QFrame>("TabStrip1")->setCursor(gesture ? Qt::SizeAllCursor : Qt::ArrowCursor);
+  } else {
+    TabStrip1_MouseUp(app_.folders, app_.settings, gesture);
+  }
+}
+
+void Form1::Combo5_Click() {
+  auto *combo = ctl<QComboBox>("Combo5");
+  orq::Combo5_Click(core_, app_.engine, combo->currentIndex(), combo->count());
+}
+
+void Form1::combo5_Scroll(int position) {
+  orq::combo5_Scroll(app_.project, position, ctl<QComboBox>("Combo5")->count());
+}
+
+void Form1::Command5_Click(int Index) {
+  switch (Index) {
+  case 4: {
+    const QRect p1 = ctl<QWidget>("Picture1")->geometry();
+    QMenu *clipboard = ctl<QAction>("MenuEchange")->menu();
+    const QPoint centre = ctl<QWidget>("Picture1")->parentWidget()->mapToGlobal(p1.center());
+    clipboard->popup(centre - QPoint(clipboard->sizeHint().width() / 2, 0));
+    break;
+  }
+  case 12:
+    MenuQuitter_Click();
+    break;
+  default:
+    break;
+  }
+}
+
+void Form1::Command9_Click(int) {
+  if (auto *marker = controls_.find<QWidget>("Shape2")) {
+    marker->hide();
+  }
+  ctl<QGroupBox>("Frame6")->hide();
+  ctl<QAction>("MenuCopie", 2)->setEnabled(false);
+  // The snapshot view closes with the panels; it comes with the snapshots.
+  ctl<QGroupBox>("Frame11")->hide();
+  ctl<QFrame>("Picture9")->hide();
+  auto *graf = ctl<QCheckBox>("Check3");
+  if (graf->isChecked()) {
+    {
+      const QSignalBlocker block(graf);
+      graf->setChecked(false);
+    }
+    Check3_Click();
+  }
+}
+
+void Form1::Check3_Click() {
+  if (!ctl<QCheckBox>("Check3")->isChecked()) {
+    Command9_Click(1);
+  }
+}
+
+void Form1::Command4_Click() { MenuOptimum_Click(); }
+
+void Form1::MenuDir_Click() {
+  if (app_.windows.ShowFolders) {
+    app_.windows.ShowFolders();
+  }
+}
+
+void Form1::MenuCopie_Click(int Index) {
+  QApplication::clipboard()->clear();
+  const char *pictures[] = {"Picture1", "PictureFrec", "Picture6"};
+  if (Index >= 0 && Index < 3) {
+    ctl<CanvasWidget>(pictures[Index])->canvas().CopyToClipboard();
+  }
+}
+
+void Form1::MenuClaire_Click() { Clair(); }
+
+void Form1::MenuAxis_Click() {
+  QAction *axis = ctl<QAction>("MenuAxis");
+  axis->setChecked(!axis->isChecked());
+  Clair();
+  SAPR();
+  if (core_.hooks.DessinBatterie) {
+    core_.hooks.DessinBatterie();
+  }
+}
+
+void Form1::MenuGrille_Click() {
+  QAction *grid = ctl<QAction>("MenuGrille");
+  grid->setChecked(!grid->isChecked());
+  for (const char *name : {"GrilleV", "GrilleH"}) {
+    std::vector<QFrame *> lines;
+    std::vector<std::string> marks;
+    for (int i = 0; auto *line = controls_.find<QFrame>(name, i); ++i) {
+      lines.push_back(line);
+      marks.push_back(line->property("Tag").toString().toStdString());
+    }
+    const std::vector<bool> shown = GridLinesShown(grid->isChecked(), marks);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      lines[i]->setVisible(shown[i]);
+    }
+  }
+}
+
+void Form1::MenuQuitter_Click() {
+  if (app_.modes.Depuis3D) {
+    // Back to the room view, which keeps the project; it comes with the room view.
+    hide();
+    Timer1.stop();
+    app_.modes.Depuis3D = false;
+    return;
+  }
+  close();
+}
+
+void Form1::Form_Unload(bool &cancel) {
+  const UnloadAction action = FormUnloadAction(Timer2.isActive(), ctl<QAction>("MenuGarder")->isEnabled(),
+                                               app_.modes.Depuis3D, [] { return true; });
+  switch (action) {
+  case UnloadAction::ReturnToRoomView:
+    cancel = true;
+    MenuQuitter_Click();
+    break;
+  case UnloadAction::Stay:
+    cancel = true;
+    break;
+  case UnloadAction::CloseSilently:
+  case UnloadAction::End:
+    cancel = false;
+    break;
+  }
+}
+
+void Form1::closeEvent(QCloseEvent *event) {
+  bool cancel = false;
+  Form_Unload(cancel);
+  if (cancel) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  // The program ends with its main window, whatever other window is open.
+  QCoreApplication::quit();
+}
+
+} // namespace orq

@@ -1,0 +1,100 @@
+// The main window's command surface: tabs, the grid, the overlay panels and closing the window.
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "tests/mainwindow/startup_fixture.h"
+
+namespace orq {
+namespace {
+
+class Menus : public StartUp {
+protected:
+  void SetUp() override {
+    StartUp::SetUp();
+    form->Form_Load(env(), 15000, 12000);
+    form->MenuContinue_Click();
+  }
+  bool shown(const char *name, int index = -1) { return !form->widget(name, index)->isHidden(); }
+};
+
+TEST_F(Menus, EachTabShowsItsPanelAndOnlyTheModulesTabKeepsItsButton) {
+  form->widget("TabStripOption", 15)->show(); // as the Array window's keyword does
+  form->widget("Picture9")->show();
+  form->TabStripOption_Click(15);
+  EXPECT_TRUE(shown("FrameTab", 15));
+  EXPECT_TRUE(shown("TabStripOption", 15));
+  EXPECT_FALSE(shown("Picture9"));
+  form->TabStripOption_Click(16);
+  EXPECT_TRUE(shown("FrameTab", 16));
+  EXPECT_FALSE(shown("FrameTab", 15));
+  EXPECT_FALSE(shown("TabStripOption", 15));
+  EXPECT_TRUE(static_cast<QPushButton *>(form->widget("TabStripOption", 16))->isChecked());
+  EXPECT_FALSE(static_cast<QPushButton *>(form->widget("TabStripOption", 15))->isChecked());
+}
+
+TEST_F(Menus, TheGridToggleReachesEveryExistingLineInUse) {
+  for (int i : {0, 30, 35, 40}) {
+    form->widget("GrilleV", i)->setProperty("Tag", "1");
+    form->widget("GrilleH", i)->setProperty("Tag", "1");
+  }
+  form->MenuGrille_Click();
+  EXPECT_TRUE(form->action("MenuGrille")->isChecked());
+  int visible = 0;
+  for (int i = 0; i <= 40; ++i) {
+    visible += shown("GrilleV", i) ? 1 : 0;
+    visible += shown("GrilleH", i) ? 1 : 0;
+  }
+  EXPECT_EQ(visible, 8);
+  EXPECT_TRUE(shown("GrilleV", 35));
+  form->MenuGrille_Click();
+  for (int i = 0; i <= 40; ++i) {
+    EXPECT_FALSE(shown("GrilleV", i) || shown("GrilleH", i)) << i;
+  }
+}
+
+TEST_F(Menus, ClosingThePanelsClearsGrafAndDisablesTheResponseCopy) {
+  form->widget("Frame6")->show();
+  form->widget("Frame11")->show();
+  form->action("MenuCopie", 2)->setEnabled(true);
+  auto *graf = static_cast<QCheckBox *>(form->widget("Check3"));
+  graf->setChecked(true);
+  form->Command9_Click(1);
+  EXPECT_FALSE(graf->isChecked());
+  EXPECT_FALSE(shown("Frame6"));
+  EXPECT_FALSE(shown("Frame11"));
+  EXPECT_FALSE(form->action("MenuCopie", 2)->isEnabled());
+  // Clearing "graf" by hand closes the panels too.
+  form->widget("Frame6")->show();
+  graf->setChecked(false);
+  form->Check3_Click();
+  EXPECT_FALSE(shown("Frame6"));
+}
+
+TEST_F(Menus, ClosingFromTheRoomViewHidesTheWindowAndAsksNothing) {
+  app.modes.Depuis3D = true;
+  bool cancel = false;
+  form->Form_Unload(cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_FALSE(app.modes.Depuis3D);
+  EXPECT_TRUE(form->isHidden());
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(StartUp, AWindowSmallerThanTheScreenKeepsTheStatusBarInsideItsClientArea) {
+  form->Form_Load(env(), 12000, 9000);
+  const QRect status = form->twips(form->widget("StatusBar1"));
+  EXPECT_EQ(status.y() + status.height(), 9000);
+  EXPECT_EQ(status.x() + status.width(), 12000);
+  // While the start screen runs, closing asks nothing.
+  bool cancel = true;
+  form->Form_Unload(cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+} // namespace
+} // namespace orq
