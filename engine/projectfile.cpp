@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <unistd.h>
 
 #include "engine/autosplay.h"
 #include "engine/compat.h"
@@ -49,10 +53,57 @@ void deleteFile(const std::string &path) {
 }
 
 void writeScratchCopy(Form1Core &c, std::string_view name) {
-  if (c.f.ViaTemp.empty())
+  const std::string folder = ScratchCopyFolder(c.f);
+  if (folder.empty())
     return;
   std::string n(name);
-  ExFile(c, c.f.ViaTemp, n, false);
+  ExFile(c, folder, n, false);
+}
+
+// This process's scratch subfolder and the folder it was made in. One per process: the program
+// has one main window, and the name must outlive the windows. A normal end of the program removes
+// the subfolder even when nobody called RemoveScratchFolder.
+struct ScratchState {
+  std::mutex lock;
+  std::string parent; // ViaTemp with its final separator
+  std::string folder; // the subfolder with its final separator; empty before the first use
+
+  ScratchState() = default;
+  ScratchState(const ScratchState &) = delete;
+  ScratchState &operator=(const ScratchState &) = delete;
+  ~ScratchState() {
+    if (!folder.empty()) {
+      std::error_code ec;
+      std::filesystem::remove_all(folder, ec);
+    }
+  }
+};
+
+ScratchState &scratchState() {
+  static ScratchState state;
+  return state;
+}
+
+bool isFolder(const std::string &path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
+// Makes a new subfolder of parent whose name nothing else holds; empty when none can be made.
+std::string makeOwnSubfolder(const std::string &parent) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    char part[16];
+    std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(random()));
+    const std::string path = parent + "orq-" + std::to_string(::getpid()) + "-" + part;
+    std::error_code ec;
+    // mkdir fails when the name exists, so a folder another program made is never taken over.
+    if (std::filesystem::create_directory(path, ec))
+      return path + parent.back();
+    if (ec && ec != std::errc::file_exists)
+      return {};
+  }
+  return {};
 }
 
 bool sameExtension(std::string_view name, std::string_view ext) {
@@ -60,6 +111,46 @@ bool sameExtension(std::string_view name, std::string_view ext) {
 }
 
 } // namespace
+
+std::string ScratchCopyFolder(const Folders &f) {
+  if (TrimBlanks(f.ViaTemp).empty())
+    return {};
+  const std::string parent = WithBackslash(f.ViaTemp);
+  ScratchState &state = scratchState();
+  const std::lock_guard<std::mutex> guard(state.lock);
+  if (state.parent == parent && isFolder(state.folder))
+    return state.folder;
+  std::string fresh = makeOwnSubfolder(parent);
+  if (fresh.empty())
+    return {};
+  if (isFolder(state.folder)) {
+    // The scratch folder changed: the saved-state copy moves along, the old subfolder goes.
+    const std::string saved = state.folder + std::string(kSavedStateCopy);
+    std::error_code ec;
+    if (FileExists(saved))
+      std::filesystem::copy_file(saved, fresh + std::string(kSavedStateCopy), ec);
+    std::filesystem::remove_all(state.folder, ec);
+  }
+  state.parent = parent;
+  state.folder = fresh;
+  return fresh;
+}
+
+void MoveScratchFolder(Folders &f, const std::string &newTemp) {
+  f.ViaTemp = newTemp;
+  (void)ScratchCopyFolder(f);
+}
+
+void RemoveScratchFolder() {
+  ScratchState &state = scratchState();
+  const std::lock_guard<std::mutex> guard(state.lock);
+  if (!state.folder.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(state.folder, ec);
+  }
+  state.parent.clear();
+  state.folder.clear();
+}
 
 std::string VersionLine() {
   return std::string(20, '_') + "Ver." + " " + std::to_string(version::Major) + " ." + " " +
@@ -263,8 +354,8 @@ bool InFile2(Form1Core &c, const std::string &ViaFichier, bool Ex) {
   ApplyProjectContent(c.t, content, Ex);
   RenouvelerVariables(c);
 
-  if (!c.f.ViaTemp.empty()) {
-    deleteFile(c.f.ViaTemp + std::string(kCurrentStateCopy));
+  if (const std::string scratch = ScratchCopyFolder(c.f); !scratch.empty()) {
+    deleteFile(scratch + std::string(kCurrentStateCopy));
     writeScratchCopy(c, kCurrentStateCopy);
   }
   if (c.hooks.ChoixModele)

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/result.h"
+#include "engine/state.h"
 #include "engine/tablemodel.h"
 
 namespace orq {
@@ -16,6 +17,20 @@ namespace orq {
 inline constexpr std::string_view kSavedStateCopy = "$~(1)~$.LLA";
 inline constexpr std::string_view kCurrentStateCopy = "$~(2)~$.LLA";
 inline constexpr std::string_view kDefaultProject = "Default.LLA";
+
+// The folder of the two scratch copies: a subfolder of f.ViaTemp that this process made for
+// itself ("orq-" with the process id and a random part, made only where no such entry exists), so
+// two running programs never share their copies; ViaTemp itself stays what the settings hold.
+// Made at first use, with its final separator. When ViaTemp changes, the next call makes a
+// subfolder there and moves the saved-state copy into it. Empty when ViaTemp is empty or no
+// subfolder can be made there.
+std::string ScratchCopyFolder(const Folders &f);
+// The Folders dialog's new scratch folder: f.ViaTemp := newTemp, and this process's subfolder
+// moves there with the saved-state copy, so the unsaved-changes check still finds it.
+void MoveScratchFolder(Folders &f, const std::string &newTemp);
+// Removes this process's scratch subfolder with the copies in it (when the program ends; a normal
+// end of the process removes it too).
+void RemoveScratchFolder();
 
 // What a project file holds, as the reader takes it.
 struct ProjectFileContent {

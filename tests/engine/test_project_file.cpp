@@ -50,7 +50,10 @@ struct FileFixture : Fixture {
     c.hooks.ChoixModele = [this](const std::string &name) { p.ModelePrincipal = orq::testing::MakeModel(name, 1, 10); };
     c.hooks.UpdateLastProject = [this](const std::string &path) { lastProjects.push_back(path); };
   }
-  ~FileFixture() { fs::remove_all(dir); }
+  ~FileFixture() {
+    RemoveScratchFolder();
+    fs::remove_all(dir);
+  }
 
   // The known state of the golden file.
   void knownState() {
@@ -107,7 +110,7 @@ TEST(ProjectFile, GoldenFileAndByteIdenticalRoundTrip) {
   EXPECT_EQ(fx.t.Caption, "ORQ - [" + fx.dir + "golden.LLA]*");
   EXPECT_EQ(fx.lastProjects.back(), path);
   // The saved-state copy holds exactly what a write of the unchanged project gives.
-  EXPECT_EQ(slurp(fx.f.ViaTemp + "$~(1)~$.LLA"), written);
+  EXPECT_EQ(slurp(ScratchCopyFolder(fx.f) + "$~(1)~$.LLA"), written);
 }
 
 TEST(ProjectFile, LineEndsUnitsAndSeparators) {
@@ -208,7 +211,7 @@ TEST(ProjectFile, BunchImportTakesTheArrayOnly) {
   std::string bunch = slurp(kData + "units_equals.LLA");
   const std::string bunchPath = fx.dir + "other.LLB";
   spit(bunchPath, bunch);
-  const std::string savedBefore = slurp(fx.f.ViaTemp + "$~(1)~$.LLA");
+  const std::string savedBefore = slurp(ScratchCopyFolder(fx.f) + "$~(1)~$.LLA");
   ASSERT_TRUE(InFile2(fx.c, bunchPath, true));
   EXPECT_EQ(fx.p.NbElements, 6);
   EXPECT_EQ(fx.p.Batterie[2].Splay, 4.0f);
@@ -220,7 +223,7 @@ TEST(ProjectFile, BunchImportTakesTheArrayOnly) {
   EXPECT_EQ(fx.t.TextComment, "Hall A, stage left\r\n  balcony at 6 m\r\n");
   EXPECT_EQ(fx.t.Caption, "ORQ - [" + project + "]**");
   // The import is an unsaved change: the saved-state copy still holds the state before it.
-  EXPECT_EQ(slurp(fx.f.ViaTemp + "$~(1)~$.LLA"), savedBefore);
+  EXPECT_EQ(slurp(ScratchCopyFolder(fx.f) + "$~(1)~$.LLA"), savedBefore);
   EXPECT_NE(ProjectFileText(fx.t), savedBefore);
 }
 

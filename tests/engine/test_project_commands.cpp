@@ -1,0 +1,416 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/compat.h"
+#include "engine/module1.h"
+#include "engine/projectcommands.h"
+#include "engine/projectfile.h"
+#include "project_fixture.h"
+
+namespace fs = std::filesystem;
+using namespace orq;
+using orq::testing::Fixture;
+
+namespace {
+
+const std::string kData = std::string(ORQ_TEST_DATA) + "/project/";
+
+std::string slurp(const std::string &path) {
+  const Result<std::string> r = ReadFileBytes(path);
+  return r ? *r : std::string("<unreadable " + path + ">");
+}
+
+void spit(const std::string &path, const std::string &bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// A loaded project "hall.LLA" in a folder of its own, the default project in the program folder,
+// and scratch copies in a temp folder; the fit of the view is counted.
+struct CommandFixture : Fixture {
+  std::string dir;
+  std::string hall;
+  int fits = 0;
+
+  CommandFixture() {
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = (fs::temp_directory_path() / ("orq-commands-" + std::string(info->name()))).string() + "/";
+    fs::remove_all(dir);
+    fs::create_directories(dir + "temp");
+    fs::create_directories(dir + "exe");
+    f.ViaTemp = dir + "temp/";
+    f.ViaExe = dir + "exe/";
+    c.hooks.ChoixModele = [this](const std::string &name) { p.ModelePrincipal = orq::testing::MakeModel(name, 1, 10); };
+    c.hooks.MenuOptimum_Click = [this] { ++fits; };
+    t.TextComment = "Default project";
+    std::string name = "Default.LLA ";
+    EXPECT_TRUE(ExFile(c, f.ViaExe, name));
+    t.TextComment = "Hall A";
+    name = "hall.LLA";
+    EXPECT_TRUE(ExFile(c, dir, name));
+    hall = dir + "hall.LLA";
+    fits = 0;
+  }
+  ~CommandFixture() {
+    RemoveScratchFolder();
+    fs::remove_all(dir);
+  }
+  std::string savedCopy() { return ScratchCopyFolder(f) + "$~(1)~$.LLA"; }
+  std::string currentCopy() { return ScratchCopyFolder(f) + "$~(2)~$.LLA"; }
+  // Answers the next questions and file dialogs.
+  void script(std::deque<MsgAnswer> answers, std::deque<std::string> files = {}) {
+    dlg.answers = std::move(answers);
+    dlg.files = std::move(files);
+    dlg.messages.clear();
+    dlg.fileSetups.clear();
+  }
+};
+
+bool askedToSave(const CommandFixture &fx) {
+  for (const auto &m : fx.dlg.messages)
+    if (m.title == "Array became updated!")
+      return true;
+  return false;
+}
+
+TEST(ProjectCommands, UnsavedChangesCheck) {
+  struct Case {
+    const char *what;
+    std::function<void(CommandFixture &)> change;
+    MsgAnswer answer;
+    bool asks;
+    bool result;
+    const char *savedDescription; // what hall.LLA holds afterwards
+  };
+  const std::vector<Case> cases = {
+      {"unchanged", [](CommandFixture &) {}, MsgAnswer::Cancel, false, true, "Hall A"},
+      {"case only", [](CommandFixture &fx) { fx.t.TextComment = "HALL a"; }, MsgAnswer::Cancel, false, true, "Hall A"},
+      {"description, No", [](CommandFixture &fx) { fx.t.TextComment = "Hall B"; }, MsgAnswer::No, true, true, "Hall A"},
+      {"description, Cancel", [](CommandFixture &fx) { fx.t.TextComment = "Hall B"; }, MsgAnswer::Cancel, true, false,
+       "Hall A"},
+      {"description, Yes", [](CommandFixture &fx) { fx.t.TextComment = "Hall B"; }, MsgAnswer::Yes, true, true,
+       "Hall B"},
+      {"saved-state copy deleted", [](CommandFixture &fx) { fs::remove(fx.savedCopy()); }, MsgAnswer::No, true, true,
+       "Hall A"},
+      {"saved-state copy unreadable",
+       [](CommandFixture &fx) {
+         fs::remove(fx.savedCopy());
+         fs::create_directory(fx.savedCopy());
+       },
+       MsgAnswer::No, true, true, "Hall A"},
+      {"current-state copy unwritable",
+       [](CommandFixture &fx) {
+         fs::remove(fx.currentCopy()); // the load left one
+         fs::create_directory(fx.currentCopy());
+       },
+       MsgAnswer::Cancel, true, false, "Hall A"},
+      {"no scratch folder", [](CommandFixture &fx) { fx.f.ViaTemp.clear(); }, MsgAnswer::No, true, true, "Hall A"},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    CommandFixture fx;
+    k.change(fx);
+    fx.script({k.answer});
+    EXPECT_EQ(PasChange(fx.c), k.result);
+    ASSERT_EQ(fx.dlg.messages.size(), k.asks ? 1u : 0u); // the question only, never a failure
+    if (k.asks) {
+      EXPECT_EQ(fx.dlg.messages[0].text, "Do you want to save the changes you made to the current file?");
+      EXPECT_EQ(fx.dlg.messages[0].buttons, MsgButtons::YesNoCancel);
+      EXPECT_EQ(fx.dlg.messages[0].icon, MsgIcon::Question);
+    }
+    EXPECT_NE(slurp(fx.hall).find("\r\n" + std::string(k.savedDescription) + "\r\n"), std::string::npos);
+    EXPECT_FALSE(FileExists(fx.currentCopy())); // the check leaves no current-state copy
+  }
+}
+
+TEST(ProjectCommands, YesWhoseSaveDoesNotHappenCancels) {
+  struct Case {
+    const char *what;
+    std::function<void(CommandFixture &)> setUp;
+    std::deque<MsgAnswer> answers;
+  };
+  const std::vector<Case> cases = {
+      {"name prompt cancelled on the default project",
+       [](CommandFixture &fx) {
+         ASSERT_TRUE(InFile(fx.c, fx.f.ViaExe + "Default.LLA"));
+         fx.dlg.inputs = {std::nullopt, std::nullopt, std::nullopt};
+       },
+       {MsgAnswer::Yes}},
+      {"read-only project file", [](CommandFixture &fx) { ::chmod(fx.hall.c_str(), 0444); }, {MsgAnswer::Yes}},
+      {"replacement declined",
+       [](CommandFixture &fx) {
+         spit(fx.dir + "other.LLA", "x\r\n");
+         fx.f.Fichier = "other.LLA";
+       },
+       {MsgAnswer::Yes, MsgAnswer::No}},
+      {"folder gone",
+       [](CommandFixture &fx) {
+         fs::create_directories(fx.dir + "sub");
+         std::string name = "sub.LLA";
+         ASSERT_TRUE(ExFile(fx.c, fx.dir + "sub/", name));
+         fs::remove_all(fx.dir + "sub");
+       },
+       {MsgAnswer::Yes}},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    CommandFixture fx;
+    k.setUp(fx);
+    const Folders names = fx.f;
+    fx.t.TextComment = "Changed";
+    fx.script(k.answers);
+    EXPECT_FALSE(PasChange(fx.c));
+    EXPECT_EQ(fx.f.Fichier, names.Fichier);
+    EXPECT_EQ(fx.f.ViaFichierLLA, names.ViaFichierLLA);
+    // The pending New and Open do not go on either (each asks once).
+    std::deque<MsgAnswer> twice = k.answers;
+    twice.insert(twice.end(), k.answers.begin(), k.answers.end());
+    fx.script(twice);
+    MenuNouveau_Click(fx.c);
+    MenuOuvrir_Click(fx.c);
+    EXPECT_EQ(fx.t.TextComment, "Changed");
+    EXPECT_TRUE(fx.dlg.fileSetups.empty());
+  }
+}
+
+TEST(ProjectCommands, NewAndLastAskFirst) {
+  CommandFixture fx;
+  fs::create_directories(fx.dir + "other");
+  fx.t.TextComment = "Other";
+  std::string name = "b.LLA";
+  ASSERT_TRUE(ExFile(fx.c, fx.dir + "other/", name));
+  ASSERT_TRUE(InFile(fx.c, fx.hall));
+  fx.t.TextComment = "Edited";
+
+  fx.script({MsgAnswer::Cancel, MsgAnswer::Cancel});
+  MenuNouveau_Click(fx.c);
+  MenuLast_Click(fx.c, fx.dir + "other/b.LLA");
+  EXPECT_EQ(fx.dlg.messages.size(), 2u);
+  EXPECT_EQ(fx.f.ViaFichierLLA, fx.hall);
+  EXPECT_EQ(fx.t.TextComment, "Edited");
+
+  // Last reads the project without fitting the view; Save then writes into its own folder.
+  fx.script({MsgAnswer::No});
+  MenuLast_Click(fx.c, fx.dir + "other/b.LLA");
+  EXPECT_EQ(fx.f.ViaSource, fx.dir + "other/");
+  EXPECT_EQ(fx.t.TextComment, "Other");
+  EXPECT_EQ(fx.fits, 0);
+  fx.t.TextComment = "Other, edited";
+  ASSERT_TRUE(MenuGarder_Click(fx.c));
+  EXPECT_NE(slurp(fx.dir + "other/b.LLA").find("Other, edited"), std::string::npos);
+
+  // New loads the program folder's default project and keeps the project folder.
+  fx.script({});
+  MenuNouveau_Click(fx.c);
+  EXPECT_TRUE(fx.dlg.messages.empty());
+  EXPECT_EQ(fx.f.Fichier, "Default.LLA");
+  EXPECT_EQ(fx.f.ViaSource, fx.dir + "other/");
+  EXPECT_EQ(fx.t.Caption, "ORQ - (Default)*");
+  EXPECT_EQ(fx.fits, 2);
+}
+
+TEST(ProjectCommands, OpenTakesOnlyAnExistingFile) {
+  CommandFixture fx;
+  // The project folder moved since the load (the Folders dialog sets it, say).
+  const std::string moved = fx.dir + "elsewhere/hall.LLA";
+
+  // Cancel, and a confirmed folder with its pattern, choose nothing.
+  for (const std::string &answer : {std::string(), fx.dir + "*.LLA"}) {
+    SCOPED_TRACE(answer);
+    fx.f.ViaSource = fx.dir + "elsewhere/";
+    fx.script({}, {answer});
+    MenuOuvrir_Click(fx.c);
+    ASSERT_EQ(fx.dlg.fileSetups.size(), 1u);
+    EXPECT_EQ(fx.dlg.fileSetups[0].title, "Open a File ");
+    EXPECT_EQ(fx.dlg.fileSetups[0].proposed, "hall.LLA");
+    EXPECT_EQ(fx.f.ViaFichierLLA, moved); // the proposed path
+    EXPECT_EQ(fx.f.ViaSource, fx.dir + "elsewhere/");
+    EXPECT_EQ(fx.f.Fichier, "hall.LLA");
+    EXPECT_TRUE(fx.dlg.messages.empty()); // no missing-file message
+    EXPECT_EQ(fx.fits, 0);
+  }
+
+  // A file that cannot be read leaves the names of the loaded project, so Save still writes it.
+  spit(fx.dir + "empty.LLA", "");
+  fx.f.ViaSource = fx.dir;
+  fx.f.ViaFichierLLA = fx.hall;
+  fx.script({}, {fx.dir + "empty.LLA"});
+  MenuOuvrir_Click(fx.c);
+  EXPECT_EQ(fx.dlg.messages.size(), 1u);
+  EXPECT_EQ(fx.f.ViaFichierLLA, fx.hall);
+  EXPECT_EQ(fx.f.Fichier, "hall.LLA");
+
+  spit(fx.dir + "b.LLA", slurp(kData + "golden.LLA"));
+  fx.script({}, {fx.dir + "b.LLA"});
+  MenuOuvrir_Click(fx.c);
+  EXPECT_EQ(fx.f.ViaFichierLLA, fx.dir + "b.LLA");
+  EXPECT_EQ(fx.p.NbElements, 4);
+  EXPECT_EQ(fx.fits, 2);
+}
+
+TEST(ProjectCommands, SaveAsAndSaveAsDefault) {
+  CommandFixture fx;
+  // A file picked in the dialog is replaced without the question.
+  spit(fx.dir + "old.LLA", "x\r\n");
+  fx.script({}, {fx.dir + "old.LLA"});
+  ASSERT_TRUE(MenuGarderA_Click(fx.c));
+  EXPECT_TRUE(fx.dlg.messages.empty());
+  EXPECT_EQ(fx.dlg.fileSetups[0].title, "Save a File ");
+  EXPECT_EQ(fx.f.ViaFichierLLA, fx.dir + "old.LLA");
+  EXPECT_NE(slurp(fx.dir + "old.LLA").find("Hall A"), std::string::npos);
+
+  // A read-only file is refused, and Save then writes the project's own file again.
+  spit(fx.dir + "ro.LLA", "x\r\n");
+  ::chmod((fx.dir + "ro.LLA").c_str(), 0444);
+  fx.t.TextComment = "Hall C";
+  fx.script({}, {fx.dir + "ro.LLA"});
+  EXPECT_FALSE(MenuGarderA_Click(fx.c));
+  ASSERT_EQ(fx.dlg.messages.size(), 1u);
+  EXPECT_EQ(fx.dlg.messages[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(slurp(fx.dir + "ro.LLA"), "x\r\n");
+  EXPECT_EQ(fx.f.ViaFichierLLA, fx.dir + "old.LLA");
+  EXPECT_EQ(fx.f.Fichier, "old.LLA");
+  fx.script({});
+  ASSERT_TRUE(MenuGarder_Click(fx.c));
+  EXPECT_TRUE(fx.dlg.messages.empty());
+  EXPECT_NE(slurp(fx.dir + "old.LLA").find("Hall C"), std::string::npos);
+
+  // Save as Default proposes "Default.LLA" and writes into the program folder.
+  fx.script({MsgAnswer::Yes});
+  ASSERT_TRUE(MenuDefault_Click(fx.c));
+  ASSERT_EQ(fx.dlg.prompts.size(), 1u);
+  EXPECT_EQ(fx.f.ViaFichierLLA, fx.f.ViaExe + "Default.LLA");
+  EXPECT_NE(slurp(fx.f.ViaExe + "Default.LLA").find("Hall C"), std::string::npos);
+  EXPECT_EQ(fx.t.Caption, "ORQ - (Default)*");
+}
+
+TEST(ProjectCommands, DeleteReport) {
+  CommandFixture fx;
+  const std::string r = fx.dir + "reports/";
+  fs::create_directories(r + "hall.files");
+  fs::create_directories(r + "*.files");
+  for (const char *name : {"hall.html", "x.html", "*.html", "hall.files/1.bmp", "hall.files/A.BMP",
+                           "hall.files/notes.txt", "*.files/1.bmp"})
+    spit(r + name, "x");
+  fx.f.ViaRapport = r;
+  std::string FichierRapport = "hall";
+
+  // The picture folder keeps what is not a ".bmp" file, and the folder itself.
+  fx.script({}, {r + "hall.html"});
+  MenuLiquidateur_Click(fx.c, FichierRapport);
+  EXPECT_EQ(fx.dlg.fileSetups[0].title, "Delete of the Report");
+  EXPECT_EQ(fx.dlg.fileSetups[0].proposed, "hall.HTML");
+  EXPECT_EQ(FichierRapport, "");
+  EXPECT_FALSE(fs::exists(r + "hall.html"));
+  EXPECT_FALSE(fs::exists(r + "hall.files/1.bmp"));
+  EXPECT_FALSE(fs::exists(r + "hall.files/A.BMP"));
+  EXPECT_TRUE(fs::exists(r + "hall.files/notes.txt"));
+
+  // The name is taken literally, never as a pattern; an emptied picture folder goes.
+  fx.script({}, {r + "*.html"});
+  MenuLiquidateur_Click(fx.c, FichierRapport);
+  EXPECT_FALSE(fs::exists(r + "*.html"));
+  EXPECT_TRUE(fs::exists(r + "x.html"));
+  EXPECT_FALSE(fs::exists(r + "*.files"));
+
+  // Cancel deletes nothing and still forgets the report.
+  FichierRapport = "x";
+  fx.script({}, {});
+  MenuLiquidateur_Click(fx.c, FichierRapport);
+  EXPECT_EQ(FichierRapport, "");
+  EXPECT_TRUE(fs::exists(r + "x.html"));
+}
+
+TEST(ProjectCommands, BunchImportKeepsTheProjectNames) {
+  CommandFixture fx;
+  fs::create_directories(fx.dir + "bunches");
+  const std::string bunch = fx.dir + "bunches/other.LLB";
+  spit(bunch, slurp(kData + "units_equals.LLA")); // six elements
+  const Folders names = fx.f;
+  const std::string caption = fx.t.Caption;
+  const int elements = fx.p.NbElements;
+  std::string ViaImport = "stale";
+
+  // Cancel, and a folder with its pattern, read nothing.
+  for (const std::string &answer : {std::string(), fx.dir + "bunches/*.LLB"}) {
+    fx.script({}, {answer});
+    ImportBunch(fx.c, ViaImport);
+    EXPECT_TRUE(fx.dlg.messages.empty());
+    EXPECT_EQ(fx.p.NbElements, elements);
+    EXPECT_EQ(fx.f.ViaSource, names.ViaSource);
+  }
+
+  fx.script({}, {bunch});
+  ImportBunch(fx.c, ViaImport);
+  EXPECT_EQ(fx.dlg.fileSetups[0].title, "Import from File ");
+  EXPECT_EQ(fx.dlg.fileSetups[0].folder, fx.dir);
+  EXPECT_EQ(fx.p.NbElements, 6);
+  EXPECT_EQ(ViaImport, bunch);
+  EXPECT_EQ(fx.f.ViaSource, names.ViaSource);
+  EXPECT_EQ(fx.f.Fichier, names.Fichier);
+  EXPECT_EQ(fx.f.ViaFichierLLA, names.ViaFichierLLA);
+  EXPECT_EQ(fx.t.Caption, caption + "*");
+  EXPECT_EQ(fx.fits, 2);
+
+  // The import is a change, and Save writes the project's own file.
+  fx.script({MsgAnswer::Cancel});
+  EXPECT_FALSE(PasChange(fx.c));
+  EXPECT_TRUE(askedToSave(fx));
+  fx.script({});
+  ASSERT_TRUE(MenuGarder_Click(fx.c));
+  EXPECT_NE(slurp(fx.hall).find("Elements           | 6\r\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(fx.dir + "bunches/other.LLA"));
+}
+
+TEST(ProjectCommands, BunchExportMakesTheBunchCurrent) {
+  CommandFixture fx;
+  std::string ViaImport;
+  fx.script({}, {fx.dir + "out"});
+  ExportBunch(fx.c, ViaImport);
+  EXPECT_EQ(fx.dlg.fileSetups[0].title, "Export into File ");
+  EXPECT_EQ(fx.dlg.fileSetups[0].proposed, "hall.LLB");
+  EXPECT_EQ(ViaImport, fx.dir + "out");
+  EXPECT_TRUE(FileExists(fx.dir + "out.LLB"));
+  EXPECT_EQ(fx.f.ViaFichierLLA, fx.dir + "out.LLB");
+
+  // The next export proposes the last bunch; Cancel writes nothing.
+  fx.script({}, {});
+  ExportBunch(fx.c, ViaImport);
+  EXPECT_EQ(fx.dlg.fileSetups[0].proposed, "out.LLB");
+  EXPECT_EQ(fx.f.ViaFichierLLA, fx.dir + "out.LLB");
+}
+
+TEST(ProjectCommands, ScratchFolderAndUnload) {
+  CommandFixture fx;
+  const std::string scratch = ScratchCopyFolder(fx.f);
+  EXPECT_EQ(fx.f.ViaTemp, fx.dir + "temp/"); // the settings keep the folder itself
+  EXPECT_EQ(scratch.rfind(fx.dir + "temp/orq-" + std::to_string(::getpid()) + "-", 0), 0u);
+  EXPECT_TRUE(FileExists(scratch + "$~(1)~$.LLA"));
+
+  // A new scratch folder takes the saved-state copy along: the check stays silent.
+  fs::create_directories(fx.dir + "temp2");
+  MoveScratchFolder(fx.f, fx.dir + "temp2/");
+  EXPECT_EQ(fx.f.ViaTemp, fx.dir + "temp2/");
+  EXPECT_FALSE(fs::exists(scratch));
+  EXPECT_EQ(ScratchCopyFolder(fx.f).rfind(fx.dir + "temp2/orq-", 0), 0u);
+  fx.script({});
+  EXPECT_TRUE(PasChange(fx.c));
+  EXPECT_TRUE(fx.dlg.messages.empty());
+
+  // Closing: Cancel keeps the window and the copy; otherwise the copy goes.
+  fx.t.TextComment = "Edited";
+  fx.script({MsgAnswer::Cancel});
+  EXPECT_FALSE(UnloadAllowed(fx.c));
+  EXPECT_TRUE(FileExists(fx.savedCopy()));
+  fx.script({MsgAnswer::No});
+  EXPECT_TRUE(UnloadAllowed(fx.c));
+  EXPECT_FALSE(FileExists(fx.savedCopy()));
+
+  const std::string moved = ScratchCopyFolder(fx.f);
+  RemoveScratchFolder();
+  EXPECT_FALSE(fs::exists(moved));
+}
+
+} // namespace
