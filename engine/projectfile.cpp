@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
 #include <random>
 #include <unistd.h>
 
@@ -60,30 +59,6 @@ void writeScratchCopy(Form1Core &c, std::string_view name) {
   ExFile(c, folder, n, false);
 }
 
-// This process's scratch subfolder and the folder it was made in. One per process: the program
-// has one main window, and the name must outlive the windows. A normal end of the program removes
-// the subfolder even when nobody called RemoveScratchFolder.
-struct ScratchState {
-  std::mutex lock;
-  std::string parent; // ViaTemp with its final separator
-  std::string folder; // the subfolder with its final separator; empty before the first use
-
-  ScratchState() = default;
-  ScratchState(const ScratchState &) = delete;
-  ScratchState &operator=(const ScratchState &) = delete;
-  ~ScratchState() {
-    if (!folder.empty()) {
-      std::error_code ec;
-      std::filesystem::remove_all(folder, ec);
-    }
-  }
-};
-
-ScratchState &scratchState() {
-  static ScratchState state;
-  return state;
-}
-
 bool isFolder(const std::string &path) {
   std::error_code ec;
   return !path.empty() && std::filesystem::is_directory(path, ec);
@@ -112,27 +87,25 @@ bool sameExtension(std::string_view name, std::string_view ext) {
 
 } // namespace
 
-std::string ScratchCopyFolder(const Folders &f) {
+std::string ScratchCopyFolder(Folders &f) {
   if (TrimBlanks(f.ViaTemp).empty())
     return {};
   const std::string parent = WithBackslash(f.ViaTemp);
-  ScratchState &state = scratchState();
-  const std::lock_guard<std::mutex> guard(state.lock);
-  if (state.parent == parent && isFolder(state.folder))
-    return state.folder;
+  if (f.ScratchParent == parent && isFolder(f.ScratchFolder))
+    return f.ScratchFolder;
   std::string fresh = makeOwnSubfolder(parent);
   if (fresh.empty())
     return {};
-  if (isFolder(state.folder)) {
+  if (isFolder(f.ScratchFolder)) {
     // The scratch folder changed: the saved-state copy moves along, the old subfolder goes.
-    const std::string saved = state.folder + std::string(kSavedStateCopy);
+    const std::string saved = f.ScratchFolder + std::string(kSavedStateCopy);
     std::error_code ec;
     if (FileExists(saved))
       std::filesystem::copy_file(saved, fresh + std::string(kSavedStateCopy), ec);
-    std::filesystem::remove_all(state.folder, ec);
+    std::filesystem::remove_all(f.ScratchFolder, ec);
   }
-  state.parent = parent;
-  state.folder = fresh;
+  f.ScratchParent = parent;
+  f.ScratchFolder = fresh;
   return fresh;
 }
 
@@ -141,15 +114,13 @@ void MoveScratchFolder(Folders &f, const std::string &newTemp) {
   (void)ScratchCopyFolder(f);
 }
 
-void RemoveScratchFolder() {
-  ScratchState &state = scratchState();
-  const std::lock_guard<std::mutex> guard(state.lock);
-  if (!state.folder.empty()) {
+void RemoveScratchFolder(Folders &f) {
+  if (!f.ScratchFolder.empty()) {
     std::error_code ec;
-    std::filesystem::remove_all(state.folder, ec);
+    std::filesystem::remove_all(f.ScratchFolder, ec);
   }
-  state.parent.clear();
-  state.folder.clear();
+  f.ScratchParent.clear();
+  f.ScratchFolder.clear();
 }
 
 std::string VersionLine() {

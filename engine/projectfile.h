@@ -24,13 +24,12 @@ inline constexpr std::string_view kDefaultProject = "Default.LLA";
 // Made at first use, with its final separator. When ViaTemp changes, the next call makes a
 // subfolder there and moves the saved-state copy into it. Empty when ViaTemp is empty or no
 // subfolder can be made there.
-std::string ScratchCopyFolder(const Folders &f);
+std::string ScratchCopyFolder(Folders &f);
 // The Folders dialog's new scratch folder: f.ViaTemp := newTemp, and this process's subfolder
 // moves there with the saved-state copy, so the unsaved-changes check still finds it.
 void MoveScratchFolder(Folders &f, const std::string &newTemp);
-// Removes this process's scratch subfolder with the copies in it (when the program ends; a normal
-// end of the process removes it too).
-void RemoveScratchFolder();
+// Removes this process's scratch subfolder with the copies in it; the program calls it when it ends.
+void RemoveScratchFolder(Folders &f);
 
 // What a project file holds, as the reader takes it.
 struct ProjectFileContent {

@@ -154,6 +154,10 @@ struct Folders {
   std::string ViaPLR;
   std::string ViaEASE;
   std::string ViaTemp;
+  // This process's own subfolder of ViaTemp holding the scratch copies, with its final separator,
+  // and the ViaTemp it was made in; empty before the first use.
+  std::string ScratchFolder;
+  std::string ScratchParent;
   std::string Fichier;
   std::string ViaFichierLLA;
 };

@@ -54,7 +54,7 @@ struct CommandFixture : Fixture {
     fits = 0;
   }
   ~CommandFixture() {
-    RemoveScratchFolder();
+    RemoveScratchFolder(f);
     fs::remove_all(dir);
   }
   std::string savedCopy() { return ScratchCopyFolder(f) + "$~(1)~$.LLA"; }
@@ -409,7 +409,7 @@ TEST(ProjectCommands, ScratchFolderAndUnload) {
   EXPECT_FALSE(FileExists(fx.savedCopy()));
 
   const std::string moved = ScratchCopyFolder(fx.f);
-  RemoveScratchFolder();
+  RemoveScratchFolder(fx.f);
   EXPECT_FALSE(fs::exists(moved));
 }
 

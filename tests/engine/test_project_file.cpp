@@ -51,7 +51,7 @@ struct FileFixture : Fixture {
     c.hooks.UpdateLastProject = [this](const std::string &path) { lastProjects.push_back(path); };
   }
   ~FileFixture() {
-    RemoveScratchFolder();
+    RemoveScratchFolder(f);
     fs::remove_all(dir);
   }
 
