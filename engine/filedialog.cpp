@@ -5,11 +5,25 @@
 
 namespace orq {
 
+namespace {
+
+// The folder of a confirmed path. A file in the root folder ("/house.LLA") keeps "/" as its folder,
+// where FileFolder gives nothing for a separator in the first place.
+std::string chosenFolder(const std::string &path) {
+  std::string folder = FileFolder(path);
+  if (folder.empty() && !path.empty() && (path.front() == '/' || path.front() == '\\')) {
+    folder = path.substr(0, 1);
+  }
+  return folder;
+}
+
+} // namespace
+
 FileDialogSetup PrepareFileDialog(FileDialogArgs &a) {
   if (a.Path.empty()) {
     a.Path = a.Folder + ChangeExtension(a.Name, a.Ext);
   }
-  const std::string folder = !a.Folder.empty() ? a.Folder : FileFolder(a.Path);
+  const std::string folder = !a.Folder.empty() ? a.Folder : chosenFolder(a.Path);
   if (a.Ext.empty()) {
     a.Ext = FileExtension(a.Path);
   }
@@ -43,7 +57,7 @@ int ShowFileDialog(Dialogs &dlg, FileDialogArgs &a) {
     return kFileCancelled;
   }
   a.Path = chosen;
-  a.Folder = FileFolder(a.Path);
+  a.Folder = chosenFolder(a.Path);
   a.Name = FileBaseName(a.Path);
   return kFileChosen;
 }

@@ -12,6 +12,7 @@
 #include "mainwindow/core/application.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form11.h"
+#include "mainwindow/form5.h"
 #include "mainwindow/windows.h"
 #include "ui/qtdialogs.h"
 #include "ui/settingsstore.h"
@@ -38,6 +39,7 @@ int main(int argc, char **argv) {
   app.settings = &store;
   orq::QtDialogs dialogs;
   dialogs.setModelChooser(orq::ShowModelChooser);
+  dialogs.setFileDialogWindow(orq::ShowFileDialogWindow);
   app.dialogs = &dialogs;
   QElapsedTimer monotonic;
   monotonic.start();

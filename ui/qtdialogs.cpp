@@ -93,4 +93,11 @@ std::optional<int> QtDialogs::ChooseModelWithLabels(const ModelChooserRequest &r
   return chooser_(request, parent_);
 }
 
+std::string QtDialogs::FileDialogWindow(const FileDialogSetup &setup) {
+  if (!fileDialog_) {
+    return {};
+  }
+  return fileDialog_(setup, parent_);
+}
+
 } // namespace orq

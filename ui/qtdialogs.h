@@ -1,4 +1,4 @@
-// Message, input and model-choice dialogs on screen: message boxes titled "ORQ" with the English
+// Message, input, file and model-choice dialogs on screen: message boxes titled "ORQ" with the English
 // half of the text pair.
 #pragma once
 
@@ -15,10 +15,15 @@ class QtDialogs : public Dialogs {
 public:
   // Shows a model chooser over parent and answers the position chosen, empty when none was.
   using ModelChooser = std::function<std::optional<int>(const ModelChooserRequest &request, QWidget *parent)>;
+  // Shows the file dialog window prepared as setup, modally over parent, and answers the confirmed
+  // path, empty when it was cancelled or closed.
+  using FileDialogShower = std::function<std::string(const FileDialogSetup &setup, QWidget *parent)>;
 
   explicit QtDialogs(QWidget *parent = nullptr) : parent_(parent) {}
   // The window that offers the models; without one every choice is cancelled.
   void setModelChooser(ModelChooser chooser) { chooser_ = std::move(chooser); }
+  // The file dialog window; without one every showing is cancelled.
+  void setFileDialogWindow(FileDialogShower shower) { fileDialog_ = std::move(shower); }
   void setParent(QWidget *parent) { parent_ = parent; }
 
   MsgAnswer MsgBox(const std::string &text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
@@ -30,10 +35,12 @@ public:
   std::optional<int> ChooseModel(const std::vector<std::string> &models, int current) override;
   // The same with the caller's two message lines over the list.
   std::optional<int> ChooseModelWithLabels(const ModelChooserRequest &request) override;
+  std::string FileDialogWindow(const FileDialogSetup &setup) override;
 
 private:
   QWidget *parent_;
   ModelChooser chooser_;
+  FileDialogShower fileDialog_;
 };
 
 } // namespace orq

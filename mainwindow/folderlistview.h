@@ -1,0 +1,26 @@
+// The drive and folder lists of the file and folder dialogs on screen: a drop-down list of the
+// drives and a list of the folder chain with the open folder's subfolders below it.
+#pragma once
+
+#include <QString>
+
+#include "mainwindow/core/filelists.h"
+
+class QComboBox;
+class QFont;
+class QListWidget;
+class QListWidgetItem;
+
+namespace orq {
+
+// Fills the drive list with the browser's drives and selects its drive, without signals.
+void ShowDriveList(QComboBox *drives, const FolderBrowser &browser);
+// Fills the folder list: the chain from the root to the open folder (selected), then its
+// subfolders indented below it, without signals. Each entry carries its folder's path.
+void ShowFolderList(QListWidget *folders, const FolderBrowser &browser);
+// The folder an entry of the folder list stands for.
+std::string FolderOfEntry(const QListWidgetItem *entry);
+// The small bold serif font of the dialogs' labels and lists (6.75 points).
+QFont DialogListFont(const QFont &base);
+
+} // namespace orq
