@@ -1,5 +1,6 @@
 #include "mainwindow/windows.h"
 
+#include "engine/projectfile.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/frmabout.h"
 
@@ -7,6 +8,7 @@ namespace orq {
 
 ApplicationWindows::ApplicationWindows(Application &app) : app_(app) {
   app_.windows.ShowAbout = [this] { showAbout(); };
+  app_.windows.ShowFolders = [this] { showFolders(); };
   form1_ = std::make_unique<Form1>(app_);
 }
 
@@ -22,6 +24,24 @@ void ApplicationWindows::showAbout() {
   }
   about_->Form_Load();
   about_->show();
+}
+
+void ApplicationWindows::showFolders() {
+  if (folders_ == nullptr) {
+    folders_ = new Form6(
+        app_, form1_->core(),
+        [this](const FoldersApplied &applied) {
+          if (applied.tempChanged) {
+            // The scratch copies move with the scratch folder, so the next check stays silent.
+            MoveScratchFolder(app_.folders, app_.folders.ViaTemp);
+          }
+          form1_->ShowTable();
+        },
+        form1_.get());
+    folders_->Form_Load();
+  }
+  folders_->show();
+  folders_->raise();
 }
 
 } // namespace orq

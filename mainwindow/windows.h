@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "mainwindow/core/application.h"
+#include "mainwindow/form6.h"
 #include "mainwindow/frmabout.h"
 
 namespace orq {
@@ -23,11 +24,15 @@ public:
   // The About box while it is open, null otherwise.
   frmAbout *aboutBox() const { return about_; }
   void showAbout();
+  // The Folders window while it is open, null otherwise.
+  Form6 *foldersWindow() const { return folders_; }
+  void showFolders();
 
 private:
   Application &app_;
   std::unique_ptr<Form1> form1_;
   QPointer<frmAbout> about_;
+  QPointer<Form6> folders_;
 };
 
 } // namespace orq
