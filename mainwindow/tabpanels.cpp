@@ -3,13 +3,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 #include "engine/autosplay.h"
+#include "engine/editors.h"
 #include "engine/modellists.h"
 #include "engine/palette.h"
 #include "mainwindow/form1.h"
@@ -78,9 +83,166 @@ void follow(QLineEdit *edit, TextBox &box) {
   QObject::connect(edit, &QLineEdit::textEdited, edit, [&box](const QString &text) { box.Text = text.toStdString(); });
 }
 
+// One event filter over the boxes of the four editable families: focus, keys and double clicks
+// go to the box editors, then the window shows the table model and the status strip again.
+class EditorEvents : public QObject {
+public:
+  EditorEvents(Form1 &form, const ControlRegistry &controls, TableModel &table)
+      : form_(form), controls_(controls), table_(table) {
+    state_.Tooltip = [this](EditorFamily family, int index) { return tooltip(family, index); };
+    state_.CheckTriOn = [this](int plane) {
+      auto *check = controls_.get<QCheckBox>("CheckTri", plane);
+      if (!check->isChecked()) {
+        const QSignalBlocker block(check);
+        check->setChecked(true);
+        form_.CheckTri_Click(plane);
+      }
+    };
+    ConnectEditors(form_.core(), state_);
+  }
+  ~EditorEvents() override { form_.core().hooks.VarCan_DblClick = nullptr; }
+  EditorEvents(const EditorEvents &) = delete;
+  EditorEvents &operator=(const EditorEvents &) = delete;
+
+  void watch(QLineEdit *edit, EditorFamily family, int index) {
+    boxes_[edit] = {family, index};
+    edit->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    const auto it = boxes_.find(watched);
+    // An event that comes while an editor runs (a message box, a refresh) is not a user's.
+    if (it == boxes_.end() || busy_) {
+      return QObject::eventFilter(watched, event);
+    }
+    auto *edit = static_cast<QLineEdit *>(watched);
+    const Box box = it->second;
+    busy_ = true;
+    bool consumed = false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+      focusIn(edit, box, static_cast<QFocusEvent *>(event)->reason());
+      break;
+    case QEvent::FocusOut:
+      focusOut(edit, box, static_cast<QFocusEvent *>(event)->reason());
+      break;
+    case QEvent::KeyPress:
+      consumed = keyPress(edit, box, static_cast<QKeyEvent *>(event));
+      break;
+    case QEvent::MouseButtonDblClick:
+      Editor_DblClick(form_.core(), state_, box.family, box.index);
+      showAll();
+      break;
+    default:
+      break;
+    }
+    busy_ = false;
+    return consumed;
+  }
+
+private:
+  struct Box {
+    EditorFamily family;
+    int index;
+  };
+
+  // A pop-up menu or another window taking the focus for a while is no change of box.
+  static bool passing(Qt::FocusReason reason) {
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+  }
+
+  void focusIn(QLineEdit *edit, Box box, Qt::FocusReason reason) {
+    if (passing(reason) && focused_ == edit) {
+      return;
+    }
+    focused_ = edit;
+    Editor_GotFocus(form_.core(), state_, box.family, box.index);
+    showAll();
+    // After the click that brought the focus has placed the cursor.
+    QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+  }
+
+  void focusOut(QLineEdit *edit, Box box, Qt::FocusReason reason) {
+    if (passing(reason) || focused_ != edit) {
+      return;
+    }
+    focused_ = nullptr;
+    Editor_LostFocus(form_.core(), state_, box.family, box.index);
+    showAll();
+  }
+
+  // Printable characters, Enter, Esc and backspace are the keys the editors see; shortcuts and
+  // moving keys go to the box unseen. Returns true when the key was dropped or replaced.
+  bool keyPress(QLineEdit *edit, Box box, const QKeyEvent *key) {
+    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0 ||
+        key->text().size() != 1) {
+      return false;
+    }
+    const int code = key->text().at(0).unicode();
+    if ((code < 32 && code != 8 && code != 13 && code != 27) || code == 127) {
+      return false;
+    }
+    int KeyAscii = code;
+    Editor_KeyPress(form_.core(), state_, box.family, box.index, KeyAscii);
+    showAll();
+    if (KeyAscii == code) {
+      return false;
+    }
+    if (KeyAscii != 0) {
+      edit->insert(QString(QChar(KeyAscii)));
+      textOf(box) = edit->text().toStdString();
+    }
+    return true;
+  }
+
+  std::string &textOf(Box box) {
+    const auto s = static_cast<std::size_t>(box.index);
+    switch (box.family) {
+    case EditorFamily::VarPar:
+      return table_.VarPar[s].Text;
+    case EditorFamily::VarCan:
+      return table_.VarCan[s].Text;
+    case EditorFamily::VarMod:
+      return table_.VarMod[s].Text;
+    case EditorFamily::VarTri:
+      break;
+    }
+    return table_.VarTri[s].Text;
+  }
+
+  // The help of a parameter row is its caption's tooltip, that of any other box its own.
+  std::string tooltip(EditorFamily family, int index) const {
+    const QWidget *source = nullptr;
+    if (family == EditorFamily::VarPar) {
+      source = controls_.find<QLabel>("Label1", index);
+    }
+    if (source == nullptr) {
+      static constexpr const char *kNames[] = {"VarPar", "VarCan", "VarMod", "VarTri"};
+      source = controls_.find<QLineEdit>(kNames[static_cast<int>(family)], index);
+    }
+    return source == nullptr ? std::string() : source->toolTip().toStdString();
+  }
+
+  void showAll() {
+    form_.ShowTable();
+    controls_.get<QLabel>("Label10", 3)->setText(QString::fromStdString(state_.HelpText));
+    controls_.get<QLabel>("Label10", 4)->setText(QString::fromStdString(state_.LimitsText));
+  }
+
+  Form1 &form_;
+  const ControlRegistry &controls_;
+  TableModel &table_;
+  EditorState state_;
+  std::map<QObject *, Box> boxes_;
+  QObject *focused_ = nullptr;
+  bool busy_ = false;
+};
+
 class PlanesPanel : public Form1TabPanel {
 public:
-  using Form1TabPanel::Form1TabPanel;
+  PlanesPanel(Form1 &form, const ControlRegistry &controls, Application &app, std::shared_ptr<EditorEvents> editors)
+      : Form1TabPanel(form, controls, app), editors_(std::move(editors)) {}
   void arrange(const TableMetrics &) override {
     for (int i = 4; i < kPlaneBoxes; ++i) {
       ctl<QLineEdit>("VarTri", i)->setEnabled(true);
@@ -97,6 +259,7 @@ public:
   void connectControls() override {
     for (int i = 0; i < kPlaneBoxes; ++i) {
       follow(ctl<QLineEdit>("VarTri", i), app_.table.VarTri[static_cast<std::size_t>(i)]);
+      editors_->watch(ctl<QLineEdit>("VarTri", i), EditorFamily::VarTri, i);
     }
     for (int p = 0; p < 7; ++p) {
       QObject::connect(ctl<QCheckBox>("CheckTri", p), &QCheckBox::clicked, &form_,
@@ -113,12 +276,16 @@ public:
       check->setChecked(app_.project.TribuneActive[p]);
     }
   }
+
+private:
+  std::shared_ptr<EditorEvents> editors_;
 };
 
 class ParametersPanel : public Form1TabPanel {
 public:
-  ParametersPanel(Form1 &form, const ControlRegistry &controls, Application &app, ModelLists &lists)
-      : Form1TabPanel(form, controls, app), lists_(lists) {}
+  ParametersPanel(Form1 &form, const ControlRegistry &controls, Application &app, ModelLists &lists,
+                  std::shared_ptr<EditorEvents> editors)
+      : Form1TabPanel(form, controls, app), lists_(lists), editors_(std::move(editors)) {}
   void arrange(const TableMetrics &) override {
     ctl<QLabel>("Label1", 0)->setText(QStringLiteral("Reserv"));
     for (int i = 0; i <= 25; ++i) {
@@ -142,6 +309,7 @@ public:
     for (int k = 0; k < kParRows; ++k) {
       if (auto *edit = controls_.find<QLineEdit>("VarPar", k)) {
         follow(edit, app_.table.VarPar[static_cast<std::size_t>(k)]);
+        editors_->watch(edit, EditorFamily::VarPar, k);
       }
     }
     QObject::connect(ctl<QComboBox>("Combo1"), &QComboBox::activated, &form_, [this](int position) {
@@ -167,6 +335,7 @@ public:
 
 private:
   ModelLists &lists_;
+  std::shared_ptr<EditorEvents> editors_;
 };
 
 class OptimisationPanel : public Form1TabPanel {
@@ -192,7 +361,8 @@ public:
 
 class HingesPanel : public Form1TabPanel {
 public:
-  using Form1TabPanel::Form1TabPanel;
+  HingesPanel(Form1 &form, const ControlRegistry &controls, Application &app, std::shared_ptr<EditorEvents> editors)
+      : Form1TabPanel(form, controls, app), editors_(std::move(editors)) {}
   void arrange(const TableMetrics &) override {
     for (int i = 0; i < kHingeBoxes; ++i) {
       if (i > 0) {
@@ -214,6 +384,8 @@ public:
   void connectControls() override {
     for (int i = 0; i < kHingeBoxes; ++i) {
       follow(ctl<QLineEdit>("VarCan", i), app_.table.VarCan[static_cast<std::size_t>(i)]);
+      editors_->watch(ctl<QLineEdit>("VarCan", i), EditorFamily::VarCan, i);
+      // A pick commits at once: the hinge list's click hands it to the box's editor.
       QObject::connect(ctl<QComboBox>("ListCan", i), &QComboBox::activated, &form_, [this, i](int position) {
         app_.table.ListCan[static_cast<std::size_t>(i)].ListIndex = position;
         ListCan_Click(form_.core(), i);
@@ -241,12 +413,16 @@ public:
     }
     ctl<QFrame>("FrameTab", 14)->setEnabled(t.HingeFrameEnabled);
   }
+
+private:
+  std::shared_ptr<EditorEvents> editors_;
 };
 
 class ModulesPanel : public Form1TabPanel {
 public:
-  ModulesPanel(Form1 &form, const ControlRegistry &controls, Application &app, ModelLists &lists)
-      : Form1TabPanel(form, controls, app), lists_(lists) {}
+  ModulesPanel(Form1 &form, const ControlRegistry &controls, Application &app, ModelLists &lists,
+               std::shared_ptr<EditorEvents> editors)
+      : Form1TabPanel(form, controls, app), lists_(lists), editors_(std::move(editors)) {}
   void arrange(const TableMetrics &) override {
     for (int i = 0; i < kModBoxes; ++i) {
       ctl<QLineEdit>("VarMod", i)->setFocusPolicy(Qt::StrongFocus);
@@ -256,6 +432,7 @@ public:
   void connectControls() override {
     for (int i = 1; i < kModBoxes; ++i) {
       follow(ctl<QLineEdit>("VarMod", i), app_.table.VarMod[static_cast<std::size_t>(i)]);
+      editors_->watch(ctl<QLineEdit>("VarMod", i), EditorFamily::VarMod, i);
     }
     for (const auto &[name, which] :
          {std::pair{"Combo2", ModelCombo::Combo2}, std::pair{"Combo3", ModelCombo::Combo3}}) {
@@ -290,6 +467,7 @@ public:
 
 private:
   ModelLists &lists_;
+  std::shared_ptr<EditorEvents> editors_;
 };
 
 class DescriptionPanel : public Form1TabPanel {
@@ -320,13 +498,16 @@ private:
 
 std::vector<std::unique_ptr<Form1TabPanel>> MakeForm1TabPanels(Form1 &form, const ControlRegistry &controls,
                                                                Application &app, ModelLists &lists) {
+  // The four panels of boxes share the editors' filter. It goes with the panels, before the
+  // window's state and its boxes, so no focus change while the window is torn down reaches it.
+  auto editors = std::make_shared<EditorEvents>(form, controls, app.table);
   std::vector<std::unique_ptr<Form1TabPanel>> panels;
-  panels.push_back(std::make_unique<PlanesPanel>(form, controls, app));
-  panels.push_back(std::make_unique<ParametersPanel>(form, controls, app, lists));
+  panels.push_back(std::make_unique<PlanesPanel>(form, controls, app, editors));
+  panels.push_back(std::make_unique<ParametersPanel>(form, controls, app, lists, editors));
   panels.push_back(std::make_unique<OptimisationPanel>(form, controls, app));
   panels.push_back(std::make_unique<ResponsePanel>(form, controls, app));
-  panels.push_back(std::make_unique<HingesPanel>(form, controls, app));
-  panels.push_back(std::make_unique<ModulesPanel>(form, controls, app, lists));
+  panels.push_back(std::make_unique<HingesPanel>(form, controls, app, editors));
+  panels.push_back(std::make_unique<ModulesPanel>(form, controls, app, lists, editors));
   panels.push_back(std::make_unique<DescriptionPanel>(form, controls, app));
   return panels;
 }
