@@ -76,6 +76,7 @@ Form1::Form1(Application &app, QWidget *parent)
   };
   h.ControleSon = [this] { ControleSon(); };
   h.MetNuage = [this] { MetNuage(); };
+  h.Slider_Change = [this] { Slider_Change(); };
   h.UpdateLastProject = [this](const std::string &path) {
     if (app_.settings != nullptr) {
       showLastProject(UpdateLastProject(*app_.settings, path));

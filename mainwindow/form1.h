@@ -67,6 +67,19 @@ public:
   // Closing the window: cancel is set when the window is to stay.
   void Form_Unload(bool &cancel);
 
+  // The project commands of the File menu and the tool bar.
+  void MenuNouveau_Click();
+  void MenuOuvrir_Click();
+  void MenuGarder_Click();
+  void MenuGarderA_Click();
+  void MenuDefault_Click();
+  void MenuLast_Click();
+  void MenuLiquidateur_Click();
+  // The distance and size units, and their buttons that pop up the unit menus.
+  void MenuMM_Click(int Index);
+  void MenuMb_Click(int Index);
+  void Command6_Click(int Index);
+
   // The engine operations of the window: each works on the table model and the project, then the
   // widgets show the model again.
   void SAPR();
@@ -122,6 +135,9 @@ private:
   void buildMenus();
   void connectCommands();
   void tabStripMouse(QEvent *event);
+  void showUnits();
+  // After a command that may have replaced the project: the widgets show the model again.
+  void afterProjectCommand();
   void applyLayout(const Form1LayoutResult &layout);
   void showStartPictures();
   void placeStartLabels(int W);
@@ -150,6 +166,9 @@ private:
   bool startScreen_ = true;
   std::string textCommand_;
   StartTimeout timeout_;
+  // The last bunch file imported or exported, and the last report named in the report dialogs.
+  std::string ViaImport_;
+  std::string FichierRapport_;
 };
 
 } // namespace orq

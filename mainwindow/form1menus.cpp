@@ -6,12 +6,16 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "engine/projectcommands.h"
+#include "engine/projectfile.h"
+#include "engine/unitcommands.h"
 #include "mainwindow/core/menucommands.h"
 #include "mainwindow/form1.h"
 #include "ui/canvaswidget.h"
@@ -28,6 +32,24 @@ void Form1::connectCommands() {
   on("MenuGrille", [this] { MenuGrille_Click(); });
   on("MenuDir", [this] { MenuDir_Click(); });
   on("MenuQuitter", [this] { MenuQuitter_Click(); });
+  on("MenuNouveau", [this] { MenuNouveau_Click(); });
+  on("MenuOuvrir", [this] { MenuOuvrir_Click(); });
+  on("MenuGarder", [this] { MenuGarder_Click(); });
+  on("MenuGarderA", [this] { MenuGarderA_Click(); });
+  on("MenuDefault", [this] { MenuDefault_Click(); });
+  on("MenuLast", [this] { MenuLast_Click(); });
+  on("MenuLiquidateur", [this] { MenuLiquidateur_Click(); });
+  for (int i = 0; i < 4; ++i) {
+    on(
+        "MenuMM", [this, i] { MenuMM_Click(i); }, i);
+  }
+  for (int i = 0; i < 3; ++i) {
+    on(
+        "MenuMB", [this, i] { MenuMb_Click(i); }, i);
+  }
+  for (int k = 0; k < 2; ++k) {
+    connect(ctl<QPushButton>("Command6", k), &QPushButton::clicked, this, [this, k] { Command6_Click(k); });
+  }
   for (int i = 0; i < 3; ++i) {
     on(
         "MenuCopie", [this, i] { MenuCopie_Click(i); }, i);
@@ -96,6 +118,23 @@ void Form1::combo5_Scroll(int position) {
 
 void Form1::Command5_Click(int Index) {
   switch (Index) {
+  case 0:
+    MenuNouveau_Click();
+    break;
+  case 1:
+    MenuOuvrir_Click();
+    break;
+  case 2:
+    MenuGarderA_Click();
+    break;
+  case 3:
+    ImportBunch(core_, ViaImport_);
+    afterProjectCommand();
+    break;
+  case 10:
+    ExportBunch(core_, ViaImport_);
+    afterProjectCommand();
+    break;
   case 4: {
     const QRect p1 = ctl<QWidget>("Picture1")->geometry();
     QMenu *clipboard = ctl<QAction>("MenuEchange")->menu();
@@ -193,8 +232,9 @@ void Form1::MenuQuitter_Click() {
 }
 
 void Form1::Form_Unload(bool &cancel) {
-  const UnloadAction action = FormUnloadAction(Timer2.isActive(), ctl<QAction>("MenuGarder")->isEnabled(),
-                                               app_.modes.Depuis3D, [] { return true; });
+  const bool saveEnabled = ctl<QAction>("MenuGarder")->isEnabled() && !app_.engine.ProjectSaveDisabled;
+  const UnloadAction action =
+      FormUnloadAction(Timer2.isActive(), saveEnabled, app_.modes.Depuis3D, [this] { return UnloadAllowed(core_); });
   switch (action) {
   case UnloadAction::ReturnToRoomView:
     cancel = true;
@@ -218,8 +258,78 @@ void Form1::closeEvent(QCloseEvent *event) {
     return;
   }
   event->accept();
+  RemoveScratchFolder(app_.folders);
   // The program ends with its main window, whatever other window is open.
   QCoreApplication::quit();
+}
+
+void Form1::afterProjectCommand() { ShowTable(); }
+
+void Form1::MenuNouveau_Click() {
+  orq::MenuNouveau_Click(core_);
+  afterProjectCommand();
+}
+
+void Form1::MenuOuvrir_Click() {
+  orq::MenuOuvrir_Click(core_);
+  afterProjectCommand();
+}
+
+void Form1::MenuGarder_Click() {
+  orq::MenuGarder_Click(core_);
+  afterProjectCommand();
+}
+
+void Form1::MenuGarderA_Click() {
+  orq::MenuGarderA_Click(core_);
+  afterProjectCommand();
+}
+
+void Form1::MenuDefault_Click() {
+  orq::MenuDefault_Click(core_);
+  afterProjectCommand();
+}
+
+void Form1::MenuLast_Click() {
+  orq::MenuLast_Click(core_, ctl<QAction>("MenuLast")->property("Tag").toString().toStdString());
+  afterProjectCommand();
+}
+
+void Form1::MenuLiquidateur_Click() { orq::MenuLiquidateur_Click(core_, FichierRapport_); }
+
+void Form1::showUnits() {
+  const auto show = [this](const UnitMenuShown &shown, const char *entries, int count, int button) {
+    if (!shown.ticked) {
+      return;
+    }
+    for (int i = 0; i < count; ++i) {
+      QAction *entry = ctl<QAction>(entries, i);
+      entry->setCheckable(true);
+      entry->setChecked(i == *shown.ticked);
+    }
+    ctl<QPushButton>("Command6", button)->setText(QString::fromStdString(shown.button));
+  };
+  show(SpaceUnitShown(app_.units), "MenuMM", 4, 0);
+  show(SizeUnitShown(app_.units), "MenuMB", 3, 1);
+}
+
+void Form1::MenuMM_Click(int Index) {
+  orq::MenuMM_Click(core_, Index);
+  showUnits();
+  ShowTable();
+}
+
+void Form1::MenuMb_Click(int Index) {
+  orq::MenuMb_Click(core_, Index);
+  showUnits();
+  ShowTable();
+}
+
+void Form1::Command6_Click(int Index) {
+  QMenu *units = ctl<QAction>(Index == 0 ? "MenuMesure" : "MenuMesureB")->menu();
+  units->exec(QCursor::pos());
+  orq::Command6_Click(core_, app_.settings, app_.LangueRusse);
+  ShowTable();
 }
 
 } // namespace orq

@@ -186,6 +186,7 @@ void Form1::Form_Load(const StartEnvironment &env, std::optional<int> innerWidth
   }
   DefMesureA(app_.units, app_.units.UniteEspace);
   DefMesureB(app_.units, app_.units.UniteTaille);
+  showUnits();
 
   // 12. The project: the default one on a first start, or the one named on the command line.
   const std::string &exe = app_.folders.ViaExe;

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/projectfile.h"
 #include "mainwindow/core/application.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form11.h"
@@ -85,5 +86,8 @@ int main(int argc, char **argv) {
     // The start-up has said why in a message; the program ends without its window.
     return 0;
   }
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  // The scratch copies of this run go with it, however the window was closed.
+  orq::RemoveScratchFolder(app.folders);
+  return code;
 }

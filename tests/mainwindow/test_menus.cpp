@@ -84,6 +84,26 @@ TEST_F(Menus, ClosingFromTheRoomViewHidesTheWindowAndAsksNothing) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(Menus, TheDistanceUnitMenuTicksItsEntryAndNamesItOnTheButton) {
+  EXPECT_TRUE(form->action("MenuMM", 0)->isChecked()); // metres from the start
+  form->MenuMM_Click(1);
+  EXPECT_EQ(app.units.UniteEspace, "ms");
+  EXPECT_TRUE(form->action("MenuMM", 1)->isChecked());
+  EXPECT_FALSE(form->action("MenuMM", 0)->isChecked());
+  EXPECT_EQ(static_cast<QPushButton *>(form->widget("Command6", 0))->text(), "ms");
+}
+
+TEST_F(Menus, ABunchImportCancelledInTheDialogChangesNothing) {
+  const std::string folder = app.folders.ViaSource;
+  const std::string name = app.folders.Fichier;
+  form->Command5_Click(3);
+  ASSERT_EQ(dialogs.fileSetups.size(), 1u);
+  EXPECT_EQ(dialogs.fileSetups[0].title, "Import from File ");
+  EXPECT_EQ(dialogs.fileSetups[0].pattern, "*.LLB");
+  EXPECT_EQ(app.folders.ViaSource, folder);
+  EXPECT_EQ(app.folders.Fichier, name);
+}
+
 TEST_F(StartUp, AWindowSmallerThanTheScreenKeepsTheStatusBarInsideItsClientArea) {
   form->Form_Load(env(), 12000, 9000);
   const QRect status = form->twips(form->widget("StatusBar1"));
