@@ -235,48 +235,60 @@ QMenu *Form1::makeMenu(QMenu *parentMenu, const QString &name, int index) {
 }
 
 void Form1::buildMenus() {
+  // Entries that are never shown carry no command; they exist so their texts have a place.
+  auto hidden = [](QAction *a) { a->setVisible(false); };
   QMenu *file = makeMenu(nullptr, "Menu", 0);
   makeAction(file, "MenuNouveau");
   makeAction(file, "MenuOuvrir");
-  makeAction(file, "MenuLast")->setText(QStringLiteral("--"));
   makeAction(file, "MenuDir");
+  file->addSeparator();
   makeAction(file, "MenuGarder");
   makeAction(file, "MenuGarderA");
   makeAction(file, "MenuDefault");
+  file->addSeparator();
   QMenu *echange = makeMenu(file, "MenuEchange");
   for (int i = 0; i < 3; ++i) {
     makeAction(echange, "MenuCopie", i);
   }
+  file->addSeparator();
+  makeAction(file, "MenuLast")->setText(QStringLiteral("--"));
+  file->addSeparator();
   makeAction(file, "MenuQuitter");
   for (const char *n : {"MenuDebug", "MenuLSPK"}) {
     QAction *a = makeAction(file, n);
     a->setCheckable(true);
-    a->setVisible(false);
+    hidden(a);
   }
 
   QMenu *view = makeMenu(nullptr, "Menu", 1);
   makeAction(view, "MenuOptimum");
   makeAction(view, "MenuClaire");
-  makeAction(view, "MenuGrille")->setCheckable(true);
   QAction *axis = makeAction(view, "MenuAxis");
   axis->setText(QStringLiteral("Axis"));
   axis->setCheckable(true);
   axis->setChecked(true);
+  makeAction(view, "MenuGrille")->setCheckable(true);
+  view->addSeparator();
   makeAction(view, "MenuDiagramme");
   makeAction(view, "MenuMassif");
 
   QMenu *calc = makeMenu(nullptr, "Menu", 2);
   QMenu *couverture = makeMenu(calc, "MenuCouverture");
+  hidden(couverture->menuAction());
   for (const char *n : {"MenuLigne", "MenuCarte", "MenuSpectre"}) {
     makeAction(couverture, n);
   }
-  for (const char *n : {"MenuStart", "MenuDistribution", "MenuFas3d", "MenuLaboratoire", "MenuRapport"}) {
-    makeAction(calc, n);
-  }
+  makeAction(calc, "MenuStart");
+  hidden(makeAction(calc, "MenuDistribution"));
+  hidden(makeAction(calc, "MenuFas3d"));
+  calc->addSeparator();
+  makeAction(calc, "MenuLaboratoire");
+  calc->addSeparator();
+  makeAction(calc, "MenuRapport");
 
   QMenu *tools = makeMenu(nullptr, "Menu", 3);
   makeAction(tools, "MenuLiquidateur");
-  makeAction(tools, "MenuModel");
+  hidden(makeAction(tools, "MenuModel"));
   QMenu *mesure = makeMenu(tools, "MenuMesure");
   for (int i = 0; i < 4; ++i) {
     makeAction(mesure, "MenuMM", i);
@@ -285,6 +297,7 @@ void Form1::buildMenus() {
   for (int i = 0; i < 3; ++i) {
     makeAction(mesureB, "MenuMB", i);
   }
+  tools->addSeparator();
   QMenu *copo = makeMenu(tools, "MenuCoPo");
   for (const char *n : {"MenuPtClear", "MenuPtBatterie", "MenuSpl", "MenuPtNuage", "MenuMerrteNuage"}) {
     makeAction(copo, n);
@@ -293,11 +306,12 @@ void Form1::buildMenus() {
   for (const char *n : {"MenuLnClear", "MenuLnBatterie", "MenuLnMenuTribune"}) {
     makeAction(coli, n);
   }
-  makeAction(tools, "MenuFont");
+  hidden(makeAction(tools, "MenuFont"));
 
   QMenu *help = makeMenu(nullptr, "Menu", 4);
   connect(makeAction(help, "MenuContenu"), &QAction::triggered, this, [this] { MenuContenu_Click(); });
-  makeAction(help, "MenuNuage");
+  hidden(makeAction(help, "MenuNuage"));
+  help->addSeparator();
   connect(makeAction(help, "MenuPropose"), &QAction::triggered, this, [this] { MenuPropose_Click(); });
 
   QAction *cont = menuBar()->addAction(QStringLiteral("Continue"));

@@ -84,7 +84,13 @@ void Form5::buildControls() {
 
   connect(Drive1, &QComboBox::activated, this, [this](int) { Drive1_Change(); });
   connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *) { Dir1_Change(); });
-  connect(File1, &QListWidget::currentRowChanged, this, [this](int) { File1_Click(); });
+  // A file counts as clicked when it is selected, by the mouse, the keys or the dialog itself; the
+  // current row that the list takes on when it merely gets the focus selects nothing.
+  connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+    if (!File1->selectedItems().isEmpty()) {
+      File1_Click();
+    }
+  });
   connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) { File1_DblClick(); });
   connect(Text1, &QLineEdit::textEdited, this, [this](const QString &) { Text1_Change(); });
   connect(CommandFait, &QPushButton::clicked, this, [this] { CommandFait_Click(); });
@@ -114,7 +120,8 @@ void Form5::Dir1_Change() {
 }
 
 void Form5::File1_Click() {
-  core_.File1_Click(File1->currentRow());
+  const QList<QListWidgetItem *> chosen = File1->selectedItems();
+  core_.File1_Click(chosen.isEmpty() ? File1->currentRow() : File1->row(chosen.front()));
   showName();
 }
 
