@@ -1,5 +1,7 @@
 #include "mainwindow/folderlistview.h"
 
+#include <QLabel>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
@@ -59,6 +61,15 @@ QFont DialogListFont(const QFont &base) {
   f.setPointSizeF(6.75);
   f.setBold(true);
   return f;
+}
+
+QLabel *DialogLabel(ControlRegistry &controls, QWidget *parent, const char *name, const char *text, const QFont &font,
+                    int left, int top, int width) {
+  auto *l = controls.make<QLabel>(parent, QString::fromLatin1(name));
+  l->setText(QString::fromLatin1(text));
+  l->setFont(font);
+  controls.place(l, left, top, width, 240);
+  return l;
 }
 
 } // namespace orq

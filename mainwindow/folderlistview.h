@@ -2,6 +2,8 @@
 // drives and a list of the folder chain with the open folder's subfolders below it.
 #pragma once
 
+#include "ui/controlregistry.h"
+
 #include <QString>
 
 #include "mainwindow/core/filelists.h"
@@ -9,6 +11,7 @@
 class QComboBox;
 class QFont;
 class QListWidget;
+class QLabel;
 class QListWidgetItem;
 
 namespace orq {
@@ -22,5 +25,9 @@ void ShowFolderList(QListWidget *folders, const FolderBrowser &browser);
 std::string FolderOfEntry(const QListWidgetItem *entry);
 // The small bold serif font of the dialogs' labels and lists (6.75 points).
 QFont DialogListFont(const QFont &base);
+// A caption of the file and folder dialogs in that font, registered under name and placed at
+// (left, top) twips, one line high.
+QLabel *DialogLabel(ControlRegistry &controls, QWidget *parent, const char *name, const char *text, const QFont &font,
+                    int left, int top, int width);
 
 } // namespace orq

@@ -49,11 +49,7 @@ Form5::~Form5() = default;
 void Form5::buildControls() {
   const QFont small = DialogListFont(font());
   auto label = [this, &small](const char *name, const char *text, int left, int top, int width) {
-    auto *l = controls_.make<QLabel>(this, QString::fromLatin1(name));
-    l->setText(QString::fromLatin1(text));
-    l->setFont(small);
-    controls_.place(l, left, top, width, 240);
-    return l;
+    return DialogLabel(controls_, this, name, text, small, left, top, width);
   };
   Label1 = label("Label1", "File Name", 120, 120, 3000);
   Text1 = controls_.make<QLineEdit>(this, QStringLiteral("Text1"));

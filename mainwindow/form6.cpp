@@ -56,11 +56,7 @@ void Form6::buildControls() {
   Frame1->hide();
   const QFont small = DialogListFont(font());
   auto label = [this, &small](const char *name, const char *text, int left, int top, int width) {
-    auto *l = controls_.make<QLabel>(Frame1, QString::fromLatin1(name));
-    l->setText(QString::fromLatin1(text));
-    l->setFont(small);
-    controls_.place(l, left, top, width, 240);
-    return l;
+    return DialogLabel(controls_, Frame1, name, text, small, left, top, width);
   };
   Label1 = label("Label1", "Path", 120, 330, 600);
   Text2 = controls_.make<QLineEdit>(Frame1, QStringLiteral("Text2"));

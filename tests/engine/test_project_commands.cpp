@@ -10,22 +10,18 @@
 #include "engine/module1.h"
 #include "engine/projectcommands.h"
 #include "engine/projectfile.h"
+#include "file_helpers.h"
 #include "project_fixture.h"
 
 namespace fs = std::filesystem;
 using namespace orq;
 using orq::testing::Fixture;
+using orq::testing::slurp;
+using orq::testing::spit;
 
 namespace {
 
 const std::string kData = std::string(ORQ_TEST_DATA) + "/project/";
-
-std::string slurp(const std::string &path) {
-  const Result<std::string> r = ReadFileBytes(path);
-  return r ? *r : std::string("<unreadable " + path + ">");
-}
-
-void spit(const std::string &path, const std::string &bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // A loaded project "hall.LLA" in a folder of its own, the default project in the program folder,
 // and scratch copies in a temp folder; the fit of the view is counted.

@@ -11,22 +11,18 @@
 #include "engine/modelfile.h"
 #include "engine/modellists.h"
 #include "engine/projectfile.h"
+#include "file_helpers.h"
 #include "project_fixture.h"
 
 namespace fs = std::filesystem;
 using namespace orq;
 using orq::testing::Fixture;
+using orq::testing::slurp;
+using orq::testing::spit;
 
 namespace {
 
 const std::string kData = std::string(ORQ_TEST_DATA) + "/project/";
-
-std::string slurp(const std::string &path) {
-  const Result<std::string> r = ReadFileBytes(path);
-  return r ? *r : std::string("<unreadable " + path + ">");
-}
-
-void spit(const std::string &path, const std::string &bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string replaceAll(std::string s, std::string_view from, std::string_view to) {
   for (std::size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
