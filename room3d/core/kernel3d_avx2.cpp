@@ -9,9 +9,8 @@
 
 namespace orq::kernel3d {
 
-namespace {
-void scalarTail(const double *x, const double *y, const double *z, int from, int count, double PX, double PY, double PZ,
-                double k, double a, double &S, double &C, int &n) {
+void SourceSums3dTail(const double *x, const double *y, const double *z, int from, int count, double PX, double PY,
+                      double PZ, double k, double a, double &S, double &C, int &n) {
   for (int i = from; i < count; ++i) {
     const double dx = PX - x[i];
     const double dy = PY - y[i];
@@ -24,7 +23,6 @@ void scalarTail(const double *x, const double *y, const double *z, int from, int
     }
   }
 }
-} // namespace
 
 #ifdef ORQ_HAVE_SLEEF
 
@@ -60,6 +58,19 @@ void SourceSums3d(const double *x, const double *y, const double *z, int count, 
     _mm256_store_pd(ts, _mm256_mul_pd(ad, sc.x));
     _mm256_store_pd(tc, _mm256_mul_pd(ad, sc.y));
     const int mask = _mm256_movemask_pd(_mm256_cmp_pd(d, zero, _CMP_NEQ_UQ));
+    if (mask == 0xF) {
+      // The sums run in sample order, as the scalar loop does.
+      s += ts[0];
+      c += tc[0];
+      s += ts[1];
+      c += tc[1];
+      s += ts[2];
+      c += tc[2];
+      s += ts[3];
+      c += tc[3];
+      m += 4;
+      continue;
+    }
     for (int l = 0; l < 4; ++l)
       if ((mask & (1 << l)) != 0) {
         s += ts[l];
@@ -67,7 +78,7 @@ void SourceSums3d(const double *x, const double *y, const double *z, int count, 
         ++m;
       }
   }
-  scalarTail(x, y, z, i, count, PX, PY, PZ, k, a, s, c, m);
+  SourceSums3dTail(x, y, z, i, count, PX, PY, PZ, k, a, s, c, m);
   S = s;
   C = c;
   n = m;
@@ -79,7 +90,7 @@ bool Available() { return false; }
 
 void SourceSums3d(const double *x, const double *y, const double *z, int count, double PX, double PY, double PZ,
                   double k, double a, double &S, double &C, int &n) {
-  scalarTail(x, y, z, 0, count, PX, PY, PZ, k, a, S, C, n);
+  SourceSums3dTail(x, y, z, 0, count, PX, PY, PZ, k, a, S, C, n);
 }
 
 #endif

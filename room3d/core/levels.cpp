@@ -125,12 +125,19 @@ Sums3d SourceSums3dScalar(const double *x, const double *y, const double *z, int
 
 Sums3d SourceSums3dVector(const double *x, const double *y, const double *z, int count, const Coord3d &P, double k,
                           double a) {
-  if (kernel3d::Available()) {
-    Sums3d r;
+  // 0: none, 1: four lanes, 2: eight lanes.
+  static const int width = kernel3d::Avx512Available() ? 2 : (kernel3d::Available() ? 1 : 0);
+  Sums3d r;
+  switch (width) {
+  case 2:
+    kernel3d::SourceSums3dAvx512(x, y, z, count, P.X, P.Y, P.Z, k, a, r.S, r.C, r.n);
+    return r;
+  case 1:
     kernel3d::SourceSums3d(x, y, z, count, P.X, P.Y, P.Z, k, a, r.S, r.C, r.n);
     return r;
+  default:
+    return SourceSums3dScalar(x, y, z, count, P, k, a);
   }
-  return SourceSums3dScalar(x, y, z, count, P, k, a);
 }
 
 std::optional<double> SonEme3d(const EmeSound &s, const Coord3d &P, bool vectorKernel) {
