@@ -37,7 +37,8 @@ float directivity(const EmeSound &s, const EmeSound::Module &m, const Coord3d &P
   const double j = AngleDeg(-u, -w) / 5;
   double D = 0;
   if (s.band > 0 && j >= 0 && j <= 72) {
-    const auto block = static_cast<std::size_t>(73 * (s.band - 1));
+    const int first = 73 * (s.band - 1);
+    const auto block = static_cast<std::size_t>(first);
     const double i0 = Int(j);
     const auto a = s.polar[block + static_cast<std::size_t>(i0)];
     const auto b = s.polar[block + static_cast<std::size_t>(Int(j + 1))];

@@ -72,7 +72,8 @@ void storeSection(EmeRecord &E, RoomSelection &sel, const Tribune &sec) {
 Status LLA2Eme(Form1Core &c, Scene &s, int N, const std::string &ViaFichier) {
   EmeRecord &E = s.Eme[N];
   Project &p = c.p;
-  const std::string path = ViaFichier; // the loaders change the folder variables
+  // A copy: the caller may pass a folder variable that the loaders change.
+  const std::string path = ViaFichier; // NOLINT(performance-unnecessary-copy-initialization)
   if (LowerAscii(FileExtension(path)) != ".lspk") {
     InFile(c, path);
     SetSceneText(E.Source, c.f.ViaFichierLLA);
@@ -100,8 +101,8 @@ Status LLA2Eme(Form1Core &c, Scene &s, int N, const std::string &ViaFichier) {
     upper.HFront = L;
     upper.Piston = L;
     upper.HBack /= 24;
-    for (int i = 1; i <= 24; ++i)
-      p.Batterie[static_cast<std::size_t>(i + 1)].Splay = A[static_cast<std::size_t>(i)];
+    for (std::size_t i = 1; i <= 24; ++i)
+      p.Batterie[i + 1].Splay = A[i];
     tail = ModeleVide;
   }
   if (!(p.NbTotal > 0))
@@ -282,7 +283,7 @@ Status Canon2Eme(RoomContext &r, Form1Core &c) {
   E.Pos = {0, c.p.PointHaut.Y, c.p.PointHaut.Z};
   SetSceneText(E.Name, c.f.ViaFichierLLA);
   const std::string path = c.f.ViaFichierLLA;
-  const Status st = LLA2Eme(c, s, 0, path);
+  Status st = LLA2Eme(c, s, 0, path);
   Sapr3dEme(s.Eme[0]);
   EmeDansLespace(r, 0);
   return st;

@@ -297,7 +297,7 @@ std::string SceneBytes(Scene &s, const std::string &path, std::string_view date)
 
 Status OutFile3d(Scene &s, const std::string &path, std::string_view date) {
   const std::string today = date.empty() ? SceneDate() : std::string(date);
-  const Status st = WriteFileAtomic(path, SceneBytes(s, path, today));
+  Status st = WriteFileAtomic(path, SceneBytes(s, path, today));
   if (!st)
     return Status::failure("The scene was not saved. " + st.message());
   return st;
@@ -382,7 +382,7 @@ SceneReadResult ReadSceneBytes(RoomContext &r, std::string_view bytes, const std
         ++leftOut;
         continue;
       }
-      s.Eme[res.arrays] = std::move(e);
+      s.Eme[res.arrays] = e;
       s.EmePresent[res.arrays++] = -1;
     } else if (tag == 'P') {
       ParRecord p = DecodePar(image);
@@ -395,7 +395,7 @@ SceneReadResult ReadSceneBytes(RoomContext &r, std::string_view bytes, const std
       if (!NidsProblem(n).empty())
         return poorFile(path, res);
       HoldNids(n);
-      s.Nids[0] = std::move(n);
+      s.Nids[0] = n;
     }
   }
   if (leftOut > 0)

@@ -113,7 +113,8 @@ NidsSound BuildNidsSound(NidsRecord &n, int band) {
     for (int w = 0; w <= last; ++w) {
       if (!sideTakesPart(n, side, w))
         continue;
-      const auto &pt = n.RoomPoints[static_cast<std::size_t>(side + 1)][static_cast<std::size_t>(w)];
+      const int sideSlot = side + 1;
+      const auto &pt = n.RoomPoints[static_cast<std::size_t>(sideSlot)][static_cast<std::size_t>(w)];
       const double top = dist(pt[4], pt[1]);
       const double bottom = dist(pt[3], pt[2]);
       if (top < 1 || bottom < 1)
@@ -164,8 +165,9 @@ std::optional<double> SonNids3d(const NidsSound &s, const Coord3d &P) {
 }
 
 bool Visu(const NidsRecord &n, int w, int side, const ParRecord &Par, ProjectionCache &cache, int W, int H) {
-  const auto &pt = n.RoomPoints[static_cast<std::size_t>(std::clamp(side, -1, 1) + 1)]
-                               [static_cast<std::size_t>(std::clamp(w, 0, kModuleSlots - 1))];
+  const int sideSlot = std::clamp(side, -1, 1) + 1;
+  const int wafer = std::clamp(w, 0, kModuleSlots - 1);
+  const auto &pt = n.RoomPoints[static_cast<std::size_t>(sideSlot)][static_cast<std::size_t>(wafer)];
   std::int32_t x[4]{};
   std::int32_t y[4]{};
   std::int32_t depth = 0;
