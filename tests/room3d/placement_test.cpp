@@ -253,5 +253,31 @@ TEST(PlacementFiles, ArrayBackIntoTheProjectActivatesItsSectionPlanes) {
   EXPECT_EQ(fr.p.Tribunes[1].Ya, 200);
 }
 
+TEST(PlacementFiles, ProjectBecomesTheOnlyArrayFacingPlusY) {
+  FileRoom fr;
+  const std::string path = fr.dir + "show.LLA";
+  std::filesystem::copy_file(std::string(ORQ_TEST_DATA) + "/project/golden.LLA", path,
+                             std::filesystem::copy_options::overwrite_existing);
+  fr.f.ViaFichierLLA = path;
+  fr.p.AngleDepart = 3;
+  fr.p.PointHaut = {125, 800};
+  fr.room.s.EmePresent[5] = -1;
+  fr.room.s.Eme[0].OffFlag = 1;
+  EXPECT_EQ(fr.room.sel.CurrentEme, -1); // a new window has no selection
+  EXPECT_EQ(fr.room.sel.CurrentTapi, -1);
+  ASSERT_TRUE(Canon2Eme(fr.room.r, fr.c));
+  EXPECT_EQ(fr.room.s.EmePresent[0], -1);
+  EXPECT_EQ(fr.room.s.EmePresent[5], 0);
+  const EmeRecord &e = fr.room.s.Eme[0];
+  EXPECT_EQ(e.OffFlag, 0);
+  EXPECT_EQ(e.Hor, 180);
+  EXPECT_EQ(e.Ver, -3);
+  expectPoint(e.Pos, 0, 125, 800);
+  EXPECT_EQ(e.ModuleCount, 4);
+  EXPECT_EQ(SceneText(e.Source), path);
+  EXPECT_EQ(SceneText(e.Name), "0");
+  EXPECT_GT(e.RoomPoints[3][10].Y, 6000); // facing +y
+}
+
 } // namespace
 } // namespace orq

@@ -247,6 +247,8 @@ TEST(SceneFile, ReaderEdgeCases) {
   badCount.ModuleCount = 27;
   TapiRecord nan = good;
   nan.Excentr = std::numeric_limits<float>::quiet_NaN();
+  EmeRecord badModel = arr;
+  badModel.Model2.Type = 30;
 
   {
     Room room;
@@ -278,7 +280,8 @@ TEST(SceneFile, ReaderEdgeCases) {
   }
   for (const std::string &bad :
        {sceneWith({{'E', EncodeEme(arr)}, {'E', EncodeEme(badCount)}}),
-        sceneWith({{'E', EncodeEme(arr)}, {'T', EncodeTapi(nan)}}), sceneWith({{'E', EncodeEme(arr)}, {'X', ""}})}) {
+        sceneWith({{'E', EncodeEme(arr)}, {'T', EncodeTapi(nan)}}), sceneWith({{'E', EncodeEme(arr)}, {'X', ""}}),
+        sceneWith({{'E', EncodeEme(arr)}, {'E', EncodeEme(badModel)}})}) {
     Room room;
     room.s.Eme[1].Pos.X = 42;
     auto res = ReadSceneBytes(room.r, bad, "/tmp/b.LLC");
