@@ -1,5 +1,6 @@
-// The colour tables shared by the drawings: the 121-colour scale of the level maps in space and
-// the drawing colours of the seven listening planes (red + 256 x green + 65536 x blue).
+// The colour tables shared by the drawings: the 121-colour scale of the level maps in space, the
+// drawing colours of the seven listening planes and the standard 16-colour palette (red + 256 x
+// green + 65536 x blue).
 #pragma once
 
 #include <array>
@@ -47,5 +48,14 @@ inline constexpr std::array<long, 7> CouleursTribunes = {
     palette_detail::rgb(255, 128, 255), palette_detail::rgb(255, 128, 128), palette_detail::rgb(255, 255, 128),
     palette_detail::rgb(128, 255, 128), palette_detail::rgb(128, 255, 255), palette_detail::rgb(128, 192, 255),
     palette_detail::rgb(128, 128, 255)};
+
+// The standard 16-colour palette, addressed by colour number 0..15.
+inline constexpr std::array<long, 16> Palette16 = {
+    palette_detail::rgb(0, 0, 0),      palette_detail::rgb(0, 0, 128),     palette_detail::rgb(0, 128, 0),
+    palette_detail::rgb(0, 128, 128),  palette_detail::rgb(128, 0, 0),     palette_detail::rgb(128, 0, 128),
+    palette_detail::rgb(128, 128, 0),  palette_detail::rgb(192, 192, 192), palette_detail::rgb(128, 128, 128),
+    palette_detail::rgb(0, 0, 255),    palette_detail::rgb(0, 255, 0),     palette_detail::rgb(0, 255, 255),
+    palette_detail::rgb(255, 0, 0),    palette_detail::rgb(255, 0, 255),   palette_detail::rgb(255, 255, 0),
+    palette_detail::rgb(255, 255, 255)};
 
 } // namespace orq

@@ -1,0 +1,179 @@
+// Speed of the level in space: two 16-module arrays of the first built-in model at 8 kHz, in ns per
+// source point, beside the plain scalar loop and the section engine's vector inner loop.
+#include <cmath>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/acoustics.h"
+#include "engine/compat.h"
+#include "engine/geometry.h"
+#include "engine/modelfile.h"
+#include "engine/module1.h"
+#include "room3d/core/levels.h"
+#include "room3d/core/placement.h"
+
+using namespace orq;
+
+namespace {
+
+constexpr int kBand8k = 20;
+const Coord3d kListener{150, 1800, 120};
+
+EmeRecord builtInArray(Coord3d pos, float hor) {
+  const ModelTable table = ParseModelTable([] {
+    std::string text;
+    for (const std::string &line : BuiltInModelTable())
+      text += line + "\r\n";
+    return text;
+  }());
+  EmeRecord e;
+  e.Model1 = table.rows.at(0);
+  e.Model2 = e.Model1;
+  e.ModuleCount = 16;
+  e.Model1Count = 16;
+  e.Pos = pos;
+  e.Hor = hor;
+  e.Ver = 2;
+  for (int i = 1; i < 16; ++i)
+    e.Splay[static_cast<std::size_t>(i)] = static_cast<float>(i) * 0.5F;
+  for (int i = 1; i <= 16; ++i)
+    e.ModuleOn[static_cast<std::size_t>(i)] = -1;
+  return e;
+}
+
+struct RoomFixture {
+  Scene s;
+  RoomSelection sel;
+  NullPainter painter;
+  RoomContext r{s, sel, painter, false};
+  RoomFixture() {
+    s.Eme[0] = builtInArray({-400, 0, 1200}, 178);
+    s.Eme[1] = builtInArray({400, 0, 1200}, 182);
+    for (int n = 0; n < 2; ++n) {
+      s.EmePresent[n] = -1;
+      Sapr3dEme(s.Eme[n]);
+      EmeDansLespace(r, n);
+    }
+  }
+};
+
+long long samplesOf(const RoomSound &sound) {
+  long long n = 0;
+  for (const EmeSound &e : sound.arrays)
+    n += static_cast<long long>(e.x.size());
+  return n;
+}
+
+void perSourcePoint(benchmark::State &state, long long points) {
+  state.SetItemsProcessed(state.iterations() * points);
+  state.counters["ns_per_source_point"] = benchmark::Counter(static_cast<double>(state.iterations() * points) * 1e-9,
+                                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The level at a point through the snapshot, with the vector kernel or the exact scalar loop.
+template <bool Vector> void levelAtPoint(benchmark::State &state) {
+  RoomFixture f;
+  const RoomSound sound = BuildRoomSound(f.s, kBand8k, 0);
+  for (auto _ : state) {
+    double I = 0;
+    for (const EmeSound &e : sound.arrays)
+      I += SonEme3d(e, kListener, Vector).value_or(0);
+    benchmark::DoNotOptimize(I);
+  }
+  perSourcePoint(state, samplesOf(sound));
+}
+void BM_Room_LevelAtPoint(benchmark::State &state) { levelAtPoint<true>(state); }
+void BM_Room_LevelAtPointScalar(benchmark::State &state) { levelAtPoint<false>(state); }
+BENCHMARK(BM_Room_LevelAtPoint);
+BENCHMARK(BM_Room_LevelAtPointScalar);
+
+// The level at a point as plainly written: every sample point made and measured inside the loop.
+double plainLevel(const Scene &s, const Coord3d &P) {
+  const double k = 6.28318530717958 * Frequences[kBand8k] / 34000;
+  double I = 0;
+  for (int n = 0; n < 2; ++n) {
+    const EmeRecord &e = s.Eme[n];
+    double X = 0, Y = 0;
+    for (int i = 0; i < e.ModuleCount; ++i) {
+      const auto ui = static_cast<std::size_t>(i);
+      const Coord3d &P0 = e.RoomPoints[ui][0];
+      const Coord3d &P1 = e.RoomPoints[ui][1];
+      const double N = std::max(4 * k * e.RadLength[ui + 1], 3.0);
+      double S = 0, C = 0;
+      int count = 0;
+      for (double t = 0; t <= 1 + 1 / (N + 1); t += 1 / N) {
+        const Coord3d Q{t * P1.X + (1 - t) * P0.X, t * P1.Y + (1 - t) * P0.Y, t * P1.Z + (1 - t) * P0.Z};
+        const double d = Distance3D(P, Q);
+        if (d != 0) {
+          S += 1 / d * std::sin(k * d);
+          C += 1 / d * std::cos(k * d);
+          ++count;
+        }
+      }
+      if (count > 0) {
+        X += S / count;
+        Y += C / count;
+      }
+    }
+    I += X * X + Y * Y;
+  }
+  return I;
+}
+
+void BM_Room_PlainScalar(benchmark::State &state) {
+  RoomFixture f;
+  const RoomSound sound = BuildRoomSound(f.s, kBand8k, 0);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(plainLevel(f.s, kListener));
+  perSourcePoint(state, samplesOf(sound));
+}
+BENCHMARK(BM_Room_PlainScalar);
+
+// The section engine's vector inner loop on its own 16-element array at 8 kHz, for comparison in
+// the same run.
+Project engineArray() {
+  Project p;
+  Modele &m = p.ModelePrincipal;
+  m.HFront = 7.5 * 2.54;
+  m.HBack = 5.16 * 2.54;
+  m.Width = static_cast<float>(16.5 * 2.54);
+  m.Depth = static_cast<float>(13.4 * 2.54);
+  m.Piston = 35;
+  m.SplLF = 114;
+  m.SplHF = 118;
+  m.FDiv = 1500;
+  p.NbElements = 16;
+  p.NbTotal = 16;
+  p.AngleDepart = -2;
+  p.PointHaut = {100, 1200};
+  p.ElementsOff = "  ";
+  p.HauteurOreilles = 120;
+  p.PasDb = 1;
+  p.BandeCourante = kBand8k;
+  for (int j = 2; j <= 17; ++j)
+    p.Batterie[static_cast<std::size_t>(j)].Splay = static_cast<float>((j - 1) * 0.5);
+  return p;
+}
+
+void BM_InnerLoop_EngineVector(benchmark::State &state) {
+  Project p = engineArray();
+  EngineState e;
+  e.OptimaEnCours = true;
+  SAPR(p, e);
+  const ArraySnapshot s(p);
+  const FrequencyPlan plan(s, p, e, SweepSpec{std::nullopt, true, false, 8000.0});
+  long long points = 0;
+  for (const auto &fr : plan.frequencies())
+    for (int c : fr.count)
+      points += c;
+  for (auto _ : state)
+    for (const auto &fr : plan.frequencies())
+      for (std::size_t m = 0; m < fr.count.size(); ++m)
+        benchmark::DoNotOptimize(SourceSumsVector(plan.pointsY() + fr.offset[m], plan.pointsZ() + fr.offset[m],
+                                                  fr.count[m], 1800, 150, fr.k, 1.0));
+  perSourcePoint(state, points);
+}
+BENCHMARK(BM_InnerLoop_EngineVector);
+
+} // namespace
