@@ -1,7 +1,8 @@
 // kestrune_host <library> <scenario> <fixtures folder>: loads the plug-in by path, resolves all
 // its exports and replays one scenario of EASE's calls against it in the plug-in's exchange folder
-// (EASE_HXQ_DIR, or the plug-in's default folder when it is unset). The scenario's files there
-// are cleared first. Exit code 0 when every check holds, 1 when one fails, 2 when it cannot start.
+// (EASE_HXQ_DIR, or the plug-in's default folder when it is unset). A folder named by EASE_HXQ_DIR
+// is cleared of earlier files first. Exit code 0 when every check holds, 1 when one fails, 2 when
+// it cannot start.
 #include "plugin/host/host.h"
 
 #include "plugin/core.h"
@@ -170,10 +171,12 @@ int main(int argc, char **argv) {
   }
   std::cout << "exchange folder " << folder.string() << "\n";
   // A fresh exchange folder: the files of an earlier run go, except where the scenario reads what
-  // ORQ wrote there.
+  // ORQ wrote there. Only a folder named for the run is cleared: the plug-in's default folder may
+  // hold a user's files, and whoever runs the host there clears it (the wine tests do).
+  const char *named = std::getenv("EASE_HXQ_DIR");
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (!readsOrqFiles(argv[2])) {
+  if (named != nullptr && *named != '\0' && !readsOrqFiles(argv[2])) {
     for (const auto &entry : fs::directory_iterator(folder, ec)) {
       const std::string name = entry.path().filename().string();
       if (name.size() >= 3 && (name.compare(0, 3, "HXQ") == 0 || name.compare(0, 3, "hxq") == 0))
