@@ -20,9 +20,17 @@ std::string ExchangeFolder() {
   const char *over = std::getenv("EASE_HXQ_DIR");
   if (over != nullptr && *over != '\0')
     return WithBackslash(over);
+  // The folder the plug-in inside wine reads, "C:\ease-hxq\" of the wine prefix, when there is one.
+  const char *prefix = std::getenv("WINEPREFIX");
+  if (prefix != nullptr && *prefix != '\0')
+    return WithBackslash(WithBackslash(prefix) + "drive_c/ease-hxq");
   const char *home = std::getenv("HOME");
   if (home == nullptr || *home == '\0')
     return {};
+  const std::string wine = WithBackslash(home) + ".wine";
+  struct stat st {};
+  if (::stat(wine.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    return WithBackslash(wine) + "drive_c/ease-hxq/";
   return WithBackslash(WithBackslash(home) + "ease-hxq");
 }
 

@@ -10,8 +10,10 @@
 
 namespace orq {
 
-// The exchange folder with a final separator: EASE_HXQ_DIR when it is set and not empty, else
-// "ease-hxq" in the user's home folder. Empty when neither can be named.
+// The exchange folder with a final separator: EASE_HXQ_DIR when it is set and not empty; else the
+// folder the plug-in reads under wine, <prefix>/drive_c/ease-hxq/ of the wine prefix (WINEPREFIX
+// when set, else ~/.wine when it exists); else "ease-hxq" in the user's home folder. Empty when
+// none can be named.
 std::string ExchangeFolder();
 
 // "HXQ-S0.Datt" for slot 0 (the outline), "HXQ-S<k>.Datt" (base) and "HXQ=S<k>.Datt" (tail) for

@@ -164,8 +164,10 @@ Response combine(const PartData &base, const PartSums &baseSums, const PartData 
 // Whether the base part says a tail part follows: its hinge after the last element is not 999.
 bool announcesTail(const PartData &base);
 
-// The exchange folder: EASE_HXQ_DIR when set, else "C:\ease-hxq\" on Windows and ease-hxq in
-// the home folder elsewhere. Empty when none can be named.
+// The exchange folder: EASE_HXQ_DIR when set (under wine a value starting with "/" is read through
+// drive Z:), else "C:\ease-hxq\" on Windows. Elsewhere the same folder of the wine prefix when
+// there is one (WINEPREFIX when set, else ~/.wine when it exists), <prefix>/drive_c/ease-hxq, and
+// otherwise ease-hxq in the home folder. Empty when none can be named.
 std::filesystem::path exchangeFolder();
 // The file of that name in the folder, matched without regard to case; the exact name wins, then
 // the first of the others in byte order.

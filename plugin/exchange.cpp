@@ -4,6 +4,11 @@
 #include <fstream>
 #include <system_error>
 
+#if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 #include "plugin/core.h"
 
 namespace kestrune {
@@ -28,18 +33,44 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+#if defined(_WIN32)
+// Wine's own ntdll exports wine_get_version; Windows' does not.
+bool runningUnderWine() {
+  const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+#endif
+
 } // namespace
 
 fs::path exchangeFolder() {
   const char *over = std::getenv("EASE_HXQ_DIR");
-  if (over != nullptr && *over != '\0')
+  if (over != nullptr && *over != '\0') {
+#if defined(_WIN32)
+    // One setting for ORQ on Linux and the plug-in under wine: a Unix path is read through drive
+    // Z:, wine's view of the Unix root.
+    if (over[0] == '/' && runningUnderWine()) {
+      std::string path = std::string("Z:") + over;
+      std::replace(path.begin(), path.end(), '/', '\\');
+      return fs::path(path);
+    }
+#endif
     return fs::path(over);
+  }
 #if defined(_WIN32)
   return fs::path("C:\\ease-hxq\\");
 #else
+  // Where the plug-in inside wine looks: "C:\ease-hxq\" of the wine prefix, when there is one.
+  const char *prefix = std::getenv("WINEPREFIX");
+  if (prefix != nullptr && *prefix != '\0')
+    return fs::path(prefix) / "drive_c" / "ease-hxq";
   const char *home = std::getenv("HOME");
   if (home == nullptr || *home == '\0')
     return {};
+  std::error_code ec;
+  const fs::path wine = fs::path(home) / ".wine";
+  if (fs::is_directory(wine, ec))
+    return wine / "drive_c" / "ease-hxq";
   return fs::path(home) / "ease-hxq";
 #endif
 }

@@ -1,7 +1,11 @@
 // kestrune_host <library> <scenario> <fixtures folder>: loads the plug-in by path, resolves all
-// its exports and replays one scenario of EASE's calls against it in the exchange folder named by
-// EASE_HXQ_DIR. Exit code 0 when every check holds, 1 when one fails, 2 when it cannot start.
+// its exports and replays one scenario of EASE's calls against it in the plug-in's exchange folder
+// (EASE_HXQ_DIR, or the plug-in's default folder when it is unset). A folder named by EASE_HXQ_DIR
+// is cleared of earlier files first. Exit code 0 when every check holds, 1 when one fails, 2 when
+// it cannot start.
 #include "plugin/host/host.h"
+
+#include "plugin/core.h"
 
 #include <charconv>
 #include <cmath>
@@ -159,19 +163,25 @@ int main(int argc, char **argv) {
     std::cerr << "usage: kestrune_host <library> <scenario> <fixtures folder>\n";
     return 2;
   }
-  const char *dir = std::getenv("EASE_HXQ_DIR");
-  if (dir == nullptr || *dir == '\0') {
-    std::cerr << "EASE_HXQ_DIR must name the exchange folder of this run\n";
+  // The plug-in's own folder: EASE_HXQ_DIR when set, else where the plug-in looks by default.
+  const fs::path folder = kestrune::exchangeFolder();
+  if (folder.empty()) {
+    std::cerr << "no exchange folder: set EASE_HXQ_DIR or HOME\n";
     return 2;
   }
-  // A fresh exchange folder: the files of an earlier run of this scenario go.
-  const fs::path folder(dir);
+  std::cout << "exchange folder " << folder.string() << "\n";
+  // A fresh exchange folder: the files of an earlier run go, except where the scenario reads what
+  // ORQ wrote there. Only a folder named for the run is cleared: the plug-in's default folder may
+  // hold a user's files, and whoever runs the host there clears it (the wine tests do).
+  const char *named = std::getenv("EASE_HXQ_DIR");
   std::error_code ec;
   fs::create_directories(folder, ec);
-  for (const auto &entry : fs::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() >= 3 && (name.compare(0, 3, "HXQ") == 0 || name.compare(0, 3, "hxq") == 0))
-      fs::remove(entry.path(), ec);
+  if (named != nullptr && *named != '\0' && !readsOrqFiles(argv[2])) {
+    for (const auto &entry : fs::directory_iterator(folder, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.size() >= 3 && (name.compare(0, 3, "HXQ") == 0 || name.compare(0, 3, "hxq") == 0))
+        fs::remove(entry.path(), ec);
+    }
   }
 
   Api api;

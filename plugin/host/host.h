@@ -79,6 +79,10 @@ public:
   Answer response();
 };
 
+// Whether the named scenario reads the files ORQ wrote into the exchange folder, which must then
+// not be cleared before it runs.
+bool readsOrqFiles(const std::string &name);
+
 // Runs the named scenario; false for an unknown name.
 bool runScenario(const std::string &name, Host &host);
 

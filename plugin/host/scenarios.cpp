@@ -2,6 +2,7 @@
 // long as it stays loaded.
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <map>
 
@@ -790,14 +791,44 @@ void easeOrder(Host &h) {
   h.check(a.CI_Release() == 0, "released");
 }
 
+// ORQ's own files of one array in slot 1 and the outline, as ORQ wrote them into the exchange
+// folder, and beside the fixtures ORQ's levels at a seat: "orq-pair.txt" holds the loudspeaker
+// position and angles, the seat, the delay, the 21 levels of bands 1 to 21 and the outline's
+// lowest z, as numbers in this order.
+void orqPair(Host &h) {
+  std::ifstream in(h.fixtures / "orq-pair.txt");
+  std::array<double, 32> v{};
+  for (double &x : v)
+    in >> x;
+  h.check(static_cast<bool>(in), "ORQ's levels read from " + (h.fixtures / "orq-pair.txt").string());
+  if (!in)
+    return;
+  h.check(h.exists("HXQ-S1.Datt") && h.exists("HXQ=S1.Datt") && h.exists("HXQ-S0.Datt"), "ORQ's files in the folder");
+  const auto f = [&](std::size_t i) { return static_cast<float>(v[i]); };
+  h.check(h.newInstance() == 1, "ID 1 reads slot 1");
+  h.place({f(0), f(1), f(2)}, {f(3), f(4), f(5)}, {f(6), f(7), f(8)});
+  const Answer r = h.response();
+  h.check(r.rc == 0 && r.finite(), "ORQ's array answers");
+  for (int b = 0; b < 21; ++b)
+    h.near(r.level[b], v[10 + static_cast<std::size_t>(b)], 0.01, "ORQ's level" + band(b));
+  h.near(r.delay, v[9], v[9] * 1e-3, "the delay");
+  h.check(h.exists("HXQ-S1.log"), "the plug-in logged what it read");
+
+  CabinetVertex vertices[7] = {};
+  h.check(h.api.CS_GetVertexArray(vertices) == 0, "ORQ's outline read");
+  h.near(vertices[3].z, v[31], 1e-6, "the outline's lowest corner");
+}
+
 } // namespace
+
+bool readsOrqFiles(const std::string &name) { return name == "orq_pair"; }
 
 bool runScenario(const std::string &name, Host &host) {
   static const std::map<std::string, void (*)(Host &)> scenarios = {
       {"fixed", fixedAnswers},   {"instances", instances},   {"point_source", pointSource}, {"direction", direction},
       {"split_band", splitBand}, {"read_once", readOnce},    {"moved_pose", movedPose},     {"tail", tail},
       {"outline", outline},      {"parameters", parameters}, {"bad_files", badFiles},       {"odd_inputs", oddInputs},
-      {"ease_order", easeOrder}};
+      {"ease_order", easeOrder}, {"orq_pair", orqPair}};
   const auto it = scenarios.find(name);
   if (it == scenarios.end())
     return false;

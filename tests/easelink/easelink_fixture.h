@@ -2,6 +2,7 @@
 // the writer wrote.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 
 #include "../engine/array_fixture.h"
 #include "../engine/test_model_support.h"
+#include "easelink/datafiles.h"
 #include "engine/compat.h"
 #include "engine/modelfile.h"
 #include "engine/state.h"
@@ -46,6 +48,41 @@ inline Project MakeProject(int n, int q) {
   for (int e = 2; e < kBatterieSlots; ++e)
     p.Batterie[static_cast<std::size_t>(e)].Splay = static_cast<float>(e) / 4;
   return p;
+}
+
+// The round trip's array, with few differences from ORQ's model by choice: 8 flat QA100 elements
+// without splay or tail, the crossover at a band centre (1250 Hz), a flat directivity table (ORQ
+// has none); written with gain 0, no equaliser and no high-pass (kRoundTripRow).
+inline constexpr int kRoundTripElements = 8;
+inline Project RoundTripProject() {
+  Project p = MakeProject(kRoundTripElements, 0);
+  for (Element &el : p.Batterie)
+    el.Splay = 0;
+  p.ModelePrincipal.FDiv = 1250;
+  p.ModelePrincipal.Polar.fill(0);
+  StampModelRecord(p.ModelePrincipal, "01-02-2024");
+  return p;
+}
+inline const EaseRow kRoundTripRow{"0", false, false, 0};
+
+// Where EASE puts the round trip's array and its seat, and the same seat in ORQ's section. The top
+// front corner of the array at PointHaut.Z, the array vertical; at azimuth 0 the plug-in's front
+// faces -Y. The seat 20 m in front at the height of the array's middle.
+struct RoundTripSeat {
+  std::array<float, 3> position{};
+  std::array<float, 3> angles{};
+  std::array<float, 3> seat{};
+  double X = 0; // the seat in the section, cm
+  double Y = 0;
+};
+inline RoundTripSeat RoundTripSeatOf(const Project &p) {
+  const double height = kRoundTripElements * p.ModelePrincipal.HFront; // cm
+  RoundTripSeat s;
+  s.position = {0, 0, static_cast<float>(p.PointHaut.Z / 100)};
+  s.seat = {0, -20, static_cast<float>((p.PointHaut.Z - height / 2) / 100)};
+  s.X = p.PointHaut.Y + 2000;
+  s.Y = p.PointHaut.Z - height / 2;
+  return s;
 }
 
 // What the plug-in reads from a part file's text; fails the test when it refuses the text.

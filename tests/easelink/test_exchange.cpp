@@ -4,6 +4,7 @@
 
 #include "easelink/exchange.h"
 #include "easelink_fixture.h"
+#include "engine/module1.h"
 
 namespace orq::testing {
 namespace {
@@ -41,18 +42,50 @@ private:
   std::optional<std::string> old_;
 };
 
-TEST(EaseExchange, FolderAndFileNames) {
-  {
-    EnvVar over("EASE_HXQ_DIR", "/srv/exchange");
-    EXPECT_EQ(ExchangeFolder(), "/srv/exchange/");
+// ORQ and the plug-in's Linux build name the same folder: the one the plug-in inside wine reads
+// when there is a wine prefix.
+TEST(EaseExchange, DefaultFolderRule) {
+  ScratchDir home;
+  struct Case {
+    const char *what;
+    const char *over;   // EASE_HXQ_DIR
+    const char *prefix; // WINEPREFIX
+    bool homeWine;      // ~/.wine is a folder
+    bool homeWineFile;  // ~/.wine is a file
+    bool noHome;
+    std::string want;
+  };
+  const std::string h = home.folder();
+  const Case cases[] = {
+      {"WINEPREFIX set", nullptr, "/srv/pfx", false, false, false, "/srv/pfx/drive_c/ease-hxq/"},
+      {"WINEPREFIX before ~/.wine", nullptr, "/srv/pfx/", true, false, false, "/srv/pfx/drive_c/ease-hxq/"},
+      {"~/.wine present", nullptr, nullptr, true, false, false, h + ".wine/drive_c/ease-hxq/"},
+      {"empty WINEPREFIX, ~/.wine present", nullptr, "", true, false, false, h + ".wine/drive_c/ease-hxq/"},
+      {"neither", nullptr, nullptr, false, false, false, h + "ease-hxq/"},
+      {"~/.wine a file", nullptr, nullptr, false, true, false, h + "ease-hxq/"},
+      {"EASE_HXQ_DIR over both", "/srv/exchange", "/srv/pfx", true, false, false, "/srv/exchange/"},
+      {"empty EASE_HXQ_DIR", "", nullptr, false, false, false, h + "ease-hxq/"},
+      {"no home, WINEPREFIX set", nullptr, "/srv/pfx", false, false, true, "/srv/pfx/drive_c/ease-hxq/"},
+      {"no home, nothing set", nullptr, nullptr, false, false, true, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::error_code ec;
+    fs::remove_all(home.file(".wine"), ec);
+    if (c.homeWine)
+      fs::create_directories(home.file(".wine"));
+    if (c.homeWineFile)
+      home.write(".wine", "x");
+    EnvVar over("EASE_HXQ_DIR", c.over);
+    EnvVar prefix("WINEPREFIX", c.prefix);
+    EnvVar homeVar("HOME", c.noHome ? nullptr : h.c_str());
+    EXPECT_EQ(ExchangeFolder(), c.want);
+    const fs::path plugin = kestrune::exchangeFolder();
+    EXPECT_EQ(plugin.empty() ? std::string() : WithBackslash(plugin.string()), c.want) << "the plug-in's folder";
   }
-  {
-    EnvVar over("EASE_HXQ_DIR", "");
-    EnvVar home("HOME", "/home/sam");
-    EXPECT_EQ(ExchangeFolder(), "/home/sam/ease-hxq/");
-    EnvVar noHome("HOME", nullptr);
-    EXPECT_EQ(ExchangeFolder(), "");
-  }
+}
+
+TEST(EaseExchange, FileNames) {
   struct Case {
     int slot;
     bool tail;

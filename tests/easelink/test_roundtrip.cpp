@@ -15,19 +15,12 @@ TEST(EaseRoundTrip, PluginAnswersOnTheAxisAsCompteDoes) {
   ScratchDir dir;
   ASSERT_EQ(::setenv("EASE_HXQ_DIR", dir.folder().c_str(), 1), 0);
 
-  // Few differences by choice: a flat model without tail, its crossover at a band centre
-  // (1250 Hz), a flat directivity table (ORQ has none), no equaliser, gain 0, no high-pass.
-  constexpr int kElements = 8;
-  Project p = MakeProject(kElements, 0);
-  for (Element &el : p.Batterie)
-    el.Splay = 0;
-  p.ModelePrincipal.FDiv = 1250;
-  p.ModelePrincipal.Polar.fill(0);
-  StampModelRecord(p.ModelePrincipal, "01-02-2024");
+  constexpr int kElements = kRoundTripElements;
+  Project p = RoundTripProject();
   ASSERT_EQ(p.ModelePrincipal.BandDiv, 12);
   ASSERT_NE(p.ModelePrincipal.SplLF, p.ModelePrincipal.SplHF);
   EngineState e = Solved(p);
-  const EaseRow row{"0", false, false, 0};
+  const EaseRow &row = kRoundTripRow;
   const std::string tag = "/projects/Round trip.LLA";
   ASSERT_TRUE(FasEase(p, e, tag, "/opt/orq", 1, row).ok());
   ASSERT_TRUE(FasEase(p, e, tag, "/opt/orq", 0, row).ok());
@@ -62,15 +55,11 @@ TEST(EaseRoundTrip, PluginAnswersOnTheAxisAsCompteDoes) {
   ASSERT_EQ(id, 1);
   ASSERT_EQ(api.CI_MakeCurrent(id), 0);
 
-  // The top front corner of the array 10 m up (PointHaut.Z), the array vertical; at azimuth 0 the
-  // plug-in's front faces -Y. The seat 20 m in front at the height of the array's middle.
   const double height = kElements * m.HFront; // cm
-  const float position[3] = {0, 0, static_cast<float>(p.PointHaut.Z / 100)};
-  const float angles[3] = {0, 0, 0};
-  const float seat[3] = {0, -20, static_cast<float>((p.PointHaut.Z - height / 2) / 100)};
-  ASSERT_EQ(api.CI_SetLspkPosition3fv(position), 0);
-  ASSERT_EQ(api.CI_SetLspkAngles3fv(angles), 0);
-  ASSERT_EQ(api.CI_SetSeatPosition3fv(seat), 0);
+  const RoundTripSeat place = RoundTripSeatOf(p);
+  ASSERT_EQ(api.CI_SetLspkPosition3fv(place.position.data()), 0);
+  ASSERT_EQ(api.CI_SetLspkAngles3fv(place.angles.data()), 0);
+  ASSERT_EQ(api.CI_SetSeatPosition3fv(place.seat.data()), 0);
   std::array<float, 22> level{}, phase{};
   float delay = 0;
   ASSERT_EQ(api.CI_GetCompFR(1, level.data(), phase.data(), &delay), 0);
@@ -79,10 +68,8 @@ TEST(EaseRoundTrip, PluginAnswersOnTheAxisAsCompteDoes) {
   // ORQ's 20, skips points nearer than 0.1 m to the seat (none here), holds its geometry in single
   // precision, and has 21 bands, 100 Hz to 10 kHz: bands 1 to 21 of ORQ, without 80 Hz and
   // 12.5 kHz.
-  const double X = p.PointHaut.Y + 2000;
-  const double Y = p.PointHaut.Z - height / 2;
   for (int band = 1; band <= 21; ++band) {
-    const std::optional<double> orq = Compte(p, e, X, Y, band, false, false, std::nullopt);
+    const std::optional<double> orq = Compte(p, e, place.X, place.Y, band, false, false, std::nullopt);
     ASSERT_TRUE(orq.has_value());
     EXPECT_NEAR(level[static_cast<std::size_t>(band - 1)], *orq, 0.01)
         << Frequences[static_cast<std::size_t>(band)] << " Hz";

@@ -129,6 +129,7 @@ TEST(PluginFiles, NamesFolderAndCase) {
   ::setenv("EASE_HXQ_DIR", dir.c_str(), 1);
   EXPECT_EQ(exchangeFolder(), dir);
   ::unsetenv("EASE_HXQ_DIR");
+  ::unsetenv("WINEPREFIX");
   ::setenv("HOME", "/home/someone", 1);
   EXPECT_EQ(exchangeFolder(), fs::path("/home/someone/ease-hxq"));
 
