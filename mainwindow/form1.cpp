@@ -22,6 +22,7 @@
 #include "mainwindow/core/tabcommands.h"
 #include "mainwindow/core/viewcommands.h"
 #include "mainwindow/tabpanels.h"
+#include "ui/canvaswidget.h"
 
 namespace orq {
 
@@ -56,6 +57,10 @@ Dialogs &dialogsOf(Application &app, std::unique_ptr<Dialogs> &own) {
   return *own;
 }
 
+bool hasSectionScale(const TableModel &t) {
+  return t.Picture1Scale.Right != t.Picture1Scale.Left && t.Picture1Scale.Top != t.Picture1Scale.Bottom;
+}
+
 } // namespace
 
 Form1::Form1(Application &app, QWidget *parent)
@@ -77,6 +82,9 @@ Form1::Form1(Application &app, QWidget *parent)
   h.ControleSon = [this] { ControleSon(); };
   h.MetNuage = [this] { MetNuage(); };
   h.Slider_Change = [this] { Slider_Change(); };
+  h.DessinBatterie = [this] { DessinBatterie(); };
+  h.DessinBandeTribunes = [this] { DessinBandeTribunes(); };
+  h.ClearStatus = [this] { ClearStatus(); };
   h.UpdateLastProject = [this](const std::string &path) {
     if (app_.settings != nullptr) {
       showLastProject(UpdateLastProject(*app_.settings, path));
@@ -91,6 +99,7 @@ Form1::Form1(Application &app, QWidget *parent)
   buildDesign();
   connectCommands();
   panels_ = MakeForm1TabPanels(*this, controls_, app_, lists_);
+  connectViews();
   Timer1.setInterval(static_cast<int>(CLng(5.01)));
   Timer2.setInterval(18);
   connect(&Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
@@ -145,9 +154,17 @@ void Form1::SAPR() {
 }
 
 void Form1::Clair() {
-  // The drawings of the section view are not made here yet; the geometry and the levels at the
-  // reference point are.
-  if (orq::Clair(core_, app_.engine)) {
+  if (!app_.table.Picture1Visible) {
+    return;
+  }
+  clairReset();
+  const bool drawn = orq::Clair(core_, app_.engine, [this] {
+    DessinGrille();
+    DessinTribunes();
+    DessinBatterie();
+  });
+  if (drawn) {
+    clairFinish();
     ctl<QAction>("MenuLaboratoire")->setVisible(app_.table.MenuLaboratoireVisible);
     // A redraw closes the overlay panels.
     Command9_Click(1);
@@ -159,19 +176,32 @@ void Form1::MenuOptimum_Click() {
   if (!s) {
     return;
   }
+  // A bar set from code runs its change handler at once when its value changes.
   auto *sliderH = ctl<QScrollBar>("SliderH");
   auto *sliderV = ctl<QScrollBar>("SliderV");
-  const QSignalBlocker bh(sliderH);
-  const QSignalBlocker bv(sliderV);
-  sliderH->setRange(-300, 32000);
-  sliderV->setRange(0, 32000);
-  sliderH->setValue(s->horizontal);
-  sliderV->setValue(s->vertical);
+  if (sliderH->value() != s->horizontal) {
+    const QSignalBlocker bh(sliderH);
+    sliderH->setValue(s->horizontal);
+    SliderH_Change();
+  }
+  if (sliderV->value() != s->vertical) {
+    const QSignalBlocker bv(sliderV);
+    sliderV->setValue(s->vertical);
+    SliderV_Change();
+  }
 }
 
 void Form1::Slider_Change() { orq::Slider_Change(core_); }
 
 void Form1::MetNuage() {
+  // The marker is centred on the reference point, in the section view's scale.
+  auto *nuage = ctl<QLabel>("Nuage");
+  const Canvas &c = ctl<CanvasWidget>("Picture1")->canvas();
+  if (hasSectionScale(app_.table)) {
+    nuage->adjustSize();
+    nuage->move(static_cast<int>(c.ToPixelX(app_.project.PointRef.Y)) - (nuage->width() / 2),
+                static_cast<int>(c.ToPixelY(app_.project.PointRef.Z)) - (nuage->height() / 2));
+  }
   if (orq::MetNuage(app_.project, app_.engine)) {
     for (int i = 0; i <= 40; ++i) {
       ctl<QLabel>("SPL", i)->hide();

@@ -21,6 +21,8 @@
 #include "mainwindow/core/listhooks.h"
 #include "mainwindow/core/startup.h"
 #include "ui/controlregistry.h"
+#include "views/core/arrayview.h"
+#include "views/core/sectionview.h"
 
 class QAction;
 class QMenu;
@@ -123,6 +125,32 @@ public:
   QTimer Timer1;
   QTimer Timer2;
 
+  // The section view's drawings, its bars and its status read-out (form1views.cpp).
+  void DessinGrille();
+  void DessinTribunes();
+  void DessinBatterie();
+  void DessinBandeTribunes();
+  void ClearStatus();
+  void SliderH_Change();
+  void SliderV_Change();
+  // The grid line objects of the section view, mirrored into the line widgets over Picture1.
+  SectionGrid Grille;
+  // What the last detailed array drawing found on the bumper bar.
+  Suspension SuspensionBatterie;
+  // The index of the last click label of the level tool, and the level map's sample spacing.
+  int CompteurEtiquettes = 30;
+  double PasCarte = 0;
+
+private:
+  void connectViews();
+  // The scales of the mapping applied to the section picture, the rulers and the band plot.
+  void applySectionScales();
+  void showGridLines(const char *name, const std::vector<GridLine> &lines);
+  void clairReset();
+  void clairFinish();
+  bool sliderPending_ = false;
+
+public:
 protected:
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;

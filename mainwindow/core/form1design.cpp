@@ -62,14 +62,21 @@ std::vector<DesignControl> buildDesign() {
   add(K::Group, "", "Frame2", -1, {450, 720, 14550, 6000}, true);
   add(K::Button, "Frame2", "Command4", -1, {120, 300, 420, 420}, false, I::Maximise);
   add(K::ScrollV, "Frame2", "SliderV", -1, {120, 800, 255, 4000});
-  add(K::Label, "Frame2", "SliderValueV", -1, {390, 800, 150, 4000});
+  add(K::Canvas, "Frame2", "SliderValueV", -1, {390, 800, 150, 4000});
   add(K::ScrollH, "Frame2", "SliderH", -1, {600, 5400, 13000, 255});
-  add(K::Label, "Frame2", "SliderValueH", -1, {600, 5655, 13000, 150});
+  add(K::Canvas, "Frame2", "SliderValueH", -1, {600, 5655, 13000, 150});
   add(K::Canvas, "Frame2", "Picture1", -1, {600, 300, 13000, 5000});
   add(K::Canvas, "Frame2", "Picture5", -1, {600, 300, 13000, 5000}, true);
   add(K::HLine, "Picture1", "GrilleH", 0, {}, true);
   add(K::VLine, "Picture1", "GrilleV", 0, {}, true);
   add(K::Label, "Picture1", "SPL", 0, {});
+  // Markers over the section view: A and B of the drawing tool, the response point, the
+  // reference point; the level map's band caption.
+  add(K::Label, "Picture1", "ButA", -1, {0, 0, 120, 120}, true);
+  add(K::Label, "Picture1", "ButB", -1, {0, 0, 120, 120}, true);
+  add(K::Panel, "Picture1", "Shape2", -1, {0, 0, 96, 96}, true);
+  add(K::Label, "Picture1", "Nuage", -1, {0, 0, 240, 180});
+  add(K::Label, "Picture1", "Label16", -1, {0, 0, 0, 285});
   add(K::Panel, "", "Picture9", -1, {}, true);
   add(K::Button, "Picture9", "Command9", 2, {0, 0, 300, 300});
   for (int i = 0; i < 3; ++i) {

@@ -17,7 +17,7 @@ std::optional<SliderPositions> MenuOptimum_Click(Form1Core &c) {
   RenouvelerVariables(c);
   SliderPositions s;
   s.horizontal = static_cast<int>(CLng(c.p.GaucheVue));
-  s.vertical = static_cast<int>(std::clamp<long>(c.p.LargeurVue, 0, 32000));
+  s.vertical = static_cast<int>(std::clamp<long>(c.p.LargeurVue, kMinViewWidth, kMaxViewWidth));
   return s;
 }
 
@@ -25,6 +25,9 @@ void Slider_Change(Form1Core &c) {
   RenouvelerVariables(c);
   if (c.hooks.MetNuage) {
     c.hooks.MetNuage();
+  }
+  if (c.hooks.DessinBandeTribunes) {
+    c.hooks.DessinBandeTribunes();
   }
 }
 
@@ -34,12 +37,15 @@ void ControleSon(EngineState &e) {
   }
 }
 
-bool Clair(Form1Core &c, const EngineState &e) {
+bool Clair(Form1Core &c, const EngineState &e, const std::function<void()> &drawSection) {
   if (!c.t.Picture1Visible) {
     return false;
   }
   if (c.hooks.SAPR) {
     c.hooks.SAPR();
+  }
+  if (drawSection) {
+    drawSection();
   }
   if (!e.OptimaEnCours && c.hooks.MetNuage) {
     c.hooks.MetNuage();

@@ -26,7 +26,8 @@ ViewFit FitSectionView(const Project &p, double ratio) {
   const double height = zmax * ratio;
   const double extent = height >= ymax - ymin ? height : ymax - ymin;
   ViewFit fit;
-  fit.LargeurVue = static_cast<long>(CLng(1.1 * ClampValue(-300, extent, 32000)));
+  fit.LargeurVue = static_cast<long>(
+      std::clamp<long long>(CLng(1.1 * ClampValue(-300, extent, 32000)), kMinViewWidth, kMaxViewWidth));
   fit.GaucheVue = ClampValue(-300, ymin, 32000);
   return fit;
 }

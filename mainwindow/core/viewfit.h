@@ -11,8 +11,13 @@ struct ViewFit {
   double GaucheVue = 0;
 };
 
-// ratio: the drawing area's width over its height. Both results are held to the range of the
-// horizontal scroll bar (-300 to 32000 cm) before the margin; a scene of no extent gives width 0.
+// The range of the zoom bar SliderV, in cm of view width.
+inline constexpr long kMinViewWidth = 200;
+inline constexpr long kMaxViewWidth = 32767;
+
+// ratio: the drawing area's width over its height. The extent and the left edge are held to the
+// range of the horizontal scroll bar (-300 to 32000 cm); the width, margin included, to the zoom
+// bar's range, so an empty scene gets 200 cm and never asks for another fit.
 ViewFit FitSectionView(const Project &p, double ratio);
 
 } // namespace orq

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "engine/palette.h"
+
 namespace {
 
 QImage grab() {
@@ -25,6 +27,23 @@ long differing(const QImage &a, const QImage &b) {
   for (int y = 0; y < a.height(); y += 4) {
     for (int x = 0; x < a.width(); x += 4) {
       n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+// Pixels of the listening planes' colours in the upper part of the screen, where the section view
+// lies (the tab panels with the planes' coloured boxes are below it).
+long planePixels(const QImage &shot) {
+  long n = 0;
+  const int rows = shot.height() * 3 / 4;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      const QRgb px = shot.pixel(x, y);
+      const long stored = qRed(px) + (256L * qGreen(px)) + (65536L * qBlue(px));
+      for (const long c : orq::CouleursTribunes) {
+        n += stored == c ? 1 : 0;
+      }
     }
   }
   return n;
@@ -78,10 +97,23 @@ int main(int argc, char **argv) {
   if (!shot.save(QString::fromLocal8Bit(argv[2]))) {
     std::fprintf(stderr, "the screenshot could not be saved\n");
   }
-  // The start screen continues by itself after 25 seconds into the working window: wait for the
-  // screen to change again and keep that picture too, beside the first one.
-  bool working = false;
-  for (int i = 0; i < 400 && orq.state() == QProcess::Running; ++i) {
+  // A project named on the command line opens straight into the working window: its section view
+  // must show the project's listening planes. The planes are drawn with lines six pixels wide, far
+  // more than any small coloured mark.
+  if (argc > 3) {
+    const long planes = planePixels(shot);
+    if (planes < 1000) {
+      std::fprintf(stderr, "no listening plane shows in the section view (%ld pixels of plane colours)\n", planes);
+      orq.kill();
+      orq.waitForFinished(5000);
+      return 1;
+    }
+    std::printf("%ld pixels of plane colours in the section view\n", planes);
+  }
+  // Without a project the start screen continues by itself after 25 seconds into the working
+  // window: wait for the screen to change again and keep that picture too, beside the first one.
+  bool working = argc > 3;
+  for (int i = 0; !working && i < 400 && orq.state() == QProcess::Running; ++i) {
     QThread::msleep(100);
     const QImage now = grab();
     if (differing(shot, now) > cells / 8) {
@@ -115,6 +147,7 @@ int main(int argc, char **argv) {
                  orq.exitCode());
     return 1;
   }
-  std::printf("start screen and working window shown, screenshots saved, closed cleanly\n");
+  std::printf(argc > 3 ? "working window shown on the project, screenshot saved, closed cleanly\n"
+                       : "start screen and working window shown, screenshots saved, closed cleanly\n");
   return 0;
 }

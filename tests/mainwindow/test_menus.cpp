@@ -37,6 +37,13 @@ TEST_F(Menus, EachTabShowsItsPanelAndOnlyTheModulesTabKeepsItsButton) {
 }
 
 TEST_F(Menus, TheGridToggleReachesEveryExistingLineInUse) {
+  // The marks the last drawn grid left are replaced by a known set.
+  for (int i = 0; form->widget("GrilleV", i) != nullptr; ++i) {
+    form->widget("GrilleV", i)->setProperty("Tag", "0");
+  }
+  for (int i = 0; form->widget("GrilleH", i) != nullptr; ++i) {
+    form->widget("GrilleH", i)->setProperty("Tag", "0");
+  }
   for (int i : {0, 30, 35, 40}) {
     form->widget("GrilleV", i)->setProperty("Tag", "1");
     form->widget("GrilleH", i)->setProperty("Tag", "1");

@@ -317,9 +317,19 @@ TEST(ViewFit, ArrayAndActivePlanesWithTheMarginToTheRightAndAtTheTop) {
   }
   p.Tribunes[0] = {-1000, 0, 50000, 0};
   const ViewFit wide = FitSectionView(p, 2);
-  EXPECT_EQ(wide.LargeurVue, 35200);
+  EXPECT_EQ(wide.LargeurVue, 32767); // held to the zoom bar's range
   EXPECT_DOUBLE_EQ(wide.GaucheVue, -300);
-  EXPECT_EQ(FitSectionView(Project{}, 2).LargeurVue, 0);
+  EXPECT_EQ(FitSectionView(Project{}, 2).LargeurVue, 200);
+  // A scene 40 m wide and 10 m high at ratio 2: 4400 cm from its front-most point.
+  p.Tribunes[0] = {-200, 0, 3800, 1000 - p.HauteurOreilles};
+  const ViewFit scene = FitSectionView(p, 2);
+  EXPECT_EQ(scene.LargeurVue, 4400);
+  EXPECT_DOUBLE_EQ(scene.GaucheVue, -200);
+  // With no active plane the array alone: from the front-most of its points, as high as its top.
+  p.TribuneActive[0] = false;
+  const ViewFit array = FitSectionView(p, 2);
+  EXPECT_DOUBLE_EQ(array.GaucheVue, 50);
+  EXPECT_EQ(array.LargeurVue, 660);
 }
 
 TEST_F(StartUp, FoldersFromTheSettingsOnlyWhenTheyExist) {
