@@ -130,6 +130,8 @@ public:
   void DessinTribunes();
   void DessinBatterie();
   void DessinBandeTribunes();
+  // The response at (X, Y) in the response panel, marked by Shape2 in the section view.
+  void FrequencyResponseAt(double X, double Y, bool Absolute);
   void ClearStatus();
   void SliderH_Change();
   void SliderV_Change();

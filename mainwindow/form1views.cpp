@@ -3,13 +3,16 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
 #include "mainwindow/core/viewfit.h"
 #include "mainwindow/form1.h"
 #include "ui/canvaswidget.h"
+#include "views/core/plots.h"
 
 namespace orq {
 
@@ -137,7 +140,40 @@ void Form1::DessinBatterie() {
   picture->update();
 }
 
-void Form1::DessinBandeTribunes() {}
+void Form1::DessinBandeTribunes() {
+  auto *plot = ctl<CanvasWidget>("PictureFrec");
+  const bool plotsShown = !ctl<QFrame>("FrameTab", 13)->isHidden();
+  const std::optional<std::string> caption =
+      orq::DessinBandeTribunes(plot->canvas(), !plot->isHidden(), plotsShown, app_.project, app_.engine);
+  if (caption) {
+    ctl<QPushButton>("TabStripOption", 13)->setToolTip(QString::fromStdString(*caption));
+    ctl<QFrame>("Shape2")->hide();
+  }
+  unsetCursor();
+  plot->update();
+}
+
+void Form1::FrequencyResponseAt(double X, double Y, bool Absolute) {
+  setCursor(Qt::WaitCursor);
+  auto *picture = ctl<CanvasWidget>("Picture1");
+  auto *shape2 = ctl<QFrame>("Shape2");
+  const Canvas &c = picture->canvas();
+  shape2->move(static_cast<int>(c.ToPixelX(X)), static_cast<int>(c.ToPixelY(Y)));
+  shape2->show();
+  const ResponseTable table = orq::FrequencyResponseAt(app_.project, app_.engine, X, Y, Absolute);
+  auto *pic6 = ctl<CanvasWidget>("Picture6");
+  if (table.A) {
+    ctl<QGroupBox>("Frame6")->show();
+    ctl<QAction>("MenuCopie", 2)->setEnabled(true);
+    const ResponseCaptions captions = ResponseCaptionsAt(app_.units, X, Y);
+    ctl<QLabel>("Label10", 3)->setText(QString::fromStdString(captions.status));
+    ctl<QLabel>("Label15")->setText(QString::fromStdString(captions.panel));
+    DrawResponse(pic6->canvas(), table, Absolute, app_.project.BandeCourante);
+    pic6->show();
+    pic6->update();
+  }
+  unsetCursor();
+}
 
 void Form1::ClearStatus() {
   for (int i = 2; i <= 6; ++i) {
