@@ -100,7 +100,8 @@ Form1::Form1(Application &app, QWidget *parent)
   connectCommands();
   panels_ = MakeForm1TabPanels(*this, controls_, app_, lists_);
   connectViews();
-  Timer1.setInterval(static_cast<int>(CLng(5.01)));
+  // The read-out refreshes ten times a second; each tick computes afresh.
+  Timer1.setInterval(100);
   Timer2.setInterval(18);
   connect(&Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
   // The refreshes consult the window's own visibility flags of these two controls.
@@ -203,6 +204,9 @@ void Form1::MetNuage() {
                 static_cast<int>(c.ToPixelY(app_.project.PointRef.Z)) - (nuage->height() / 2));
   }
   if (orq::MetNuage(app_.project, app_.engine)) {
+    for (SplLabel &l : Overlay.SPL) {
+      l.Visible = false;
+    }
     for (int i = 0; i <= 40; ++i) {
       ctl<QLabel>("SPL", i)->hide();
     }

@@ -22,6 +22,7 @@
 #include "mainwindow/core/startup.h"
 #include "ui/controlregistry.h"
 #include "views/core/arrayview.h"
+#include "views/core/sectiontools.h"
 #include "views/core/sectionview.h"
 
 class QAction;
@@ -139,9 +140,25 @@ public:
   SectionGrid Grille;
   // What the last detailed array drawing found on the bumper bar.
   Suspension SuspensionBatterie;
-  // The index of the last click label of the level tool, and the level map's sample spacing.
-  int CompteurEtiquettes = 30;
+  // The level map's sample spacing.
   double PasCarte = 0;
+  // The markers, lines, level labels and cursor of the section view's mouse tools.
+  SectionOverlay Overlay;
+  void Timer1_Timer();
+  void OptionP_Click(int Index);
+  void SPL_Click(int Index);
+  void Picture1_MouseDown(MouseButton Button, double X, double Y);
+  void Picture1_MouseMove(bool leftHeld, double X, double Y);
+  void Picture1_MouseUp(MouseButton Button, double X, double Y);
+  // The point and line context menus.
+  void MenuPtClear_Click();
+  void MenuPtBatterie_Click();
+  void MenuSpl_Click();
+  void MenuPtNuage_Click();
+  void MenuMerrteNuage_Click();
+  void MenuLnClear_Click();
+  void MenuLnBatterie_Click();
+  void MenuTribune_Click(int Index);
 
 private:
   void connectViews();
@@ -150,7 +167,15 @@ private:
   void showGridLines(const char *name, const std::vector<GridLine> &lines);
   void clairReset();
   void clairFinish();
+  void connectTools();
+  // The overlay widgets follow Overlay.
+  void showOverlay();
+  SectionTool &currentTool();
+  ToolContext toolContext();
+  void popUpContext(const char *menu);
   bool sliderPending_ = false;
+  DrawTool drawTool_;
+  SplTool splTool_;
 
 public:
 protected:

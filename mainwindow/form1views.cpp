@@ -1,18 +1,26 @@
 // The section view of the main window: the full redraw's drawing steps, the grid line widgets,
 // the pan and zoom bars and the status read-out.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 
+#include "engine/reference.h"
+#include "engine/version.h"
 #include "mainwindow/core/viewfit.h"
 #include "mainwindow/form1.h"
 #include "ui/canvaswidget.h"
 #include "views/core/plots.h"
+#include "views/core/readout.h"
 
 namespace orq {
 
@@ -25,6 +33,75 @@ void applyScale(CanvasWidget *w, const SurfaceScale &s) {
 }
 
 bool hasScale(const SurfaceScale &s) { return s.Right != s.Left && s.Top != s.Bottom; }
+
+// A straight line between two points of the picture it covers; clicks pass through it.
+class SegmentWidget : public QWidget {
+public:
+  SegmentWidget(QWidget *parent, QColor colour, int width, Qt::PenStyle style)
+      : QWidget(parent), pen_(colour, width, style) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  void setEnds(QPointF a, QPointF b) {
+    a_ = a;
+    b_ = b;
+    update();
+  }
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setPen(pen_);
+    p.drawLine(a_, b_);
+  }
+
+private:
+  QPen pen_;
+  QPointF a_, b_;
+};
+
+MouseButton buttonOf(Qt::MouseButton b) {
+  if (b == Qt::RightButton) {
+    return MouseButton::Right;
+  }
+  return b == Qt::MiddleButton ? MouseButton::Middle : MouseButton::Left;
+}
+
+// Forwards the section picture's mouse events and the level labels' clicks to the window.
+class SectionMouse : public QObject {
+public:
+  SectionMouse(Form1 &form, CanvasWidget *picture) : QObject(picture), form_(form), picture_(picture) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    const QEvent::Type t = event->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease) {
+      return false;
+    }
+    const auto *me = static_cast<QMouseEvent *>(event);
+    if (watched != picture_) {
+      if (t == QEvent::MouseButtonPress) {
+        form_.SPL_Click(watched->property("Index").toInt());
+        return true;
+      }
+      return false;
+    }
+    const Canvas &c = picture_->canvas();
+    const double y = c.FromPixelX(me->position().x());
+    const double z = c.FromPixelY(me->position().y());
+    if (t == QEvent::MouseButtonPress) {
+      form_.Picture1_MouseDown(buttonOf(me->button()), y, z);
+    } else if (t == QEvent::MouseMove) {
+      form_.Picture1_MouseMove((me->buttons() & Qt::LeftButton) != 0, y, z);
+    } else {
+      form_.Picture1_MouseUp(buttonOf(me->button()), y, z);
+    }
+    return true;
+  }
+
+private:
+  Form1 &form_;
+  CanvasWidget *picture_;
+};
 
 } // namespace
 
@@ -60,6 +137,7 @@ void Form1::connectViews() {
   shape2->setAutoFillBackground(true);
   shape2->setStyleSheet(QStringLiteral("background: white; border: 1px solid black"));
   ctl<QFrame>("Shape2")->setEnabled(false);
+  connectTools();
 }
 
 void Form1::SliderH_Change() {
@@ -182,14 +260,16 @@ void Form1::ClearStatus() {
 }
 
 void Form1::clairReset() {
-  CompteurEtiquettes = 30;
+  Overlay.CompteurEtiquettes = 30;
   PasCarte = 0;
-  for (int i = 0; i <= 40; ++i) {
-    ctl<QLabel>("SPL", i)->hide();
+  for (SplLabel &l : Overlay.SPL) {
+    l.Visible = false;
   }
-  for (const char *marker : {"ButA", "ButB"}) {
-    ctl<QLabel>(marker)->hide();
-  }
+  Overlay.AShown = false;
+  Overlay.BShown = false;
+  Overlay.LineABShown = false;
+  Overlay.LinePShown = false;
+  showOverlay();
   applySectionScales();
   Canvas &c = ctl<CanvasWidget>("Picture1")->canvas();
   c.SetPicture(QImage());
@@ -204,6 +284,253 @@ void Form1::clairFinish() {
   auto *combo = ctl<QComboBox>("Combo5");
   auto *bar = ctl<QFrame>("ToolBar2");
   combo->move(combo->x(), (bar->height() - combo->height()) / 2);
+}
+
+void Form1::connectTools() {
+  auto *picture = ctl<CanvasWidget>("Picture1");
+  picture->setMouseTracking(true);
+  auto *mouse = new SectionMouse(*this, picture);
+  picture->installEventFilter(mouse);
+  for (int i = 0; i < kSplLabels; ++i) {
+    ctl<QLabel>("SPL", i)->installEventFilter(mouse);
+  }
+  for (const char *marker : {"ButA", "ButB", "Nuage", "Shape2", "Label16"}) {
+    ctl<QWidget>(marker)->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  ctl<QLabel>("ButA")->setText(QStringLiteral("A"));
+  ctl<QLabel>("ButB")->setText(QStringLiteral("B"));
+  controls_.add(new SegmentWidget(picture, Qt::black, 1, Qt::DotLine), "LineAB");
+  controls_.add(new SegmentWidget(picture, QColor(192, 255, 192), 5, Qt::SolidLine), "LineP");
+  ctl<QRadioButton>("OptionP", 1)->setChecked(true);
+  ctl<QRadioButton>("Option10", 1)->setChecked(true);
+  for (int i = 0; i < 2; ++i) {
+    connect(ctl<QRadioButton>("OptionP", i), &QRadioButton::clicked, this, [this, i] { OptionP_Click(i); });
+  }
+  const std::pair<const char *, void (Form1::*)()> items[] = {{"MenuPtClear", &Form1::MenuPtClear_Click},
+                                                              {"MenuPtBatterie", &Form1::MenuPtBatterie_Click},
+                                                              {"MenuSpl", &Form1::MenuSpl_Click},
+                                                              {"MenuPtNuage", &Form1::MenuPtNuage_Click},
+                                                              {"MenuMerrteNuage", &Form1::MenuMerrteNuage_Click},
+                                                              {"MenuLnClear", &Form1::MenuLnClear_Click},
+                                                              {"MenuLnBatterie", &Form1::MenuLnBatterie_Click}};
+  for (const auto &[name, handler] : items) {
+    connect(ctl<QAction>(name), &QAction::triggered, this, handler);
+  }
+  // "Move listening plane #": one entry per plane.
+  QAction *planes = ctl<QAction>("MenuLnMenuTribune");
+  auto *sub = new QMenu(planes->text(), this);
+  for (int i = 0; i < 7; ++i) {
+    QAction *a = sub->addAction(QString::number(i + 1));
+    controls_.add(a, "MenuTribune", i);
+    connect(a, &QAction::triggered, this, [this, i] { MenuTribune_Click(i); });
+  }
+  planes->setMenu(sub);
+  connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+SectionTool &Form1::currentTool() {
+  if (ctl<QRadioButton>("OptionP", 0)->isChecked()) {
+    return splTool_;
+  }
+  return drawTool_;
+}
+
+ToolContext Form1::toolContext() {
+  ToolContext c{Overlay, static_cast<double>(app_.project.LargeurVue), app_.project.PointRef, {}};
+  c.levels = [this](const std::vector<PointXY> &points) {
+    const ArraySnapshot snapshot(app_.project);
+    const FrequencyPlan plan(snapshot, app_.project, app_.engine, SweepSpec{});
+    return LevelsAt(snapshot, plan, points, app_.engine.Compute);
+  };
+  c.absolute = ctl<QRadioButton>("Option10", 0)->isChecked();
+  c.graf = ctl<QCheckBox>("Check3")->isChecked();
+  const Canvas &pic = ctl<CanvasWidget>("Picture1")->canvas();
+  Overlay.Shape2Width = ctl<QFrame>("Shape2")->width() * pic.UnitsPerPixelX();
+  return c;
+}
+
+void Form1::showOverlay() {
+  auto *picture = ctl<CanvasWidget>("Picture1");
+  const Canvas &c = picture->canvas();
+  const auto at = [&c](const PointYZ &p) { return QPointF(c.ToPixelX(p.Y), c.ToPixelY(p.Z)); };
+  const auto place = [&](QWidget *w, const PointYZ &p, bool shown) {
+    w->move(at(p).toPoint());
+    w->setVisible(shown);
+  };
+  place(ctl<QLabel>("ButA"), Overlay.A, Overlay.AShown);
+  place(ctl<QLabel>("ButB"), Overlay.B, Overlay.BShown);
+  for (const auto &[name, shown, a, b] : {std::tuple{"LineAB", Overlay.LineABShown, Overlay.A, Overlay.B},
+                                          std::tuple{"LineP", Overlay.LinePShown, Overlay.LineP1, Overlay.LineP2}}) {
+    auto *line = static_cast<SegmentWidget *>(ctl<QWidget>(name));
+    line->setGeometry(picture->rect());
+    line->setEnds(at(a), at(b));
+    line->setVisible(shown);
+    line->raise();
+  }
+  for (int i = 0; i < kSplLabels; ++i) {
+    const SplLabel &l = Overlay.SPL[static_cast<std::size_t>(i)];
+    auto *label = ctl<QLabel>("SPL", i);
+    label->setText(QString::fromStdString(l.Caption));
+    label->adjustSize();
+    place(label, {l.Left, l.Top}, l.Visible);
+  }
+}
+
+void Form1::Picture1_MouseDown(MouseButton Button, double X, double Y) {
+  ToolContext c = toolContext();
+  const ToolResult r = currentTool().press(c, Button, X, Y);
+  showOverlay();
+  if (r.clearStatus) {
+    ClearStatus();
+  }
+}
+
+void Form1::Picture1_MouseMove(bool leftHeld, double X, double Y) {
+  ToolContext c = toolContext();
+  currentTool().move(c, leftHeld, X, Y);
+  showOverlay();
+}
+
+void Form1::Picture1_MouseUp(MouseButton Button, double X, double Y) {
+  ToolContext c = toolContext();
+  const ToolResult r = currentTool().release(c, Button, X, Y);
+  showOverlay();
+  if (r.request == ToolRequest::PointContext) {
+    popUpContext("MenuCoPo");
+  } else if (r.request == ToolRequest::LineContext) {
+    popUpContext("MenuCoLi");
+  } else if (r.request == ToolRequest::FrequencyResponse) {
+    FrequencyResponseAt(r.at.Y, r.at.Z, c.absolute);
+  }
+  if (r.clearStatus) {
+    ClearStatus();
+  }
+}
+
+void Form1::popUpContext(const char *menu) {
+  QAction *action = ctl<QAction>(menu);
+  action->setEnabled(true);
+  QMenu *m = action->menu();
+  const QPoint left = ctl<QComboBox>("Combo5")->mapTo(this, QPoint(0, 0));
+  const int y = -5 * app_.Marge / 15;
+  m->popup(mapToGlobal(QPoint(left.x() - m->sizeHint().width(), y)));
+}
+
+void Form1::SPL_Click(int Index) {
+  if (Index >= 0 && Index < kSplLabels) {
+    Overlay.SPL[static_cast<std::size_t>(Index)].Visible = false;
+    ctl<QLabel>("SPL", Index)->hide();
+  }
+}
+
+void Form1::OptionP_Click(int) {
+  MetNuage();
+  ctl<QLabel>("Label10", 4)->clear();
+  ctl<QLabel>("Label10", 5)->clear();
+  const bool spl = ctl<QRadioButton>("OptionP", 0)->isChecked();
+  ctl<QFrame>("Frame10")->setVisible(spl);
+  if (!spl) {
+    ctl<QCheckBox>("Check3")->setChecked(false);
+    Check3_Click();
+    Clair();
+  }
+}
+
+void Form1::Timer1_Timer() {
+  ReadoutInput in{Overlay.CurseurY, Overlay.CurseurZ, ctl<QRadioButton>("OptionP", 0)->isChecked(),
+                  Overlay.AShown,   Overlay.BShown,   Overlay.A,
+                  Overlay.B,        version::Revision};
+  const Readout r = Timer1Readout(app_.project, app_.engine, app_.units, in);
+  for (int i = 0; i < 7; ++i) {
+    if (const auto &text = r.labels[static_cast<std::size_t>(i)]) {
+      ctl<QLabel>("Label10", i)->setText(QString::fromStdString(*text));
+    }
+  }
+  ctl<QAction>("MenuCoPo")->setEnabled(r.pointMenuEnabled);
+  ctl<QAction>("MenuCoLi")->setEnabled(r.lineMenuEnabled);
+  if (r.hideB) {
+    Overlay.BShown = false;
+    showOverlay();
+  }
+  auto *picture = ctl<CanvasWidget>("Picture1");
+  if (r.cursor == ReadoutCursor::NoDrop) {
+    picture->setCursor(Qt::ForbiddenCursor);
+  } else if (r.cursor == ReadoutCursor::Own) {
+    picture->setCursor(Qt::CrossCursor);
+  }
+}
+
+void Form1::MenuPtClear_Click() {
+  Overlay.AShown = false;
+  showOverlay();
+}
+
+void Form1::MenuLnClear_Click() {
+  Overlay.AShown = false;
+  Overlay.BShown = false;
+  Overlay.LineABShown = false;
+  ctl<QAction>("MenuCoLi")->setEnabled(false);
+  showOverlay();
+}
+
+void Form1::MenuPtBatterie_Click() {
+  app_.project.PointHaut = {static_cast<float>(Overlay.A.Y), static_cast<float>(Overlay.A.Z)};
+  RenouvelerTable2(core_, 4);
+  RenouvelerTable2(core_, 5);
+  ShowTable();
+  Clair();
+}
+
+void Form1::MenuLnBatterie_Click() {
+  app_.project.PointHaut = {static_cast<float>(Overlay.A.Y), static_cast<float>(Overlay.A.Z)};
+  app_.project.AngleDepart = AngleFromLine(Overlay.A, Overlay.B);
+  for (int row : {3, 4, 5}) {
+    RenouvelerTable2(core_, row);
+  }
+  ShowTable();
+  Clair();
+  if (core_.hooks.FasOptima) {
+    core_.hooks.FasOptima();
+  }
+}
+
+void Form1::MenuSpl_Click() {
+  FrequencyResponseAt(Overlay.A.Y, Overlay.A.Z, ctl<QRadioButton>("Option10", 0)->isChecked());
+  Overlay.AShown = false;
+  showOverlay();
+}
+
+void Form1::MenuPtNuage_Click() {
+  app_.project.PointRef = {static_cast<float>(Overlay.A.Y), static_cast<float>(Overlay.A.Z)};
+  MetNuage();
+  RenouvelerTable2(core_, 9);
+  RenouvelerTable2(core_, 10);
+  ShowTable();
+  Clair();
+}
+
+void Form1::MenuMerrteNuage_Click() {
+  Overlay.AShown = false;
+  showOverlay();
+  if (const std::optional<PointYZ> on = PointOnPlane(app_.project, Overlay.A)) {
+    Overlay.A.Z = on->Z;
+    MenuPtNuage_Click();
+  }
+}
+
+void Form1::MenuTribune_Click(int Index) {
+  if (!MoveTribune(app_.project, Index, Overlay)) {
+    return;
+  }
+  {
+    auto *check = ctl<QCheckBox>("CheckTri", Index);
+    const QSignalBlocker block(check);
+    check->setChecked(true);
+  }
+  RenouvelerTable2(core_, 7);
+  RenouvelerTable2(core_, 41);
+  ShowTable();
+  Clair();
 }
 
 } // namespace orq
