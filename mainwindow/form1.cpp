@@ -159,6 +159,7 @@ void Form1::Clair() {
     return;
   }
   clairReset();
+  ++clairCount_;
   const bool drawn = orq::Clair(core_, app_.engine, [this] {
     DessinGrille();
     DessinTribunes();
@@ -192,7 +193,18 @@ void Form1::MenuOptimum_Click() {
   }
 }
 
-void Form1::Slider_Change() { orq::Slider_Change(core_); }
+void Form1::Slider_Change() {
+  // The redraw of the mapping already refreshed the reference point (unless an optimisation
+  // runs) and the band plot on these inputs; they are not repeated.
+  const long redraws = clairCount_;
+  RenouvelerVariables(core_);
+  if (redraws == clairCount_ || app_.engine.OptimaEnCours) {
+    MetNuage();
+  }
+  if (redraws == clairCount_) {
+    DessinBandeTribunes();
+  }
+}
 
 void Form1::MetNuage() {
   // The marker is centred on the reference point, in the section view's scale.

@@ -174,6 +174,7 @@ private:
   ToolContext toolContext();
   void popUpContext(const char *menu);
   bool sliderPending_ = false;
+  long clairCount_ = 0;
   DrawTool drawTool_;
   SplTool splTool_;
 
