@@ -17,6 +17,7 @@
 #include "engine/compat.h"
 #include "engine/geometry.h"
 #include "engine/modelfile.h"
+#include "engine/planes.h"
 #include "engine/reference.h"
 #include "engine/version.h"
 #include "mainwindow/core/tabcommands.h"
@@ -164,6 +165,10 @@ void Form1::Clair() {
     DessinGrille();
     DessinTribunes();
     DessinBatterie();
+    // The levels along the planes and their statistics, while their picture shows.
+    if (auto *bliz = controls_.find<QWidget>("PictureBliz"); bliz != nullptr && !bliz->isHidden()) {
+      BlizSonTribun(app_.project, app_.engine, false, false);
+    }
   });
   if (drawn) {
     clairFinish();

@@ -156,7 +156,7 @@ bool DessinProfilSon(int Index, PictureBox &target, int Octave, const Project &p
   target.DrawWidth = 3;
   for (int k = 0; k <= kCurveSteps; ++k) {
     const double d = k * D / kCurveSteps;
-    const double L = levels[static_cast<std::size_t>(kRangeSteps + 1 + k)].value_or(0);
+    const double L = levels[static_cast<std::size_t>(kRangeSteps) + 1 + static_cast<std::size_t>(k)].value_or(0);
     if (k == 0) {
       target.PSet(0, L, kPurple);
       target.Circle(0, L, D / 180, kWhite);
