@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "canvas/recordingcanvas.h"
 #include "engine/compat.h"
 #include "engine/dialogs.h"
 #include "engine/geometry.h"
@@ -15,6 +16,7 @@
 #include "engine/reference.h"
 #include "engine/settings.h"
 #include "mainwindow/form1.h"
+#include "views/core/plots.h"
 
 namespace {
 
@@ -87,6 +89,26 @@ void BM_Refresh(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_Refresh)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The parts of the redraw that compute levels, one by one.
+void BM_BandPlot(benchmark::State &state) {
+  Window &w = window();
+  RecordingCanvas c;
+  for (auto _ : state) {
+    c.calls.clear();
+    benchmark::DoNotOptimize(DessinBandeTribunes(c, true, true, w.app.project, w.app.engine));
+  }
+}
+BENCHMARK(BM_BandPlot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PlaneLevels(benchmark::State &state) {
+  Window &w = window();
+  EngineState e = w.app.engine;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(BlizSonTribun(w.app.project, e, false, false));
+  }
+}
+BENCHMARK(BM_PlaneLevels)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
