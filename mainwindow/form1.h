@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -159,6 +160,8 @@ public:
   void MenuLnClear_Click();
   void MenuLnBatterie_Click();
   void MenuTribune_Click(int Index);
+  // The "Clipboard" menu centred at a point of the screen (the plots' right button).
+  void PopUpClipboard(QPoint at);
 
 private:
   void connectViews();

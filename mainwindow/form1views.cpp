@@ -78,6 +78,13 @@ protected:
       return false;
     }
     const auto *me = static_cast<QMouseEvent *>(event);
+    if (watched->objectName() == QLatin1String("PictureFrec") || watched->objectName() == QLatin1String("Picture6")) {
+      // The plots' right button offers the clipboard menu at the cursor.
+      if (t == QEvent::MouseButtonRelease && me->button() == Qt::RightButton) {
+        form_.PopUpClipboard(me->globalPosition().toPoint());
+      }
+      return false;
+    }
     if (watched != picture_) {
       if (t == QEvent::MouseButtonPress) {
         form_.SPL_Click(watched->property("Index").toInt());
@@ -294,6 +301,8 @@ void Form1::connectTools() {
   for (int i = 0; i < kSplLabels; ++i) {
     ctl<QLabel>("SPL", i)->installEventFilter(mouse);
   }
+  ctl<CanvasWidget>("PictureFrec")->installEventFilter(mouse);
+  ctl<CanvasWidget>("Picture6")->installEventFilter(mouse);
   for (const char *marker : {"ButA", "ButB", "Nuage", "Shape2", "Label16"}) {
     ctl<QWidget>(marker)->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
@@ -414,6 +423,12 @@ void Form1::popUpContext(const char *menu) {
   const QPoint left = ctl<QComboBox>("Combo5")->mapTo(this, QPoint(0, 0));
   const int y = -5 * app_.Marge / 15;
   m->popup(mapToGlobal(QPoint(left.x() - m->sizeHint().width(), y)));
+}
+
+void Form1::PopUpClipboard(QPoint at) {
+  QMenu *m = ctl<QAction>("MenuEchange")->menu();
+  const QSize size = m->sizeHint();
+  m->popup(at - QPoint(size.width() / 2, size.height() / 2));
 }
 
 void Form1::SPL_Click(int Index) {
