@@ -120,6 +120,14 @@ public:
   // The picture of the start screen, which the About box shows on a click.
   QPixmap startPicture() const;
 
+  // The plane statistics, the Modules tab, the snapshots (declared together; defined in
+  // form1planes.cpp and its neighbours).
+  // Samples the listening planes; the list, the title and the level plot show the results while
+  // PictureBliz's own visibility flag is on. Toujours samples even when it is off.
+  void BlizSonTribun(bool SiLarge, bool Toujours);
+  void Check5_Click();
+  void PictureBliz_Click();
+
   QTimer Timer1;
   QTimer Timer2;
 

@@ -18,6 +18,7 @@
 #include "engine/modellists.h"
 #include "engine/palette.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/optimisationpanel.h"
 
 namespace orq {
 
@@ -338,22 +339,6 @@ private:
   std::shared_ptr<EditorEvents> editors_;
 };
 
-class OptimisationPanel : public Form1TabPanel {
-public:
-  using Form1TabPanel::Form1TabPanel;
-  void show() override {
-    const TableModel &t = app_.table;
-    for (int k = 0; k < 2; ++k) {
-      auto *remedy = ctl<QPushButton>("Command14", k);
-      remedy->setVisible(t.RemedyVisible[static_cast<std::size_t>(k)]);
-      if (!t.RemedyHint[static_cast<std::size_t>(k)].empty()) {
-        remedy->setToolTip(QString::fromStdString(t.RemedyHint[static_cast<std::size_t>(k)]));
-      }
-    }
-    ctl<QPushButton>("Command33")->setVisible(t.Command33Visible);
-  }
-};
-
 class ResponsePanel : public Form1TabPanel {
 public:
   using Form1TabPanel::Form1TabPanel;
@@ -504,7 +489,7 @@ std::vector<std::unique_ptr<Form1TabPanel>> MakeForm1TabPanels(Form1 &form, cons
   std::vector<std::unique_ptr<Form1TabPanel>> panels;
   panels.push_back(std::make_unique<PlanesPanel>(form, controls, app, editors));
   panels.push_back(std::make_unique<ParametersPanel>(form, controls, app, lists, editors));
-  panels.push_back(std::make_unique<OptimisationPanel>(form, controls, app));
+  panels.push_back(MakeOptimisationPanel(form, controls, app));
   panels.push_back(std::make_unique<ResponsePanel>(form, controls, app));
   panels.push_back(std::make_unique<HingesPanel>(form, controls, app, editors));
   panels.push_back(std::make_unique<ModulesPanel>(form, controls, app, lists, editors));
