@@ -3,6 +3,7 @@
 // splitting of a curved model.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,14 @@ inline constexpr const char *kSplitModelNotSaved =
     "This model was split into flat segments in memory and cannot be saved over its file.\r\n"
     "Choose the model again to drop the splitting.";
 inline constexpr const char *kPolarNameTooLong = "Polar file names hold at most 16 characters: ";
+
+// The names of the 25 front shapes in the order of the model's Type, "Flat" to "Up-Bow-Flat".
+inline constexpr std::array<const char *, 25> kFrontShapeNames = {
+    "Flat",           "Line",         "Hook",         "Arc",         "Bow",
+    "Bi-Line",        "Bi-Hook",      "Bi-Arc",       "Bi-Bow",      "Line-Flat-Line",
+    "Hook-Flat-Hook", "Arc-Flat-Arc", "Bow-Flat-Bow", "Flat-Line",   "Flat-Hook",
+    "Flat-Arc",       "Flat-Bow",     "Up-Line",      "Up-Hook",     "Up-Arc",
+    "Up-Bow",         "Up-Line-Flat", "Up-Hook-Flat", "Up-Arc-Flat", "Up-Bow-Flat"};
 
 // The margin of the loudspeaker scheme after "+" (Index 0: lowered by 0.1 while above 0.3) or
 // "-" (Index 1: raised by 0.1 without limit).

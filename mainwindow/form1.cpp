@@ -110,6 +110,7 @@ void Form1::ShowTable() {
   }
   const TableModel &t = app_.table;
   ctl<QAction>("MenuLaboratoire")->setVisible(t.MenuLaboratoireVisible);
+  ShowSaveCommands();
   if (!t.Caption.empty()) {
     setWindowTitle(QString::fromStdString(t.Caption));
   }

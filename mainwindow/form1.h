@@ -127,6 +127,18 @@ public:
   void BlizSonTribun(bool SiLarge, bool Toujours);
   void Check5_Click();
   void PictureBliz_Click();
+  // The Modules tab: Command15 0 "Export", 1 "Save", 3 "PLR", 4 "Save As...", 5 "Cancel".
+  void Command15_Click(int Index);
+  void Combo4_Click();
+  void Combo4_Scroll(int position);
+  void Command1_Click();
+  void Command13_Click(int Index);
+  void Combo1_KeyPress(int KeyAscii);
+  void MenuLaboratoire_Click();
+  void Command23_Click();
+  // The save commands are offered unless a splitting disabled saving the project.
+  void ShowSaveCommands();
+  float MargeSchema = 0.2F;
 
   QTimer Timer1;
   QTimer Timer2;

@@ -39,6 +39,7 @@ void Form1::connectCommands() {
   on("MenuDefault", [this] { MenuDefault_Click(); });
   on("MenuLast", [this] { MenuLast_Click(); });
   on("MenuLiquidateur", [this] { MenuLiquidateur_Click(); });
+  on("MenuLaboratoire", [this] { MenuLaboratoire_Click(); });
   for (int i = 0; i < 4; ++i) {
     on(
         "MenuMM", [this, i] { MenuMM_Click(i); }, i);
@@ -66,9 +67,8 @@ void Form1::connectCommands() {
   connect(ctl<QComboBox>("Combo5"), &QComboBox::highlighted, this, [this](int position) { combo5_Scroll(position); });
   ctl<QFrame>("TabStrip1")->installEventFilter(this);
   // The work of these entries and buttons comes with the level map, the report, the section
-  // view's windows, the snapshots and the splitting; until then they are not offered.
-  for (const char *name :
-       {"MenuStart", "MenuRapport", "MenuDiagramme", "MenuMassif", "MenuLaboratoire", "MenuCoPo", "MenuCoLi"}) {
+  // view's windows and the snapshots; until then they are not offered.
+  for (const char *name : {"MenuStart", "MenuRapport", "MenuDiagramme", "MenuMassif", "MenuCoPo", "MenuCoLi"}) {
     ctl<QAction>(name)->setEnabled(false);
   }
   for (int i : {5, 6, 7, 8}) {

@@ -72,6 +72,9 @@ std::vector<DesignControl> buildDesign() {
   add(K::Label, "Picture1", "SPL", 0, {});
   add(K::Panel, "", "Picture9", -1, {}, true);
   add(K::Button, "Picture9", "Command9", 2, {0, 0, 300, 300});
+  for (int i = 0; i < 2; ++i) {
+    add(K::Button, "Picture9", "Command13", i, {0, 360 + 360 * i, 300, 300});
+  }
   for (int i = 0; i < 3; ++i) {
     add(K::Canvas, "Picture9", "Picture2", i, {});
   }
@@ -141,6 +144,9 @@ std::vector<DesignControl> buildDesign() {
   add(K::Button, tab15, "Command15", 1, {120, 650, 1100, 345});
   add(K::Button, tab15, "Command15", 2, {1320, 650, 1100, 345});
   add(K::Button, tab15, "Command15", 3, {120, 1050, 1100, 345});
+  add(K::Button, tab15, "Command15", 4, {1320, 1050, 1100, 345});
+  add(K::Button, tab15, "Command15", 5, {120, 1760, 1100, 300});
+  add(K::Button, tab15, "Command23", -1, {0, 0, 300, 300}, true);
   add(K::List, tab15, "File1", -1, {0, 0, 1600, 1500});
   add(K::Button, tab15, "Command1", -1, {0, 240, 480, 480});
   add(K::Button, tab15, "Command7", -1, {0, 900, 480, 480});

@@ -227,6 +227,11 @@ std::vector<TextRow> MainWindowTexts() {
   add(r, "Command15", 2, P("Восстановить", "Reload"),
       P("Восстановить из LspkHXQ.datt", "To restore from LspkHXQ.datt"));
   add(r, "Command15", 3, "PLR", P("Просмотр данных PLR", "View the PLR data"));
+  add(r, "Command15", 4, "Save As...", "");
+  add(r, "Command15", 5, "Cancel", "");
+  add(r, "Command13", 0, "+", P("Масштаб", "Magnitude"));
+  add(r, "Command13", 1, "-", P("Масштаб", "Magnitude"));
+  add(r, "Command23", -1, "Casse", P("Расщепление", "Splitting"));
 
   // Panels of the main window.
   add(r, "Frame2", -1, P("---------- Окно конфигурации системы", "---------- System Configuration Window"), "");
