@@ -135,6 +135,8 @@ public:
   void Command13_Click(int Index);
   void Combo1_KeyPress(int KeyAscii);
   void MenuLaboratoire_Click();
+  // Draws the polar diagram of the band selected in List4, from the model or from its file.
+  void List4_Click();
   void Command23_Click();
   // The save commands are offered unless a splitting disabled saving the project.
   void ShowSaveCommands();

@@ -1,6 +1,7 @@
 // The Modules tab's commands: the polar file, saving the model, the front shape, the scheme and
 // the splitting. The logic runs over the state in the engine; here the window shows the result.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -13,6 +14,8 @@
 #include "engine/modulecommands.h"
 #include "engine/settings.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/polardiagram.h"
+#include "ui/canvaswidget.h"
 
 namespace orq {
 
@@ -28,10 +31,21 @@ void Form1::Command15_Click(int Index) {
   case 1:
     saved = SaveModule(core_, app_.engine);
     break;
-  case 3:
+  case 3: {
+    const std::string file = app_.folders.ViaPLR + ModelePlrFile(app_.project.ModelePrincipal);
+    ctl<QCheckBox>("Check4")->setToolTip(QString::fromStdString("The information from a file " + file));
     ctl<QGroupBox>("Frame11")->show();
     ctl<QGroupBox>("Frame11")->raise();
+    auto *bands = ctl<QListWidget>("List4");
+    {
+      const QSignalBlocker block(bands);
+      bands->setCurrentRow(0);
+    }
+    // Drawn each time: selecting the row already selected sends no signal.
+    List4_Click();
+    bands->setFocus();
     break;
+  }
   case 4:
     saved = SaveModuleAs(core_, app_.engine);
     break;
@@ -55,6 +69,21 @@ void Form1::Command15_Click(int Index) {
     Clair();
   }
   ShowTable();
+}
+
+void Form1::List4_Click() {
+  auto *bands = ctl<QListWidget>("List4");
+  auto *diagram = ctl<CanvasWidget>("Picture7");
+  Canvas &pic = diagram->canvas();
+  DrawPolarGrid(pic);
+  const int band = bands->count() - bands->currentRow() - 1;
+  const Modele &m = app_.project.ModelePrincipal;
+  if (ctl<QCheckBox>("Check4")->isChecked()) {
+    DrawPolarFromFile(pic, ContrlPLR(app_.folders.ViaPLR + ModelePlrFile(m), band));
+  } else {
+    DrawPolarFromTable(pic, m, band);
+  }
+  diagram->update();
 }
 
 void Form1::Combo4_Click() {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <utility>
 
@@ -81,6 +82,8 @@ public:
                        [this, i] { form_.Command13_Click(i); });
     }
     QObject::connect(ctl<QPushButton>("Command23"), &QPushButton::clicked, &form_, [this] { form_.Command23_Click(); });
+    QObject::connect(ctl<QListWidget>("List4"), &QListWidget::currentRowChanged, &form_,
+                     [this] { form_.List4_Click(); });
     keys_ = std::make_unique<ModelListKeys>(form_);
     ctl<QComboBox>("Combo1")->installEventFilter(keys_.get());
   }

@@ -242,6 +242,7 @@ std::vector<TextRow> MainWindowTexts() {
   add(r, "Picture6", -1, "", P("Частотная характеристика в точке", "Frequency response in point"));
   add(r, "Command9", 1, "X", "Close SPL");
   add(r, "Command15", 0, "Export", P("Экспорт из файла PLR", "Export from PLR file"));
+  add(r, "Check4", -1, "O", P("Из файла", "From file"));
   add(r, "Label18", -1, P("Файл PLR", "File PLR"),
       P("Источник горизонтальной диаграммы направленности", "Source Horizontal polar diagram"));
   add(r, "Picture10", -1, "", P("Альбом снимков", "Album of snapshots"));
