@@ -149,9 +149,9 @@ std::vector<DesignControl> buildDesign() {
   add(K::Button, tab15, "Command15", 4, {1320, 1050, 1100, 345});
   add(K::Button, tab15, "Command15", 5, {120, 1760, 1100, 300});
   add(K::Button, tab15, "Command23", -1, {0, 0, 300, 300}, true);
-  add(K::List, tab15, "File1", -1, {0, 0, 1600, 1500});
-  add(K::Button, tab15, "Command1", -1, {0, 240, 480, 480});
-  add(K::Button, tab15, "Command7", -1, {0, 900, 480, 480});
+  add(K::List, tab15, "File1", -1, {0, 0, 1600, 1500}, true);
+  add(K::Button, tab15, "Command1", -1, {0, 840, 480, 480});
+  add(K::Button, tab15, "Command7", -1, {0, 1400, 480, 480});
   add(K::Combo, tab15, "Combo2", -1, {0, 0, 1200, 315});
   add(K::Combo, tab15, "Combo4", -1, {0, 0, 800, 315});
 

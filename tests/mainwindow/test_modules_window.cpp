@@ -82,5 +82,34 @@ TEST_F(ModulesWindow, TheSchemeMarginAndTheFrontShapes) {
   EXPECT_EQ(app.table.VarMod[20].Text, "5");
 }
 
+TEST_F(ModulesWindow, NoTwoShownControlsOfThePanelOverlap) {
+  std::vector<std::pair<std::string, QRect>> placed;
+  const auto add = [&](const char *name, int index) {
+    const QWidget *w = form->widget(name, index);
+    if (w != nullptr && !w->isHidden()) {
+      placed.emplace_back(std::string(name) + "(" + std::to_string(index) + ")", form->twips(w));
+    }
+  };
+  for (int i = 0; i <= 26; ++i) {
+    add("Label4", i);
+    add("VarMod", i);
+  }
+  for (int i = 1; i <= 5; ++i) {
+    add("Command15", i);
+  }
+  for (const char *name : {"Combo2", "Combo3", "Combo4", "Command1", "Command7", "File1", "Command23"}) {
+    add(name, -1);
+  }
+  ASSERT_GT(placed.size(), 40u);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    for (std::size_t j = i + 1; j < placed.size(); ++j) {
+      EXPECT_FALSE(placed[i].second.intersects(placed[j].second))
+          << placed[i].first << " and " << placed[j].first << " " << placed[i].second.x() << "," << placed[i].second.y()
+          << " " << placed[i].second.width() << "x" << placed[i].second.height() << " / " << placed[j].second.x() << ","
+          << placed[j].second.y() << " " << placed[j].second.width() << "x" << placed[j].second.height();
+    }
+  }
+}
+
 } // namespace
 } // namespace orq
