@@ -19,6 +19,7 @@
 #include "mainwindow/core/form1layout.h"
 #include "mainwindow/core/layout.h"
 #include "mainwindow/core/listhooks.h"
+#include "mainwindow/core/snapshots.h"
 #include "mainwindow/core/startup.h"
 #include "ui/controlregistry.h"
 
@@ -141,6 +142,12 @@ public:
   // The save commands are offered unless a splitting disabled saving the project.
   void ShowSaveCommands();
   float MargeSchema = 0.2F;
+  // The snapshots: take one, show snapshot Index (0 closes the album view), copy the shown SPL
+  // picture (0) or plot (1).
+  void Command12_Click();
+  void Command16_Click(int Index);
+  void Command21_Click(int Index);
+  SnapshotAlbum Album;
 
   QTimer Timer1;
   QTimer Timer2;

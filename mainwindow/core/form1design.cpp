@@ -67,6 +67,7 @@ std::vector<DesignControl> buildDesign() {
   add(K::Label, "Frame2", "SliderValueH", -1, {600, 5655, 13000, 150});
   add(K::Canvas, "Frame2", "Picture1", -1, {600, 300, 13000, 5000});
   add(K::Canvas, "Frame2", "Picture5", -1, {600, 300, 13000, 5000}, true);
+  add(K::Label, "Frame2", "Label16", -1, {600, 60, 6000, 240});
   add(K::HLine, "Picture1", "GrilleH", 0, {}, true);
   add(K::VLine, "Picture1", "GrilleV", 0, {}, true);
   add(K::Label, "Picture1", "SPL", 0, {});
@@ -173,6 +174,9 @@ std::vector<DesignControl> buildDesign() {
   add(K::Group, "", "Frame6", -1, {}, true);
   add(K::Canvas, "Frame6", "Picture6", -1, {120, 300, 5000, 1500});
   add(K::Button, "Frame6", "Command9", 1, {0, 60, 300, 300});
+  add(K::Label, "Frame6", "Label15", -1, {1200, 0, 3000, 240});
+  add(K::Button, "", "Command21", 0, {0, 0, 1200, 345}, true);
+  add(K::Button, "", "Command21", 1, {0, 0, 1200, 345}, true);
 
   // Start screen.
   add(K::Label, "", "Image3", -1, {});

@@ -246,7 +246,9 @@ std::vector<TextRow> MainWindowTexts() {
   add(r, "Label18", -1, P("Файл PLR", "File PLR"),
       P("Источник горизонтальной диаграммы направленности", "Source Horizontal polar diagram"));
   add(r, "Picture10", -1, "", P("Альбом снимков", "Album of snapshots"));
-  add(r, "Command16", 0, "", P("Закрыть альбом", "To close an album"));
+  add(r, "Command16", 0, "x", P("Закрыть альбом", "To close an album"));
+  add(r, "Command21", 0, "Copy SPL", P("Копировать в буфер обмена", "Copy to clipboard"));
+  add(r, "Command21", 1, "Copy Plots", P("Копировать в буфер обмена", "Copy to clipboard"));
 
   // Menus.
   menu(r, "Menu", 0, P("Файл", "File"));
