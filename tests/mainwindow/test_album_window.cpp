@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "mainwindow/form10.h"
 #include "tests/mainwindow/startup_fixture.h"
 
 namespace orq {
@@ -41,6 +42,15 @@ TEST_F(AlbumWindow, SnapshotsGetLettersAndTheTwentyThirdDisablesTheButton) {
   EXPECT_FALSE(form->widget("Command12")->isEnabled());
 }
 
+TEST_F(AlbumWindow, AViewWithoutExtentKeepsThePictureWithoutLabels) {
+  app.project.LargeurVue = 0;
+  form->Command12_Click();
+  const auto *shot = static_cast<QLabel *>(form->widget("Picture21", 1));
+  ASSERT_NE(shot, nullptr);
+  EXPECT_FALSE(shot->pixmap().isNull());
+  EXPECT_EQ(static_cast<QPushButton *>(form->widget("Command16", 1))->text(), "a");
+}
+
 TEST_F(AlbumWindow, OpeningTwoSnapshotsThenClosingRestoresThePanelCaption) {
   auto *frame6 = static_cast<QGroupBox *>(form->widget("Frame6"));
   const QString caption = frame6->title();
@@ -64,6 +74,34 @@ TEST_F(AlbumWindow, OpeningTwoSnapshotsThenClosingRestoresThePanelCaption) {
   EXPECT_FALSE(form->widget("Frame2")->isHidden());
   EXPECT_FALSE(form->widget("ToolBar1")->isHidden());
   EXPECT_EQ(frame6->title(), caption);
+}
+
+} // namespace
+} // namespace orq
+
+namespace orq {
+namespace {
+
+TEST(Gallery, TwentyTwoLettersThenNothingAndClosingOnlyMinimises) {
+  Form10 gallery;
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  gallery.addd(picture);
+  gallery.show();
+  gallery.close();
+  EXPECT_TRUE(gallery.isMinimized());
+  for (int n = 2; n <= 22; ++n) {
+    gallery.addd(picture); // adding after closing goes on
+  }
+  const auto *last = gallery.controls().get<QPushButton>(QStringLiteral("Command16"), 22);
+  EXPECT_EQ(last->text(), "v");
+  EXPECT_TRUE(last->toolTip().isEmpty());
+  gallery.addd(picture);
+  EXPECT_EQ(gallery.NbCliches(), 22);
+  EXPECT_EQ(gallery.controls().find(QStringLiteral("Command16"), 23), nullptr);
+  gallery.Command16_Click(3);
+  EXPECT_FALSE(gallery.controls().get<QLabel>(QStringLiteral("Picture21"), 3)->isHidden());
+  EXPECT_TRUE(gallery.controls().get<QLabel>(QStringLiteral("Picture21"), 22)->isHidden());
 }
 
 } // namespace
