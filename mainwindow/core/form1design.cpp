@@ -83,7 +83,7 @@ std::vector<DesignControl> buildDesign() {
   add(K::Button, "Frame11", "Command15", 0, {120, 240, 900, 345});
   add(K::Label, "Frame11", "Label18", -1, {1100, 240, 2400, 345});
   add(K::List, "Frame11", "List4", -1, {120, 700, 1400, 1600});
-  add(K::Check, "Frame11", "Check4", -1, {1600, 700, 400, 300});
+  add(K::Check, "Frame11", "Check4", -1, {1560, 700, 440, 300});
   add(K::Canvas, "Frame11", "Picture7", -1, {2000, 700, 1500, 1500});
 
   // Tab panels.

@@ -55,23 +55,24 @@ using PolarWindow = StartUp;
 TEST_F(PolarWindow, PlrDrawsEachTimeFromTheModelOrTheFile) {
   form->Form_Load(env(), 15000, 12000);
   form->MenuContinue_Click();
+  form->show();
   auto *diagram = static_cast<CanvasWidget *>(form->widget("Picture7"));
   const auto painted = [diagram] {
     const QImage &img = diagram->canvas().Image();
+    int red = 0;
     for (int y = 0; y < img.height(); ++y) {
       for (int x = 0; x < img.width(); ++x) {
-        if (img.pixelColor(x, y) == QColor(255, 0, 0)) {
-          return true;
-        }
+        red += img.pixelColor(x, y) == QColor(255, 0, 0) ? 1 : 0;
       }
     }
-    return false;
+    return red > 20;
   };
   app.project.ModelePrincipal.Polar.fill(-6);
   form->Command15_Click(3);
   EXPECT_FALSE(form->widget("Frame11")->isHidden());
   EXPECT_EQ(static_cast<QListWidget *>(form->widget("List4"))->currentRow(), 0);
   EXPECT_TRUE(painted());
+  EXPECT_GT(diagram->canvas().WidthPx(), 50);
   diagram->canvas().Cls();
   EXPECT_FALSE(painted());
   form->Command15_Click(3); // the same row again still draws
@@ -85,6 +86,14 @@ TEST_F(PolarWindow, PlrDrawsEachTimeFromTheModelOrTheFile) {
   static_cast<QCheckBox *>(form->widget("Check4"))->setChecked(true);
   static_cast<QListWidget *>(form->widget("List4"))->setCurrentRow(21); // 100 Hz
   EXPECT_FALSE(painted());
+
+  // The Modules tab as the Array window's keyword will show it, with the file's diagram.
+  form->widget("TabStripOption", 15)->show();
+  form->TabStripOption_Click(15);
+  form->Command15_Click(3);
+  static_cast<QListWidget *>(form->widget("List4"))->setCurrentRow(21);
+  EXPECT_FALSE(form->widget("FrameTab", 15)->isHidden());
+  form->grab().save(QStringLiteral(ORQ_TEST_OUTPUT "/orq-modules.png"));
 }
 
 } // namespace
