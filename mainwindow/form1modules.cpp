@@ -23,6 +23,8 @@ void Form1::Command15_Click(int Index) {
   bool saved = false;
   switch (Index) {
   case 0:
+    ctl<CanvasWidget>("Picture7")->canvas().Cls();
+    ctl<CanvasWidget>("Picture7")->update();
     if (ExportPolarFile(core_) && app_.settings != nullptr) {
       SaveSettings(*app_.settings, app_.folders,
                    UserSettings{app_.LangueRusse, app_.units.UniteTaille, app_.units.UniteEspace});
