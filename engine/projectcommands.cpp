@@ -65,8 +65,23 @@ bool saveProject(Form1Core &c) {
   return ExFile(c, via, name, false);
 }
 
-// True when the saved-state copy differs from the present state, letter case aside, or when
-// either copy cannot be had.
+// The "Listening" row holds the plane mask or minus the mask (the plane switches write the one,
+// the refresh of the whole table the other); both read back as the same planes, so the comparison
+// takes them as one.
+std::string withPositiveMask(std::string text) {
+  const std::string row = "LISTENING";
+  std::size_t at = text.starts_with(row) ? 0 : text.find("\n" + row);
+  if (at == std::string::npos)
+    return text;
+  const std::size_t bar = text.find('|', at);
+  const std::size_t eol = text.find('\n', at + 1);
+  if (bar != std::string::npos && bar < eol && bar + 1 < text.size() && text[bar + 1] == '-')
+    text[bar + 1] = ' ';
+  return text;
+}
+
+// True when the saved-state copy differs from the present state, letter case and the sign of the
+// plane mask aside, or when either copy cannot be had.
 bool projectChanged(const std::string &scratch, const TableModel &t) {
   if (scratch.empty())
     return true;
@@ -76,7 +91,7 @@ bool projectChanged(const std::string &scratch, const TableModel &t) {
     return true;
   const Result<std::string> saved = ReadFileBytes(scratch + std::string(kSavedStateCopy));
   const Result<std::string> now = ReadFileBytes(current);
-  return !saved || !now || UpperAscii(*saved) != UpperAscii(*now);
+  return !saved || !now || withPositiveMask(UpperAscii(*saved)) != withPositiveMask(UpperAscii(*now));
 }
 
 // The report file, then the ".bmp" files of its picture folder, then the folder when it is

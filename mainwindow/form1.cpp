@@ -121,6 +121,7 @@ void Form1::ShowTable() {
   }
   const TableModel &t = app_.table;
   ctl<QAction>("MenuLaboratoire")->setVisible(t.MenuLaboratoireVisible);
+  ShowSaveCommands();
   if (!t.Caption.empty()) {
     setWindowTitle(QString::fromStdString(t.Caption));
   }
@@ -165,10 +166,8 @@ void Form1::Clair() {
     DessinGrille();
     DessinTribunes();
     DessinBatterie();
-    // The levels along the planes and their statistics, while their picture shows.
-    if (auto *bliz = controls_.find<QWidget>("PictureBliz"); bliz != nullptr && !bliz->isHidden()) {
-      BlizSonTribun(app_.project, app_.engine, false, false);
-    }
+    // The levels along the planes and their statistics, shown while their picture shows.
+    BlizSonTribun(false, false);
   });
   if (drawn) {
     clairFinish();

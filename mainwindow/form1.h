@@ -20,6 +20,7 @@
 #include "mainwindow/core/form1layout.h"
 #include "mainwindow/core/layout.h"
 #include "mainwindow/core/listhooks.h"
+#include "mainwindow/core/snapshots.h"
 #include "mainwindow/core/startup.h"
 #include "ui/controlregistry.h"
 #include "views/core/arrayview.h"
@@ -123,6 +124,34 @@ public:
   Application &app() { return app_; }
   // The picture of the start screen, which the About box shows on a click.
   QPixmap startPicture() const;
+
+  // The plane statistics, the Modules tab, the snapshots (declared together; defined in
+  // form1planes.cpp and its neighbours).
+  // Samples the listening planes; the list, the title and the level plot show the results while
+  // PictureBliz's own visibility flag is on. Toujours samples even when it is off.
+  void BlizSonTribun(bool SiLarge, bool Toujours);
+  void Check5_Click();
+  void PictureBliz_Click();
+  // The Modules tab: Command15 0 "Export", 1 "Save", 3 "PLR", 4 "Save As...", 5 "Cancel".
+  void Command15_Click(int Index);
+  void Combo4_Click();
+  void Combo4_Scroll(int position);
+  void Command1_Click();
+  void Command13_Click(int Index);
+  void Combo1_KeyPress(int KeyAscii);
+  void MenuLaboratoire_Click();
+  // Draws the polar diagram of the band selected in List4, from the model or from its file.
+  void List4_Click();
+  void Command23_Click();
+  // The save commands are offered unless a splitting disabled saving the project.
+  void ShowSaveCommands();
+  float MargeSchema = 0.2F;
+  // The snapshots: take one, show snapshot Index (0 closes the album view), copy the shown SPL
+  // picture (0) or plot (1).
+  void Command12_Click();
+  void Command16_Click(int Index);
+  void Command21_Click(int Index);
+  SnapshotAlbum Album;
 
   QTimer Timer1;
   QTimer Timer2;

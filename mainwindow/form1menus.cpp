@@ -39,6 +39,7 @@ void Form1::connectCommands() {
   on("MenuDefault", [this] { MenuDefault_Click(); });
   on("MenuLast", [this] { MenuLast_Click(); });
   on("MenuLiquidateur", [this] { MenuLiquidateur_Click(); });
+  on("MenuLaboratoire", [this] { MenuLaboratoire_Click(); });
   for (int i = 0; i < 4; ++i) {
     on(
         "MenuMM", [this, i] { MenuMM_Click(i); }, i);
@@ -66,15 +67,18 @@ void Form1::connectCommands() {
   connect(ctl<QComboBox>("Combo5"), &QComboBox::highlighted, this, [this](int position) { combo5_Scroll(position); });
   ctl<QFrame>("TabStrip1")->installEventFilter(this);
   // The work of these entries and buttons comes with the level map, the report, the section
-  // view's windows, the snapshots and the splitting; until then they are not offered.
-  for (const char *name :
-       {"MenuStart", "MenuRapport", "MenuDiagramme", "MenuMassif", "MenuLaboratoire", "MenuCoPo", "MenuCoLi"}) {
+  // view's windows; until then they are not offered.
+  for (const char *name : {"MenuStart", "MenuRapport", "MenuDiagramme", "MenuMassif", "MenuCoPo", "MenuCoLi"}) {
     ctl<QAction>(name)->setEnabled(false);
   }
   for (int i : {5, 6, 7, 8}) {
     ctl<QPushButton>("Command5", i)->setEnabled(false);
   }
-  ctl<QPushButton>("Command12")->setEnabled(false);
+  connect(ctl<QPushButton>("Command12"), &QPushButton::clicked, this, [this] { Command12_Click(); });
+  connect(ctl<QPushButton>("Command16", 0), &QPushButton::clicked, this, [this] { Command16_Click(0); });
+  for (int i = 0; i < 2; ++i) {
+    connect(ctl<QPushButton>("Command21", i), &QPushButton::clicked, this, [this, i] { Command21_Click(i); });
+  }
 }
 
 void Form1::TabStripOption_Click(int Index) {
@@ -156,7 +160,10 @@ void Form1::Command9_Click(int) {
   }
   ctl<QGroupBox>("Frame6")->hide();
   ctl<QAction>("MenuCopie", 2)->setEnabled(false);
-  // The snapshot view closes with the panels; it comes with the snapshots.
+  // The album view closes with the panels (its copy buttons show only while it is open).
+  if (!ctl<QPushButton>("Command21", 0)->isHidden()) {
+    Command16_Click(0);
+  }
   ctl<QGroupBox>("Frame11")->hide();
   ctl<QFrame>("Picture9")->hide();
   auto *graf = ctl<QCheckBox>("Check3");

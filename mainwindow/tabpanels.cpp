@@ -18,6 +18,8 @@
 #include "engine/modellists.h"
 #include "engine/palette.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/modulespanel.h"
+#include "mainwindow/optimisationpanel.h"
 
 namespace orq {
 
@@ -78,14 +80,11 @@ void showLabel(QLabel *label, const LabelBox &b) {
   label->setFont(f);
 }
 
-// What the user types in a box goes into the table model at once; the commands read it there.
-void follow(QLineEdit *edit, TextBox &box) {
-  QObject::connect(edit, &QLineEdit::textEdited, edit, [&box](const QString &text) { box.Text = text.toStdString(); });
-}
+void follow(QLineEdit *edit, TextBox &box) { FollowBox(edit, box); }
 
 // One event filter over the boxes of the four editable families: focus, keys and double clicks
 // go to the box editors, then the window shows the table model and the status strip again.
-class EditorEvents : public QObject {
+class EditorEvents : public QObject, public BoxEditors {
 public:
   EditorEvents(Form1 &form, const ControlRegistry &controls, TableModel &table)
       : form_(form), controls_(controls), table_(table) {
@@ -104,10 +103,11 @@ public:
   EditorEvents(const EditorEvents &) = delete;
   EditorEvents &operator=(const EditorEvents &) = delete;
 
-  void watch(QLineEdit *edit, EditorFamily family, int index) {
+  void watch(QLineEdit *edit, EditorFamily family, int index) override {
     boxes_[edit] = {family, index};
     edit->installEventFilter(this);
   }
+  void ForgetOldText() override { state_.AncienTexte.reset(); }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
@@ -338,22 +338,6 @@ private:
   std::shared_ptr<EditorEvents> editors_;
 };
 
-class OptimisationPanel : public Form1TabPanel {
-public:
-  using Form1TabPanel::Form1TabPanel;
-  void show() override {
-    const TableModel &t = app_.table;
-    for (int k = 0; k < 2; ++k) {
-      auto *remedy = ctl<QPushButton>("Command14", k);
-      remedy->setVisible(t.RemedyVisible[static_cast<std::size_t>(k)]);
-      if (!t.RemedyHint[static_cast<std::size_t>(k)].empty()) {
-        remedy->setToolTip(QString::fromStdString(t.RemedyHint[static_cast<std::size_t>(k)]));
-      }
-    }
-    ctl<QPushButton>("Command33")->setVisible(t.Command33Visible);
-  }
-};
-
 class ResponsePanel : public Form1TabPanel {
 public:
   using Form1TabPanel::Form1TabPanel;
@@ -418,58 +402,6 @@ private:
   std::shared_ptr<EditorEvents> editors_;
 };
 
-class ModulesPanel : public Form1TabPanel {
-public:
-  ModulesPanel(Form1 &form, const ControlRegistry &controls, Application &app, ModelLists &lists,
-               std::shared_ptr<EditorEvents> editors)
-      : Form1TabPanel(form, controls, app), lists_(lists), editors_(std::move(editors)) {}
-  void arrange(const TableMetrics &) override {
-    for (int i = 0; i < kModBoxes; ++i) {
-      ctl<QLineEdit>("VarMod", i)->setFocusPolicy(Qt::StrongFocus);
-    }
-    ctl<QLineEdit>("VarMod", 0)->setMaxLength(32767);
-  }
-  void connectControls() override {
-    for (int i = 1; i < kModBoxes; ++i) {
-      follow(ctl<QLineEdit>("VarMod", i), app_.table.VarMod[static_cast<std::size_t>(i)]);
-      editors_->watch(ctl<QLineEdit>("VarMod", i), EditorFamily::VarMod, i);
-    }
-    for (const auto &[name, which] :
-         {std::pair{"Combo2", ModelCombo::Combo2}, std::pair{"Combo3", ModelCombo::Combo3}}) {
-      QObject::connect(ctl<QComboBox>(name), &QComboBox::activated, &form_, [this, which = which](int position) {
-        lists_.select(which, position);
-        form_.ShowTable();
-      });
-    }
-  }
-  void show() override {
-    const TableModel &t = app_.table;
-    for (int i = 1; i < kModBoxes; ++i) {
-      auto *edit = ctl<QLineEdit>("VarMod", i);
-      const QString text = QString::fromStdString(t.VarMod[static_cast<std::size_t>(i)].Text);
-      if (edit->text() != text) {
-        edit->setText(text);
-      }
-    }
-    if (!t.Label18.empty()) {
-      ctl<QLabel>("Label18")->setText(QString::fromStdString(t.Label18));
-    }
-    if (auto *combo4 = ctl<QComboBox>("Combo4"); t.Combo4 < combo4->count()) {
-      const QSignalBlocker block(combo4);
-      combo4->setCurrentIndex(t.Combo4);
-    }
-    // The tail list offers "None" before the models.
-    std::vector<std::string> tails{kNoTail};
-    tails.insert(tails.end(), lists_.names().begin(), lists_.names().end());
-    ShowList(ctl<QComboBox>("Combo3"), lists_.names(), lists_.selected(ModelCombo::Combo3));
-    ShowList(ctl<QComboBox>("Combo2"), tails, lists_.selected(ModelCombo::Combo2));
-  }
-
-private:
-  ModelLists &lists_;
-  std::shared_ptr<EditorEvents> editors_;
-};
-
 class DescriptionPanel : public Form1TabPanel {
 public:
   using Form1TabPanel::Form1TabPanel;
@@ -496,6 +428,10 @@ private:
 
 } // namespace
 
+void FollowBox(QLineEdit *edit, TextBox &box) {
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [&box](const QString &text) { box.Text = text.toStdString(); });
+}
+
 std::vector<std::unique_ptr<Form1TabPanel>> MakeForm1TabPanels(Form1 &form, const ControlRegistry &controls,
                                                                Application &app, ModelLists &lists) {
   // The four panels of boxes share the editors' filter. It goes with the panels, before the
@@ -504,10 +440,10 @@ std::vector<std::unique_ptr<Form1TabPanel>> MakeForm1TabPanels(Form1 &form, cons
   std::vector<std::unique_ptr<Form1TabPanel>> panels;
   panels.push_back(std::make_unique<PlanesPanel>(form, controls, app, editors));
   panels.push_back(std::make_unique<ParametersPanel>(form, controls, app, lists, editors));
-  panels.push_back(std::make_unique<OptimisationPanel>(form, controls, app));
+  panels.push_back(MakeOptimisationPanel(form, controls, app));
   panels.push_back(std::make_unique<ResponsePanel>(form, controls, app));
   panels.push_back(std::make_unique<HingesPanel>(form, controls, app, editors));
-  panels.push_back(std::make_unique<ModulesPanel>(form, controls, app, lists, editors));
+  panels.push_back(MakeModulesPanel(form, controls, app, lists, editors));
   panels.push_back(std::make_unique<DescriptionPanel>(form, controls, app));
   return panels;
 }

@@ -7,11 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/editors.h"
+#include "engine/tablemodel.h"
 #include "mainwindow/core/application.h"
 #include "mainwindow/core/layout.h"
 #include "ui/controlregistry.h"
 
 class QComboBox;
+class QLineEdit;
 
 namespace orq {
 
@@ -39,6 +42,18 @@ protected:
   const ControlRegistry &controls_;
   Application &app_;
 };
+
+// The box editors the panels of boxes share: focus, keys and double clicks of a watched box go to
+// its family's editor; ForgetOldText drops the text an editor would restore.
+class BoxEditors {
+public:
+  virtual ~BoxEditors() = default;
+  virtual void watch(QLineEdit *edit, EditorFamily family, int index) = 0;
+  virtual void ForgetOldText() = 0;
+};
+
+// What the user types in the box goes into the table model at once; the commands read it there.
+void FollowBox(QLineEdit *edit, TextBox &box);
 
 // The seven panels in the order of their index, 10 to 16.
 std::vector<std::unique_ptr<Form1TabPanel>> MakeForm1TabPanels(Form1 &form, const ControlRegistry &controls,

@@ -9,12 +9,14 @@ namespace orq {
 ApplicationWindows::ApplicationWindows(Application &app) : app_(app) {
   app_.windows.ShowAbout = [this] { showAbout(); };
   app_.windows.ShowFolders = [this] { showFolders(); };
+  app_.windows.ShowGallery = [this] { showGallery(); };
   form1_ = std::make_unique<Form1>(app_);
 }
 
 ApplicationWindows::~ApplicationWindows() {
   app_.windows = WindowLinks{};
   // The About box is a child of the main window and goes with it.
+  gallery_.reset();
   form1_.reset();
 }
 
@@ -42,6 +44,23 @@ void ApplicationWindows::showFolders() {
   }
   folders_->show();
   folders_->raise();
+}
+
+} // namespace orq
+
+namespace orq {
+
+Form10 &ApplicationWindows::gallery() {
+  if (gallery_ == nullptr) {
+    gallery_ = std::make_unique<Form10>();
+  }
+  return *gallery_;
+}
+
+void ApplicationWindows::showGallery() {
+  Form10 &g = gallery();
+  g.showNormal();
+  g.raise();
 }
 
 } // namespace orq

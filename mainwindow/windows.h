@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "mainwindow/core/application.h"
+#include "mainwindow/form10.h"
 #include "mainwindow/form6.h"
 #include "mainwindow/frmabout.h"
 
@@ -27,12 +28,16 @@ public:
   // The Folders window while it is open, null otherwise.
   Form6 *foldersWindow() const { return folders_; }
   void showFolders();
+  // The room view's picture gallery, made on first use; it lives for the run.
+  Form10 &gallery();
+  void showGallery();
 
 private:
   Application &app_;
   std::unique_ptr<Form1> form1_;
   QPointer<frmAbout> about_;
   QPointer<Form6> folders_;
+  std::unique_ptr<Form10> gallery_;
 };
 
 } // namespace orq

@@ -15,7 +15,21 @@ void ControlRegistry::add(QObject *o, const QString &name, int index) {
   if (index >= 0) {
     o->setProperty("Index", index);
   }
-  controls_.insert(key(name, index), o);
+  const QString k = key(name, index);
+  if (controls_.value(k, nullptr) != o) {
+    order_.emplace_back(o);
+  }
+  controls_.insert(k, o);
+}
+
+std::vector<QObject *> ControlRegistry::inOrder() const {
+  std::vector<QObject *> alive;
+  for (const QPointer<QObject> &o : order_) {
+    if (!o.isNull()) {
+      alive.push_back(o.data());
+    }
+  }
+  return alive;
 }
 
 QObject *ControlRegistry::find(const QString &name, int index) const {

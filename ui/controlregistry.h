@@ -5,10 +5,12 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ui/twips.h"
 
@@ -57,9 +59,12 @@ public:
   TwipRect twips(const QWidget *w) const;
 
   static QString key(const QString &name, int index);
+  // Every control still alive, in the order it was registered.
+  std::vector<QObject *> inOrder() const;
 
 private:
   QHash<QString, QObject *> controls_;
+  std::vector<QPointer<QObject>> order_;
   QHash<const QWidget *, TwipRect> twips_;
 };
 

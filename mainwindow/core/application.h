@@ -29,6 +29,7 @@ struct StartEnvironment {
 struct WindowLinks {
   std::function<void()> ShowAbout;   // the About box over the main window
   std::function<void()> ShowFolders; // the Folders window, without waiting for it
+  std::function<void()> ShowGallery; // the room view's picture gallery, without waiting for it
 };
 
 struct Application {

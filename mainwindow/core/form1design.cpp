@@ -79,6 +79,9 @@ std::vector<DesignControl> buildDesign() {
   add(K::Label, "Picture1", "Label16", -1, {0, 0, 0, 285});
   add(K::Panel, "", "Picture9", -1, {}, true);
   add(K::Button, "Picture9", "Command9", 2, {0, 0, 300, 300});
+  for (int i = 0; i < 2; ++i) {
+    add(K::Button, "Picture9", "Command13", i, {0, 360 + 360 * i, 300, 300});
+  }
   for (int i = 0; i < 3; ++i) {
     add(K::Canvas, "Picture9", "Picture2", i, {});
   }
@@ -86,6 +89,8 @@ std::vector<DesignControl> buildDesign() {
   add(K::Button, "Frame11", "Command15", 0, {120, 240, 900, 345});
   add(K::Label, "Frame11", "Label18", -1, {1100, 240, 2400, 345});
   add(K::List, "Frame11", "List4", -1, {120, 700, 1400, 1600});
+  add(K::Check, "Frame11", "Check4", -1, {1560, 700, 440, 300});
+  add(K::Canvas, "Frame11", "Picture7", -1, {2000, 700, 1500, 1500});
 
   // Tab panels.
   for (int k = 10; k <= 16; ++k) {
@@ -148,9 +153,12 @@ std::vector<DesignControl> buildDesign() {
   add(K::Button, tab15, "Command15", 1, {120, 650, 1100, 345});
   add(K::Button, tab15, "Command15", 2, {1320, 650, 1100, 345});
   add(K::Button, tab15, "Command15", 3, {120, 1050, 1100, 345});
-  add(K::List, tab15, "File1", -1, {0, 0, 1600, 1500});
-  add(K::Button, tab15, "Command1", -1, {0, 240, 480, 480});
-  add(K::Button, tab15, "Command7", -1, {0, 900, 480, 480});
+  add(K::Button, tab15, "Command15", 4, {1320, 1050, 1100, 345});
+  add(K::Button, tab15, "Command15", 5, {120, 1760, 1100, 300});
+  add(K::Button, tab15, "Command23", -1, {0, 0, 300, 300}, true);
+  add(K::List, tab15, "File1", -1, {0, 0, 1600, 1500}, true);
+  add(K::Button, tab15, "Command1", -1, {0, 840, 480, 480});
+  add(K::Button, tab15, "Command7", -1, {0, 1400, 480, 480});
   add(K::Combo, tab15, "Combo2", -1, {0, 0, 1200, 315});
   add(K::Combo, tab15, "Combo4", -1, {0, 0, 800, 315});
 
@@ -173,6 +181,8 @@ std::vector<DesignControl> buildDesign() {
   add(K::Canvas, "Frame6", "Picture6", -1, {120, 300, 5000, 1500});
   add(K::Label, "Frame6", "Label15", -1, {420, 60, 4000, 240});
   add(K::Button, "Frame6", "Command9", 1, {0, 60, 300, 300});
+  add(K::Button, "", "Command21", 0, {0, 0, 1200, 345}, true);
+  add(K::Button, "", "Command21", 1, {0, 0, 1200, 345}, true);
 
   // Start screen.
   add(K::Label, "", "Image3", -1, {});

@@ -1,5 +1,6 @@
 #include "mainwindow/core/form1layout.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/compat.h"
@@ -263,8 +264,12 @@ void placePlanesAndModules(Placer &pl, const TableMetrics &m) {
   TwipRect r = pl.tw("VarMod", 20);
   pl.set("VarMod", 20, {r.left, r.top, clng(0.5 * v0.width), r.height});
   r = pl.tw("VarMod", 1);
-  pl.set("VarMod", 1, {r.left, r.top, v0.width, r.height});
+  // As wide as the model-name box, but short of the next column's captions.
+  const int untilNextColumn = l1r.left + m.PasColonne - m.Ecart - r.left;
+  pl.set("VarMod", 1, {r.left, r.top, std::min(v0.width, untilNextColumn), r.height});
   pl.show("VarMod", 26, false);
+  // The tail list stands in the tail-name box's place.
+  pl.show("VarMod", 24, false);
   const TwipRect v19 = pl.tw("VarMod", 19);
   r = pl.tw("File1");
   pl.set("File1", {v19.left + 2 * v19.width + m.Ecart, l1r.top, r.width, r.height});
@@ -278,7 +283,7 @@ void placePlanesAndModules(Placer &pl, const TableMetrics &m) {
   pl.set("Combo2", {v23.left, pl.tw("Label4", 6).top, r.width, r.height});
   const TwipRect v20 = pl.tw("VarMod", 20);
   r = pl.tw("Combo4");
-  pl.set("Combo4", {v20.left + v20.width, v20.top, r.width, r.height});
+  pl.set("Combo4", {v20.left + v20.width, v20.top, r.width, v20.height});
 }
 
 // Steps 16 to 19: level labels, the other panels and the snapshot marks.

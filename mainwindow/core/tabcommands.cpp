@@ -1,5 +1,7 @@
 #include "mainwindow/core/tabcommands.h"
 
+#include "engine/params.h"
+
 namespace orq {
 
 void CheckTri_Click(Form1Core &c, int Index, bool checked) {
@@ -9,8 +11,9 @@ void CheckTri_Click(Form1Core &c, int Index, bool checked) {
   Project &p = c.p;
   p.TribuneActive[Index] = checked;
   Tribune &plane = p.Tribunes[static_cast<std::size_t>(Index)];
-  if (plane.Xb == plane.Xa) {
-    // An empty plane takes the extent of plane 0.
+  if (plane.Xb == plane.Xa && plane.Yb == plane.Ya) {
+    // An empty plane (both ends at one point) takes the extent of plane 0; a vertical plane,
+    // whose ends differ in height only, keeps its own.
     plane.Xb = p.Tribunes[0].Xb;
     plane.Xa = p.Tribunes[0].Xa;
     RenouvelerTable2(c, 7);
@@ -21,7 +24,14 @@ void CheckTri_Click(Form1Core &c, int Index, bool checked) {
     c.hooks.Clair();
   }
   ColourTribuneBoxes(c);
-  RenouvelerTable2(c, 7);
+  // The activation mask, the sum of 2^i over the active planes, in the "Listening" row.
+  double mask = 0;
+  for (int i = 0; i <= 6; ++i) {
+    if (p.TribuneActive[i]) {
+      mask += static_cast<double>(1 << i);
+    }
+  }
+  MetParametre(c.t, c.u, 7, 0, mask, 256, 0, "");
 }
 
 void ColourTribuneBoxes(Form1Core &c) {

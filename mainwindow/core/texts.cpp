@@ -227,6 +227,11 @@ std::vector<TextRow> MainWindowTexts() {
   add(r, "Command15", 2, P("Восстановить", "Reload"),
       P("Восстановить из LspkHXQ.datt", "To restore from LspkHXQ.datt"));
   add(r, "Command15", 3, "PLR", P("Просмотр данных PLR", "View the PLR data"));
+  add(r, "Command15", 4, "Save As...", "");
+  add(r, "Command15", 5, "Cancel", "");
+  add(r, "Command13", 0, "+", P("Масштаб", "Magnitude"));
+  add(r, "Command13", 1, "-", P("Масштаб", "Magnitude"));
+  add(r, "Command23", -1, "Casse", P("Расщепление", "Splitting"));
 
   // Panels of the main window.
   add(r, "Frame2", -1, P("---------- Окно конфигурации системы", "---------- System Configuration Window"), "");
@@ -237,10 +242,13 @@ std::vector<TextRow> MainWindowTexts() {
   add(r, "Picture6", -1, "", P("Частотная характеристика в точке", "Frequency response in point"));
   add(r, "Command9", 1, "X", "Close SPL");
   add(r, "Command15", 0, "Export", P("Экспорт из файла PLR", "Export from PLR file"));
+  add(r, "Check4", -1, "O", P("Из файла", "From file"));
   add(r, "Label18", -1, P("Файл PLR", "File PLR"),
       P("Источник горизонтальной диаграммы направленности", "Source Horizontal polar diagram"));
   add(r, "Picture10", -1, "", P("Альбом снимков", "Album of snapshots"));
-  add(r, "Command16", 0, "", P("Закрыть альбом", "To close an album"));
+  add(r, "Command16", 0, "x", P("Закрыть альбом", "To close an album"));
+  add(r, "Command21", 0, "Copy SPL", P("Копировать в буфер обмена", "Copy to clipboard"));
+  add(r, "Command21", 1, "Copy Plots", P("Копировать в буфер обмена", "Copy to clipboard"));
 
   // Menus.
   menu(r, "Menu", 0, P("Файл", "File"));

@@ -47,6 +47,24 @@ TEST(PlaneCommands, AnEmptyPlaneTakesPlaneZerosExtentAndTheSectionRedrawsOnlyWhe
   EXPECT_EQ(fx.p.TribuneActive, before.TribuneActive);
 }
 
+TEST(PlaneCommands, AVerticalPlaneKeepsItsDistancesAndTheMaskIsStoredPositive) {
+  Fixture fx;
+  fx.p.Tribunes[0] = Tribune{100, 0, 2500, 0};
+  fx.p.Tribunes[2] = Tribune{800, 0, 800, 600}; // vertical: equal X, different heights
+  for (int i = 0; i <= 6; ++i) {
+    fx.p.TribuneActive[i] = false;
+  }
+  CheckTri_Click(fx.c, 0, true);
+  EXPECT_EQ(fx.t.VarPar[7].Text, " 1");
+  CheckTri_Click(fx.c, 2, true);
+  EXPECT_EQ(fx.p.Tribunes[2].Xa, 800);
+  EXPECT_EQ(fx.p.Tribunes[2].Yb, 600);
+  EXPECT_EQ(fx.t.VarPar[7].Text, " 5");
+  CheckTri_Click(fx.c, 2, false);
+  EXPECT_EQ(fx.p.Tribunes[2].Xb, 800);
+  EXPECT_EQ(fx.t.VarPar[7].Text, " 1");
+}
+
 TEST(ViewCommands, TheFitSetsTheViewAndTheBarsOnlyWhileTheSectionShows) {
   Fixture fx;
   fx.t.ProportionVue = 2;

@@ -196,6 +196,17 @@ TEST_F(StartUp, CommandLineModesAndProjectsContinueAtOnce) {
   EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
+TEST_F(StartUp, AfterAFirstStartClosingAsksNothing) {
+  // The start-up's switch writes the mask, the refresh of the whole table minus the mask: the
+  // same planes, so no change to ask about.
+  form->Form_Load(env(), 15000, 12000);
+  form->MenuContinue_Click();
+  bool cancel = true;
+  form->Form_Unload(cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(StartUp, FirstStartWritesTheDefaultProjectAndTheBoxesShowIt) {
   form->Form_Load(env(), 15000, 12000);
   EXPECT_TRUE(dialogs.messages.empty());
@@ -209,6 +220,10 @@ TEST_F(StartUp, FirstStartWritesTheDefaultProjectAndTheBoxesShowIt) {
   EXPECT_EQ(ModeleName(app.project.ModelePrincipal), "QA200");
   EXPECT_TRUE(static_cast<QCheckBox *>(form->widget("CheckTri", 0))->isChecked());
   EXPECT_EQ(boxText(*form, "VarTri", 2), QString::fromStdString(app.table.VarTri[2].Text));
+  // The start-up's tick of plane 0 stores the positive mask.
+  const Result<std::string> written = ReadFileBytes(exe() + "Default.LLA");
+  ASSERT_TRUE(written);
+  EXPECT_NE(written->find("Listening          | 1\r\n"), std::string::npos);
 
   // Continuing solves the geometry, fits the view and presses the manual splay option.
   form->MenuContinue_Click();
