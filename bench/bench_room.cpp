@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_array.h"
 #include "engine/acoustics.h"
 #include "engine/compat.h"
 #include "engine/geometry.h"
@@ -130,34 +131,10 @@ void BM_Room_PlainScalar(benchmark::State &state) {
 }
 BENCHMARK(BM_Room_PlainScalar);
 
-// The section engine's vector inner loop on its own 16-element array at 8 kHz, for comparison in
+// The section engine's vector inner loop on the benchmark array at 8 kHz, for comparison in
 // the same run.
-Project engineArray() {
-  Project p;
-  Modele &m = p.ModelePrincipal;
-  m.HFront = 7.5 * 2.54;
-  m.HBack = 5.16 * 2.54;
-  m.Width = static_cast<float>(16.5 * 2.54);
-  m.Depth = static_cast<float>(13.4 * 2.54);
-  m.Piston = 35;
-  m.SplLF = 114;
-  m.SplHF = 118;
-  m.FDiv = 1500;
-  p.NbElements = 16;
-  p.NbTotal = 16;
-  p.AngleDepart = -2;
-  p.PointHaut = {100, 1200};
-  p.ElementsOff = "  ";
-  p.HauteurOreilles = 120;
-  p.PasDb = 1;
-  p.BandeCourante = kBand8k;
-  for (int j = 2; j <= 17; ++j)
-    p.Batterie[static_cast<std::size_t>(j)].Splay = static_cast<float>((j - 1) * 0.5);
-  return p;
-}
-
 void BM_InnerLoop_EngineVector(benchmark::State &state) {
-  Project p = engineArray();
+  Project p = orq::bench::benchArray();
   EngineState e;
   e.OptimaEnCours = true;
   SAPR(p, e);
