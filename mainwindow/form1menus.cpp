@@ -59,7 +59,8 @@ void Form1::connectCommands() {
   for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 5, 12}) {
     connect(ctl<QPushButton>("Command5", i), &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
   }
-  for (int i = 1; i <= 2; ++i) {
+  ctl<QPushButton>("Command9", 0)->setText(QStringLiteral("X"));
+  for (int i = 0; i <= 2; ++i) {
     connect(ctl<QPushButton>("Command9", i), &QPushButton::clicked, this, [this, i] { Command9_Click(i); });
   }
   connect(ctl<QCheckBox>("Check3"), &QCheckBox::clicked, this, [this] { Check3_Click(); });

@@ -87,7 +87,8 @@ std::vector<DesignControl> buildDesign() {
   }
   add(K::Group, "Frame2", "Frame11", -1, {7000, 3000, 3600, 2400}, true);
   add(K::Button, "Frame11", "Command15", 0, {120, 240, 900, 345});
-  add(K::Label, "Frame11", "Label18", -1, {1100, 240, 2400, 345});
+  add(K::Label, "Frame11", "Label18", -1, {1100, 240, 2100, 345});
+  add(K::Button, "Frame11", "Command9", 0, {3240, 240, 300, 300});
   add(K::List, "Frame11", "List4", -1, {120, 700, 1400, 1600});
   add(K::Check, "Frame11", "Check4", -1, {1560, 700, 440, 300});
   add(K::Canvas, "Frame11", "Picture7", -1, {2000, 700, 1500, 1500});

@@ -74,6 +74,10 @@ TEST_F(Menus, ClosingThePanelsClearsGrafAndDisablesTheResponseCopy) {
   EXPECT_FALSE(shown("Frame6"));
   EXPECT_FALSE(shown("Frame11"));
   EXPECT_FALSE(form->action("MenuCopie", 2)->isEnabled());
+  // The "X" of the polar diagram closes it as well.
+  form->widget("Frame11")->show();
+  static_cast<QPushButton *>(form->widget("Command9", 0))->click();
+  EXPECT_FALSE(shown("Frame11"));
   // Clearing "graf" by hand closes the panels too.
   form->widget("Frame6")->show();
   graf->setChecked(false);
