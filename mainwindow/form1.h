@@ -32,6 +32,7 @@ class QMenu;
 
 namespace orq {
 
+class CanvasWidget;
 class Form1TabPanel;
 
 class Form1 : public QMainWindow {
@@ -189,6 +190,10 @@ public:
   void MenuLnClear_Click();
   void MenuLnBatterie_Click();
   void MenuTribune_Click(int Index);
+  // The listening-planes tab's plane buttons: the line A-B becomes plane Index.
+  void Command18_Click(int Index);
+  // The profile plot of plane Index at band Octave into Target (the report's pictures).
+  void DessinProfilSon(int Index, CanvasWidget *Target, int Octave);
   // The "Clipboard" menu centred at a point of the screen (the plots' right button).
   void PopUpClipboard(QPoint at);
 
