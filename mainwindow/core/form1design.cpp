@@ -153,8 +153,8 @@ std::vector<DesignControl> buildDesign() {
   add(K::Combo, tab15, "Combo3", -1, {120, 240, 2300, 315});
   add(K::Label, tab15, "Label4", 0, {120, 1440, 800, 288});
   add(K::Edit, tab15, "VarMod", 0, {950, 1440, 1470, 288});
-  add(K::Label, tab15, "Label4", 1, {2600, 240, 1200, 288});
-  add(K::Edit, tab15, "VarMod", 1, {3450, 240, 800, 288});
+  add(K::Label, tab15, "Label4", 1, {2500, 240, 960, 288});
+  add(K::Edit, tab15, "VarMod", 1, {3530, 240, 800, 288});
   add(K::Button, tab15, "Command15", 1, {120, 650, 1100, 345});
   add(K::Button, tab15, "Command15", 2, {1320, 650, 1100, 345});
   add(K::Button, tab15, "Command15", 3, {120, 1050, 1100, 345});
