@@ -139,6 +139,10 @@ void Form1::connectViews() {
   for (const char *ruler : {"SliderValueH", "SliderValueV"}) {
     ctl<CanvasWidget>(ruler)->canvas().FontSize = 6.75;
   }
+  auto *bandCaption = new QLabel(ctl<QFrame>("FrameTab", 13));
+  bandCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
+  bandCaption->setObjectName(QStringLiteral("FrameCaption"));
+  bandCaption->hide();
   ctl<QLabel>("Nuage")->setEnabled(false);
   ctl<QLabel>("Nuage")->setText(QStringLiteral("(0)"));
   for (const char *marker : {"ButA", "ButB"}) {
@@ -246,7 +250,13 @@ void Form1::DessinBandeTribunes() {
   const std::optional<std::string> caption =
       orq::DessinBandeTribunes(plot->canvas(), !plot->isHidden(), plotsShown, app_.project, app_.engine);
   if (caption) {
-    ctl<QPushButton>("TabStripOption", 13)->setToolTip(QString::fromStdString(*caption));
+    // The "Plots" panel's caption names the band, in the plot's top right corner.
+    auto *label = ctl<QFrame>("FrameTab", 13)->findChild<QLabel *>(QStringLiteral("FrameCaption"));
+    label->setText(QString::fromStdString(*caption));
+    label->adjustSize();
+    label->move(plot->geometry().right() - label->width() - 4, plot->y() + 2);
+    label->raise();
+    label->show();
     ctl<QFrame>("Shape2")->hide();
   }
   unsetCursor();

@@ -79,6 +79,18 @@ TEST_F(SectionWindow, TheBarsAndRulersShowBesideTheViewWithTheirLabelsWholeAndLe
   EXPECT_NEAR(rulerH->canvas().ToPixelX(app.project.GaucheVue), picture->canvas().ToPixelX(app.project.GaucheVue), 1.0);
 }
 
+TEST_F(SectionWindow, ThePlotsPanelNamesItsBand) {
+  form->show();
+  form->TabStripOption_Click(13);
+  form->DessinBandeTribunes();
+  const auto *caption = form->widget("FrameTab", 13)->findChild<QLabel *>("FrameCaption");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), " 1000 Hz");
+  EXPECT_FALSE(caption->isHidden());
+  EXPECT_TRUE(form->widget("PictureFrec")->geometry().contains(caption->geometry()));
+  EXPECT_EQ(form->widget("TabStripOption", 13)->toolTip(), "SPL distribution along seating planes");
+}
+
 TEST_F(SectionWindow, ADragShowsBAndTheLineContextAndAMovesTheArray) {
   const double W = static_cast<double>(app.project.LargeurVue);
   const double y0 = app.project.GaucheVue + (W / 4);
