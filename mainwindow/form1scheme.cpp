@@ -47,6 +47,8 @@ void Form1::DessinModele(int Index) {
     b->setGeometry(i * button, H - strip + (strip - button) / 2, button, button);
     b->raise();
   }
+  // The name on the top strip stays visible over the left strip's top end.
+  ctl<CanvasWidget>("Picture2", 0)->raise();
   ctl<QPushButton>("Command9", 2)->raise();
   scheme->update();
   for (int i = 0; i < 3; ++i) {
