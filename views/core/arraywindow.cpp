@@ -111,7 +111,7 @@ std::vector<std::string> ArrayPropertyRows(const Project &p, const Units &u) {
   const int total = SolvedElementCount(p);
   for (int k = 1; k <= total - 1; ++k) {
     rows.push_back("Hinge #" + PlainNumber(static_cast<double>(k)) + kForm4Separator +
-                   PlainNumber(p.Batterie[static_cast<std::size_t>(k + 1)].Splay));
+                   PlainNumber(p.Batterie[static_cast<std::size_t>(k) + 1].Splay));
   }
   rows.emplace_back("----Angles of inclination ");
   for (int k = 1; k <= total; ++k) {

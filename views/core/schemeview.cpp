@@ -269,7 +269,7 @@ SchemePoints SchemePointsOf(const Modele &m) {
       Y[21] = static_cast<float>(2 * Y[8] - HF + D * t);
     }
   }
-  Y[22] = m.MaxAS >= 1 ? Y[8] + (Y[21] - Y[8]) * m.StepAS / m.MaxAS : Y[8];
+  Y[22] = m.MaxAS >= 1 ? Y[8] + (Y[21] - Y[8]) * m.StepAS / static_cast<float>(m.MaxAS) : Y[8];
   return pt;
 }
 
