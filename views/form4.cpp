@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -57,7 +58,10 @@ QString qs(const std::string &s) { return QString::fromStdString(s); }
 
 } // namespace
 
-Form4::Form4(Form4Context ctx, QWidget *parent) : QMainWindow(parent, Qt::Window), c_(std::move(ctx)) {
+Form4::Form4(Form4Context ctx, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint),
+      c_(std::move(ctx)) {
   setWindowTitle(QStringLiteral("Array Window"));
   setAttribute(Qt::WA_DeleteOnClose);
   buildControls();
@@ -185,6 +189,11 @@ void Form4::Form_Load() {
   }
   ctl<QGroupBox>("Frame4")->move(ctl<QGroupBox>("Frame2")->pos());
   centralWidget()->setFixedSize(TwipsToPixels(kFrame.width), TwipsToPixels(kFrame.height + kFrame.top + kBelowFrames));
+  adjustSize();
+  setFixedSize(size());
+  if (const QScreen *s = screen()) {
+    move(s->availableGeometry().center() - rect().center());
+  }
   auto *arrayButton = ctl<QPushButton>("Option1", 0);
   if (!arrayButton->isChecked()) {
     {
