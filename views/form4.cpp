@@ -89,38 +89,12 @@ void Form4::buildControls() {
   text->setLineWrapMode(QPlainTextEdit::NoWrap);
   controls_.place(text, 2880, 0, 8535, 405);
 
-  auto *array = controls_.make<QGroupBox>(client, QStringLiteral("Frame2"));
-  array->setTitle(QStringLiteral("Array"));
-  controls_.place(array, kFrame);
-  auto *p1 = controls_.make<CanvasWidget>(array, QStringLiteral("Picture1"));
-  p1->setCursor(Qt::OpenHandCursor);
-  controls_.place(p1, 240, 240, 6480, 5835);
-  auto *bar = controls_.make<QScrollBar>(array, QStringLiteral("Slider1"));
-  bar->setOrientation(Qt::Horizontal);
-  bar->setPageStep(10);
-  controls_.place(bar, 600, 6240, 2775, 360);
-  auto *arrayProps = controls_.make<QGroupBox>(array, QStringLiteral("Frame3"));
-  arrayProps->setTitle(QStringLiteral("Properties of Array"));
-  controls_.place(arrayProps, 7320, 120, 3255, 6015);
-  auto *list2 = controls_.make<QListWidget>(arrayProps, QStringLiteral("List2"));
-  controls_.place(list2, 120, 240, 3015, 5655);
-
-  auto *module = controls_.make<QGroupBox>(client, QStringLiteral("Frame4"));
-  module->setTitle(QStringLiteral("Module"));
-  controls_.place(module, kFrame);
-  auto *p2 = controls_.make<CanvasWidget>(module, QStringLiteral("Picture2"));
-  p2->canvas().FontName = "Serif";
-  p2->canvas().FontSize = 6.75;
-  controls_.place(p2, 480, 240, 5775, 6375);
-  auto *moduleProps = controls_.make<QGroupBox>(module, QStringLiteral("Frame5"));
-  moduleProps->setTitle(QStringLiteral("Properties of Modul"));
-  controls_.place(moduleProps, 7080, 240, 3975, 5895);
-  auto *list1 = controls_.make<QListWidget>(moduleProps, QStringLiteral("List1"));
-  controls_.place(list1, 120, 240, 3735, 5535);
-  auto *desc = controls_.make<QLabel>(module, QStringLiteral("Label2"));
-  desc->setFrameShape(QFrame::Box);
-  desc->setWordWrap(true);
-  controls_.place(desc, 7080, 6240, 3975, 375);
+  buildArrayFrame(client);
+  buildModuleFrame(client);
+  auto *list1 = ctl<QListWidget>("List1");
+  auto *list2 = ctl<QListWidget>("List2");
+  auto *p1 = ctl<CanvasWidget>("Picture1");
+  auto *p2 = ctl<CanvasWidget>("Picture2");
   for (QListWidget *l : {list1, list2}) {
     l->setItemDelegate(new TabStopDelegate(l));
     QPalette pal = l->palette();
@@ -140,6 +114,43 @@ void Form4::buildControls() {
   for (CanvasWidget *w : {p1, p2}) {
     w->canvas().Resize(w->width(), w->height());
   }
+}
+
+void Form4::buildArrayFrame(QWidget *client) {
+  auto *array = controls_.make<QGroupBox>(client, QStringLiteral("Frame2"));
+  array->setTitle(QStringLiteral("Array"));
+  controls_.place(array, kFrame);
+  auto *p1 = controls_.make<CanvasWidget>(array, QStringLiteral("Picture1"));
+  p1->setCursor(Qt::OpenHandCursor);
+  controls_.place(p1, 240, 240, 6480, 5835);
+  auto *bar = controls_.make<QScrollBar>(array, QStringLiteral("Slider1"));
+  bar->setOrientation(Qt::Horizontal);
+  bar->setPageStep(10);
+  controls_.place(bar, 600, 6240, 2775, 360);
+  auto *arrayProps = controls_.make<QGroupBox>(array, QStringLiteral("Frame3"));
+  arrayProps->setTitle(QStringLiteral("Properties of Array"));
+  controls_.place(arrayProps, 7320, 120, 3255, 6015);
+  auto *list2 = controls_.make<QListWidget>(arrayProps, QStringLiteral("List2"));
+  controls_.place(list2, 120, 240, 3015, 5655);
+}
+
+void Form4::buildModuleFrame(QWidget *client) {
+  auto *module = controls_.make<QGroupBox>(client, QStringLiteral("Frame4"));
+  module->setTitle(QStringLiteral("Module"));
+  controls_.place(module, kFrame);
+  auto *p2 = controls_.make<CanvasWidget>(module, QStringLiteral("Picture2"));
+  p2->canvas().FontName = "Serif";
+  p2->canvas().FontSize = 6.75;
+  controls_.place(p2, 480, 240, 5775, 6375);
+  auto *moduleProps = controls_.make<QGroupBox>(module, QStringLiteral("Frame5"));
+  moduleProps->setTitle(QStringLiteral("Properties of Modul"));
+  controls_.place(moduleProps, 7080, 240, 3975, 5895);
+  auto *list1 = controls_.make<QListWidget>(moduleProps, QStringLiteral("List1"));
+  controls_.place(list1, 120, 240, 3735, 5535);
+  auto *desc = controls_.make<QLabel>(module, QStringLiteral("Label2"));
+  desc->setFrameShape(QFrame::Box);
+  desc->setWordWrap(true);
+  controls_.place(desc, 7080, 6240, 3975, 375);
 }
 
 void Form4::buildMenus() {

@@ -76,6 +76,8 @@ protected:
 private:
   template <class T> T *ctl(const char *name, int index = -1) const { return controls_.get<T>(name, index); }
   void buildControls();
+  void buildArrayFrame(QWidget *client);
+  void buildModuleFrame(QWidget *client);
   void buildMenus();
   void connectControls();
   void setTextQuietly(const std::string &text);
@@ -86,7 +88,6 @@ private:
   Form4Context c_;
   ControlRegistry controls_;
   ArrayViewState view_;
-  bool filling_ = false;
 };
 
 } // namespace orq
