@@ -1,4 +1,4 @@
-# Opens "Array" from the "View" menu on the 16-element project, switches to the module view and
+# Opens "Array" from the "View" menu on the curved 16-element project, switches to the module view and
 # selects the module property "Depth", which shows in magenta on the module picture.
 drive() {
   local main array
