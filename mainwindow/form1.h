@@ -139,6 +139,10 @@ public:
   void Combo4_Scroll(int position);
   void Command1_Click();
   void Command13_Click(int Index);
+  // The loudspeaker scheme of the main model with the dimension of parameter row Index (-1 none).
+  void DessinModele(int Index);
+  // "Array": the Array window, with its "M" box shown exactly when the "Modules" tab button is.
+  void MenuMassif_Click();
   void Combo1_KeyPress(int KeyAscii);
   void MenuLaboratoire_Click();
   // Draws the polar diagram of the band selected in List4, from the model or from its file.

@@ -79,7 +79,7 @@ std::vector<DesignControl> buildDesign() {
   add(K::Panel, "Picture1", "Shape2", -1, {0, 0, 96, 96}, true);
   add(K::Label, "Picture1", "Nuage", -1, {0, 0, 240, 180});
   add(K::Label, "Picture1", "Label16", -1, {0, 0, 0, 285});
-  add(K::Panel, "", "Picture9", -1, {}, true);
+  add(K::Canvas, "", "Picture9", -1, {}, true);
   add(K::Button, "Picture9", "Command9", 2, {0, 0, 300, 300});
   for (int i = 0; i < 2; ++i) {
     add(K::Button, "Picture9", "Command13", i, {0, 360 + 360 * i, 300, 300});
