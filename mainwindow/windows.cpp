@@ -1,5 +1,7 @@
 #include "mainwindow/windows.h"
 
+#include <QScrollBar>
+
 #include "engine/projectfile.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/frmabout.h"
@@ -10,6 +12,7 @@ ApplicationWindows::ApplicationWindows(Application &app) : app_(app) {
   app_.windows.ShowAbout = [this] { showAbout(); };
   app_.windows.ShowFolders = [this] { showFolders(); };
   app_.windows.ShowGallery = [this] { showGallery(); };
+  app_.windows.ShowPolar = [this] { showPolar(); };
   form1_ = std::make_unique<Form1>(app_);
 }
 
@@ -17,6 +20,7 @@ ApplicationWindows::~ApplicationWindows() {
   app_.windows = WindowLinks{};
   // The About box is a child of the main window and goes with it.
   gallery_.reset();
+  delete polar_;
   form1_.reset();
 }
 
@@ -61,6 +65,21 @@ void ApplicationWindows::showGallery() {
   Form10 &g = gallery();
   g.showNormal();
   g.raise();
+}
+
+} // namespace orq
+
+namespace orq {
+
+void ApplicationWindows::showPolar() {
+  if (polar_ == nullptr) {
+    Form1 *main = form1_.get();
+    polar_ = new Form3(app_.project, app_.engine, app_.units, [main](bool on) { main->setEnabled(on); });
+    polar_->Form_Load(main->windowIcon());
+  }
+  polar_->show();
+  polar_->activateWindow();
+  polar_->HScroll1()->setFocus();
 }
 
 } // namespace orq

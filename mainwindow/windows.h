@@ -9,6 +9,7 @@
 #include "mainwindow/form10.h"
 #include "mainwindow/form6.h"
 #include "mainwindow/frmabout.h"
+#include "views/form3.h"
 
 namespace orq {
 
@@ -31,6 +32,9 @@ public:
   // The room view's picture gallery, made on first use; it lives for the run.
   Form10 &gallery();
   void showGallery();
+  // The polar diagram window while it is open, null otherwise.
+  Form3 *polarWindow() const { return polar_; }
+  void showPolar();
 
 private:
   Application &app_;
@@ -38,6 +42,7 @@ private:
   QPointer<frmAbout> about_;
   QPointer<Form6> folders_;
   std::unique_ptr<Form10> gallery_;
+  QPointer<Form3> polar_;
 };
 
 } // namespace orq

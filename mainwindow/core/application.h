@@ -30,6 +30,8 @@ struct WindowLinks {
   std::function<void()> ShowAbout;   // the About box over the main window
   std::function<void()> ShowFolders; // the Folders window, without waiting for it
   std::function<void()> ShowGallery; // the room view's picture gallery, without waiting for it
+  std::function<void()> ShowPolar;   // the polar diagram window, without waiting for it
+  std::function<std::string(const std::string &picture2, const std::string &picture3)> SaveArrayPictures;
 };
 
 struct Application {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/compat.h"
+#include "engine/filedialog.h"
 #include "engine/modelfile.h"
 #include "engine/planes.h"
 
@@ -294,6 +295,16 @@ std::string makePictures(const ReportRequest &r, const ReportSteps &steps, const
 }
 
 } // namespace
+
+bool ChooseReportFile(Dialogs &dlg, Folders &f, std::string &FichierRapport) {
+  FileDialogArgs a{"", "Create of the Report", "Microsoft HTML (*.HTML)", false, f.ViaRapport, f.Fichier, ".HTML"};
+  if (ShowFileDialog(dlg, a) != kFileChosen) {
+    return false;
+  }
+  f.ViaRapport = a.Folder;
+  FichierRapport = a.Name;
+  return true;
+}
 
 bool Rapport(Dialogs &dlg, const ReportRequest &r, const ReportSteps &steps) {
   run(steps.RefreshTable);

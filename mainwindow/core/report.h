@@ -102,6 +102,10 @@ struct ReportRequest {
   std::string title = "Report"; // the caption of the menu item
 };
 
+// The menu "Report": asks for the report's folder and name in the file window, starting with the
+// project's name in ViaRapport. True on a choice, which becomes ViaRapport and FichierRapport.
+bool ChooseReportFile(Dialogs &dlg, Folders &f, std::string &FichierRapport);
+
 // The whole report. Returns false when it was cancelled at the question.
 bool Rapport(Dialogs &dlg, const ReportRequest &r, const ReportSteps &steps);
 

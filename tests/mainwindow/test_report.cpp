@@ -126,6 +126,25 @@ TEST(ReportTexts, NamesEscapesAndPaths) {
   EXPECT_EQ(ReportPictureFolder("C:\\r\\", "Hall"), "C:\\r\\Hall.files\\");
 }
 
+TEST(ReportTexts, TheChosenNameIsKeptWholeForThePageAndItsFolder) {
+  ScriptedDialogs dlg;
+  Folders f;
+  f.ViaRapport = "/r/";
+  f.Fichier = "Hall";
+  std::string FichierRapport = "old";
+  EXPECT_FALSE(ChooseReportFile(dlg, f, FichierRapport));
+  EXPECT_EQ(FichierRapport, "old");
+  ASSERT_EQ(dlg.fileSetups.size(), 1u);
+  EXPECT_EQ(dlg.fileSetups[0].title, "Create of the Report");
+  EXPECT_FALSE(dlg.fileSetups[0].openExisting);
+
+  dlg.files = {"/s/Hall.v2.HTML"};
+  ASSERT_TRUE(ChooseReportFile(dlg, f, FichierRapport));
+  EXPECT_EQ(f.ViaRapport, "/s/");
+  EXPECT_EQ(FichierRapport, "Hall.v2");
+  EXPECT_EQ(ReportFilePath(f.ViaRapport, FichierRapport), "/s/Hall.v2.html");
+}
+
 TEST(Report, TwoPlanesGiveNineteenPicturesAndTheGoldenPage) {
   ReportRun run(scratchFolder("golden"));
   run.request.active[0] = true;
