@@ -1,5 +1,6 @@
 #include "mainwindow/core/report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>

@@ -194,11 +194,16 @@ TEST(Report, WithoutActivePlanesOrModuleEditorThePlotSectionHoldsOnlyItsHeading)
             std::string::npos);
   expectTidy(run.pagePath());
 
-  // In the module-editor mode the 23 module rows follow the system parameters.
+  // In the module-editor mode the 23 module rows follow the system parameters. The second report
+  // of the name reuses its picture folder and removes nothing else from it.
+  const std::string notes = ReportPictureFolder(run.request.ViaRapport, run.request.FichierRapport) + "notes.txt";
+  ASSERT_TRUE(WriteFileAtomic(notes, "mine"));
   run.page.moduleRows = std::vector<ReportRow>(23, ReportRow{"Height", "40 cm"});
   ASSERT_TRUE(Rapport(run.dlg, run.request, run.steps));
   const std::string editor = readAll(run.pagePath());
   EXPECT_NE(editor.find("<HR><H2>Module parameters</h2>"), std::string::npos);
+  EXPECT_EQ(readAll(notes), "mine");
+  EXPECT_EQ(run.dlg.lastMessage().rfind("Attention! The report has been placed", 0), 0u);
   expectTidy(run.pagePath());
 }
 
