@@ -29,6 +29,31 @@ std::string textOf(const QObject *o) {
   return {};
 }
 
+// The reference point: a blue circle and cross around it, the point itself in black.
+void referenceMarker(Canvas &c, const Project &p) {
+  const double r = std::round(static_cast<double>(p.LargeurVue) / 125);
+  c.Circle(p.PointRef.Y, p.PointRef.Z, r / 2, RGB(0, 0, 255));
+  c.Line(p.PointRef.Y - r, p.PointRef.Z, p.PointRef.Y + r, p.PointRef.Z, RGB(0, 0, 255));
+  c.Line(p.PointRef.Y, p.PointRef.Z - r, p.PointRef.Y, p.PointRef.Z + r, RGB(0, 0, 255));
+  c.PSet(p.PointRef.Y, p.PointRef.Z, kBlack);
+}
+
+// The plane plots on the band plot's picture: white while they are made, then as it was.
+void plotSteps(ReportSteps &s, CanvasWidget *plot, const Application &app, Colour &plotBack) {
+  s.SaveProfile = [plot, &app](int plane, int band, const std::string &path) {
+    Canvas &c = plot->canvas();
+    c.Cls();
+    orq::DessinProfilSon(plane, c, band, app.project, app.engine, app.units);
+    plot->update();
+    return c.SavePicture(path);
+  };
+  s.EndPlots = [plot, &plotBack] {
+    plot->canvas().BackColor = plotBack;
+    plot->canvas().Cls();
+    plot->update();
+  };
+}
+
 } // namespace
 
 void Form1::connectReport() {
@@ -67,13 +92,7 @@ void Form1::Rapport() {
     MenuOptimum_Click();
     DessinBatterie();
     DessinTribunes();
-    Canvas &c = section->canvas();
-    const Project &p = app_.project;
-    const double r = std::round(static_cast<double>(p.LargeurVue) / 125);
-    c.Circle(p.PointRef.Y, p.PointRef.Z, r / 2, RGB(0, 0, 255));
-    c.Line(p.PointRef.Y - r, p.PointRef.Z, p.PointRef.Y + r, p.PointRef.Z, RGB(0, 0, 255));
-    c.Line(p.PointRef.Y, p.PointRef.Z - r, p.PointRef.Y, p.PointRef.Z + r, RGB(0, 0, 255));
-    c.PSet(p.PointRef.Y, p.PointRef.Z, kBlack);
+    referenceMarker(section->canvas(), app_.project);
     section->update();
   };
   s.SaveSection = [section](const std::string &path) { return section->canvas().SavePicture(path); };
@@ -92,18 +111,7 @@ void Form1::Rapport() {
     plot->canvas().BackColor = kWhite;
     TabStripOption_Click(13);
   };
-  s.SaveProfile = [this, plot](int plane, int band, const std::string &path) {
-    Canvas &c = plot->canvas();
-    c.Cls();
-    orq::DessinProfilSon(plane, c, band, app_.project, app_.engine, app_.units);
-    plot->update();
-    return c.SavePicture(path);
-  };
-  s.EndPlots = [plot, &plotBack] {
-    plot->canvas().BackColor = plotBack;
-    plot->canvas().Cls();
-    plot->update();
-  };
+  plotSteps(s, plot, app_, plotBack);
   s.Page = [this] {
     return GatherReportPage(app_.project, app_.engine, app_.units, app_.folders, app_.modes.ModeLSPK, FichierRapport_,
                             reportTexts());
