@@ -147,6 +147,9 @@ void Form1::Command5_Click(int Index) {
     clipboard->popup(centre - QPoint(clipboard->sizeHint().width() / 2, 0));
     break;
   }
+  case 5:
+    MenuStart_Click();
+    break;
   case 12:
     MenuQuitter_Click();
     break;
@@ -259,6 +262,10 @@ void Form1::Form_Unload(bool &cancel) {
 }
 
 void Form1::closeEvent(QCloseEvent *event) {
+  if (levelMapCloseRequest()) {
+    event->ignore();
+    return;
+  }
   bool cancel = false;
   Form_Unload(cancel);
   if (cancel) {
