@@ -94,10 +94,10 @@ void LevelMapPainter::fillCell(double X0, double Y0, double L1, double L2, doubl
 void LevelMapPainter::column(int m, const std::vector<std::optional<double>> &samples) {
   const double pas = s_.grid.PasCarte;
   const double X0 = m * pas + s_.GaucheVue;
-  for (int i = -1; i <= s_.grid.M; ++i) {
-    const double Y0 = i * pas;
-    const std::optional<double> v = samples[static_cast<std::size_t>(i + 1)];
-    std::optional<double> &kept = colonne_[static_cast<std::size_t>(i + 1)];
+  for (std::size_t row = 0; row < static_cast<std::size_t>(s_.grid.rows()); ++row) {
+    const double Y0 = (static_cast<double>(row) - 1) * pas; // row i = row - 1
+    const std::optional<double> v = samples[row];
+    std::optional<double> &kept = colonne_[row];
     double L1 = prevL3_;
     double L2 = prevL4_;
     double L3 = kept.value_or(0);
@@ -131,8 +131,8 @@ int DrawLevelMap(PictureBox &pic, const LevelMapSettings &s, std::vector<std::op
   OrderedPieces run(columns, o, [&](int k) {
     const double X = s.GaucheVue + k * g.PasCarte; // column m = k - 1
     OrderedPieces::Piece samples(static_cast<std::size_t>(g.rows()));
-    for (int i = -1; i <= g.M; ++i)
-      samples[static_cast<std::size_t>(i + 1)] = sample(X, (i + 1) * g.PasCarte);
+    for (std::size_t row = 0; row < samples.size(); ++row)
+      samples[row] = sample(X, static_cast<double>(row) * g.PasCarte);
     return samples;
   });
   LevelMapPainter painter(pic, s, ColonneNiveaux, colour);
