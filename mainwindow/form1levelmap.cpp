@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <exception>
 
 #include "engine/acoustics.h"
 #include "engine/compat.h"
@@ -121,18 +122,24 @@ void Form1::levelMapDraw(const LevelMapSettings &s) {
   const ArraySnapshot snapshot(p);
   const FrequencyPlan plan(snapshot, p, e, SweepSpec{std::nullopt, true, false, std::nullopt});
   const bool vector = e.Compute.VectorKernel;
-  DrawLevelMap(
-      picture5->canvas(), s, ColonneNiveaux, [&](double X, double Y) { return LevelAt(snapshot, plan, X, Y, vector); },
-      [this](double v) { return static_cast<Colour>(Couleur(app_.project, app_.engine, v)); },
-      [this, picture5](const std::string &caption) {
-        if (Form2 *stop = stopWindow()) {
-          stop->setWindowTitle(QString::fromStdString(caption));
-        }
-        picture5->update();
-        QCoreApplication::processEvents();
-        return app_.engine.TapiageEnCours != 0;
-      },
-      e.Compute);
+  try {
+    DrawLevelMap(
+        picture5->canvas(), s, ColonneNiveaux,
+        [&](double X, double Y) { return LevelAt(snapshot, plan, X, Y, vector); },
+        [this](double v) { return static_cast<Colour>(Couleur(app_.project, app_.engine, v)); },
+        [this, picture5](const std::string &caption) {
+          if (Form2 *stop = stopWindow()) {
+            stop->setWindowTitle(QString::fromStdString(caption));
+          }
+          picture5->update();
+          QCoreApplication::processEvents();
+          return app_.engine.TapiageEnCours != 0;
+        },
+        e.Compute);
+  } catch (const std::exception &) {
+    // A sample the engine could not compute (out of memory) ends the run like a stop: the columns
+    // drawn stay and the window is given back.
+  }
 }
 
 void Form1::levelMapBegin() {
