@@ -1,9 +1,11 @@
 // Speed of the level map of the section at Accuracy 1 (one sample per pixel) on the benchmark
 // array at 8 kHz: the whole run (samples on the pool, every cell filled and traced in order into a
 // 1000 x 500 picture, no window) with one and with eight threads, beside bare LevelsAt over the
-// same 503,004 points. The last entry gives the ratios: the eight-thread speed-up and the map's
-// cost over bare LevelsAt with the same threads.
+// same 503,004 points, and the map's own work alone (filling, tracing) over looked-up levels. The
+// last entry gives the ratios: the eight-thread speed-up and the map's cost over bare LevelsAt
+// with the same threads.
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -42,6 +44,7 @@ struct Fixture {
     s.fill = true;
     s.isolineRef = p.NiveauRef;
   }
+  std::vector<std::optional<double>> levels; // from the last BM_LevelsAt, in column order
   long long samples() const { return static_cast<long long>(s.grid.N + 2) * (s.grid.M + 2); }
   std::vector<PointXY> points() const {
     std::vector<PointXY> pts;
@@ -102,6 +105,39 @@ void BM_LevelsAt(benchmark::State &state) {
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     benchmark::DoNotOptimize(levels.data());
     report(state, "levels" + std::to_string(threads), secs, f.samples());
+    f.levels = levels;
+  }
+}
+
+// The map's own work alone: the levels computed above looked up instead of computed, every cell
+// filled (and, with the argument 1, traced) on one thread.
+void BM_LevelMapPaint(benchmark::State &state) {
+  Fixture &f = fixture();
+  if (f.levels.size() != static_cast<std::size_t>(f.samples())) {
+    state.SkipWithError("the levels are computed by BM_LevelsAt first");
+    return;
+  }
+  LevelMapSettings s = f.s;
+  if (state.range(0) == 0)
+    s.isolineRef.reset();
+  const int rows = s.grid.rows();
+  const double pas = s.grid.PasCarte;
+  for (auto _ : state) {
+    Canvas picture(kWidth, kHeight);
+    picture.Scale(0, kLargeurVue / 2, kLargeurVue, 0);
+    std::vector<std::optional<double>> colonne;
+    const auto start = std::chrono::steady_clock::now();
+    DrawLevelMap(
+        picture, s, colonne,
+        [&](double X, double Y) {
+          const auto k = static_cast<std::size_t>(std::lround(X / pas));
+          const auto row = static_cast<std::size_t>(std::lround(Y / pas));
+          return f.levels[k * static_cast<std::size_t>(rows) + row];
+        },
+        [&](double v) { return static_cast<Colour>(Couleur(f.p, f.e, v)); }, [](const std::string &) { return true; },
+        ComputeOptions{true, 1});
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    report(state, state.range(0) == 0 ? "fill" : "fillAndLines", secs, f.samples());
   }
 }
 
@@ -122,4 +158,5 @@ void BM_LevelMapRatios(benchmark::State &state) {
 
 BENCHMARK(BM_LevelMap)->Arg(1)->Arg(8)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_LevelsAt)->Arg(1)->Arg(8)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_LevelMapPaint)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_LevelMapRatios)->Iterations(1);
