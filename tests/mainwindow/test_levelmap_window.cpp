@@ -192,3 +192,35 @@ TEST_F(LevelMapWindow, AWaveRunLeavesTheLevelsAsTheyWere) {
 
 } // namespace
 } // namespace orq
+
+namespace orq {
+namespace {
+
+TEST(StopWindow, TheRoomViewsTagHidesTheRoomView) {
+  EngineState engine;
+  engine.TapiageEnCours = -1;
+  QWidget main;
+  QWidget room;
+  QTimer timer;
+  main.show();
+  room.show();
+  Form2Links links{&engine, &main, &timer, [&room] { return &room; }};
+  auto *stop = new Form2(links);
+  stop->Tag = QStringLiteral("8");
+  stop->show();
+  stop->Check1->click();
+  EXPECT_TRUE(room.isHidden());
+  EXPECT_FALSE(main.isHidden());
+  EXPECT_TRUE(timer.isActive()); // follows the main window, which stays shown
+  stop->Check1->click();
+  EXPECT_FALSE(room.isHidden());
+  EXPECT_EQ(engine.TapiageEnCours, -1);
+  stop->Unload();
+  EXPECT_EQ(engine.TapiageEnCours, 0);
+  EXPECT_FALSE(stop->loaded());
+  stop->Unload(); // a second unload does nothing
+  delete stop;
+}
+
+} // namespace
+} // namespace orq
