@@ -171,7 +171,8 @@ struct OrderedPieces::State : Task {
   int started = 0;     // pieces claimed so far, in index order
   int taken = 0;
   bool stopped = false;
-  std::exception_ptr failure;
+  std::exception_ptr failure; // of the first failed piece in index order
+  int failedAt = 0;
   std::vector<std::optional<Piece>> done;
 
   // The next piece to compute, when the run goes on and the window ahead of the consumer allows.
@@ -193,10 +194,12 @@ struct OrderedPieces::State : Task {
       fault = std::current_exception();
     }
     g.lock();
-    if (fault && !failure)
+    if (fault && (!failure || i < failedAt)) {
       failure = fault;
-    else if (!stopped && piece)
+      failedAt = i;
+    } else if (!stopped && piece) {
       done[static_cast<std::size_t>(i)] = std::move(piece);
+    }
     changed.notify_all();
   }
 
@@ -247,8 +250,10 @@ OrderedPieces::Piece OrderedPieces::take() {
   if (s.stopped || s.taken >= s.count)
     throw std::logic_error("no piece left to take");
   auto &slot = s.done[static_cast<std::size_t>(s.taken)];
+  // Pieces before a failed one were all claimed before it, so they come; the failure is passed on
+  // in its place.
   while (!slot) {
-    if (s.failure)
+    if (s.failure && s.failedAt == s.taken)
       std::rethrow_exception(s.failure);
     if (const std::optional<int> i = s.claim())
       s.computeUnlocked(g, *i);

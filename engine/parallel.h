@@ -49,8 +49,9 @@ public:
   int count() const;
   // How many pieces the consumer has taken: the index of the next one.
   int taken() const;
-  // The next piece in index order, once it is done. An exception thrown by compute (for any piece)
-  // is passed on here. Throws std::logic_error after the last piece or after stop().
+  // The next piece in index order, once it is done. An exception thrown by compute is passed on in
+  // place of its piece; no piece after it starts. Throws std::logic_error after the last piece or
+  // after stop().
   Piece take();
   // No piece starts any more; pieces done ahead of the consumer are dropped.
   void stop();

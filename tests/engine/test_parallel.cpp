@@ -1,5 +1,7 @@
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -79,14 +81,17 @@ TEST(OrderedPieces, StopsAheadOfTheConsumerAndPassesFailuresOn) {
   }
   EXPECT_LE(highest.load(), 5 + 3);
 
+  // The pieces before a failed one still come, even when the failure is found first.
   for (int threads : {1, 4}) {
     OrderedPieces run(20, ComputeOptions{true, threads}, [](int i) {
       if (i == 6)
         throw std::runtime_error("piece failed");
+      if (i < 6)
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
       return pieceOf(i);
     });
     for (int i = 0; i < 6; ++i)
-      run.take();
+      EXPECT_EQ(run.take(), pieceOf(i));
     EXPECT_THROW(run.take(), std::runtime_error);
   }
 }
