@@ -1,6 +1,7 @@
 #include "engine/acoustics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -22,6 +23,8 @@ constexpr int kMaxIntervals = 32767;  // the interval count is a 16-bit whole nu
 
 constexpr float kThird = 1.0f / 3.0f;
 constexpr float kTwoThirds = 2.0f / 3.0f;
+// The spectrum colours of the level map: nothing ever fills them.
+constexpr std::array<std::int32_t, 9> kPaletteSpectre{};
 
 // The curved families: Hook sqrt(b) and Bow b^2 are double, Arc b single, b = |1 - x^2| in single.
 ProfileValue curve(int family, float x, bool minusOne) {
@@ -354,14 +357,26 @@ std::int32_t Couleur(Project &p, const EngineState &e, std::optional<double> Son
   if (!Son)
     return rgb(255, 255, 255);
   const double d = (*Son - *p.NiveauRef) / p.PasDb;
-  if (!e.ModeCouleur)
-    return 0;
-  if (std::fabs(d) < 4)
-    return rgb(0, RoundEven(20 * d + 175), 0);
-  const double t = RoundEven(2550 / d);
-  if (*Son > *p.NiveauRef)
-    return rgb(t, RoundEven(t * 0.5), 0);
-  return rgb(0, RoundEven(-t * 0.5), -t);
+  std::int32_t colour = 0;
+  if (e.ModeCouleur) {
+    if (std::fabs(d) < 4) {
+      colour = rgb(0, RoundEven(20 * d + 175), 0);
+    } else {
+      const double t = RoundEven(2550 / d);
+      colour = *Son > *p.NiveauRef ? rgb(t, RoundEven(t * 0.5), 0) : rgb(0, RoundEven(-t * 0.5), -t);
+    }
+  }
+  // The spectrum colours take over when that mode is on; between -3 and 4 steps they come from
+  // the spectrum palette, which holds nine blacks.
+  if (e.ModeSpectre) {
+    if (d > 4)
+      colour = rgb(255, 255 - RoundEven(500 / d), 255);
+    else if (d >= -3)
+      colour = kPaletteSpectre[static_cast<std::size_t>(std::floor(d) + 4)];
+    else
+      colour = rgb(-RoundEven(500 / d), 0, 22);
+  }
+  return colour;
 }
 
 std::vector<PointXY> ColourScaleSamples(const Project &p) {

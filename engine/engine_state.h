@@ -32,6 +32,9 @@ struct EngineState {
   bool ModeOndes = false;   // wave display: Compte gives the phase
   bool ModeCouleur = false; // colour map
   bool ModeLigne = false;   // level lines
+  bool ModeSpectre = false; // spectrum colours on the level map (its menu is never offered)
+  // -1 while a level map run may go on, 0 once a stop is asked for (the stop window, the end of a run).
+  int TapiageEnCours = 0;
   bool OptimaEnCours = false;
 
   // Band indexes of the wide-band sweep, set by the levels along the planes.

@@ -102,6 +102,7 @@ Form1::Form1(Application &app, QWidget *parent)
   connectCommands();
   panels_ = MakeForm1TabPanels(*this, controls_, app_, lists_);
   connectViews();
+  connectLevelMap();
   // The read-out refreshes ten times a second; each tick computes afresh.
   Timer1.setInterval(100);
   Timer2.setInterval(18);

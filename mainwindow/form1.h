@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include "mainwindow/core/startup.h"
 #include "ui/controlregistry.h"
 #include "views/core/arrayview.h"
+#include "views/core/levelmap.h"
 #include "views/core/sectiontools.h"
 #include "views/core/sectionview.h"
 
@@ -35,6 +37,7 @@ namespace orq {
 
 class CanvasWidget;
 class Form1TabPanel;
+class Form2;
 
 class Form1 : public QMainWindow {
 public:
@@ -206,11 +209,34 @@ public:
   void Command18_Click(int Index);
   // The profile plot of plane Index at band Octave into Target (the report's pictures).
   void DessinProfilSon(int Index, CanvasWidget *Target, int Octave);
+
+  // The level map of the section (form1levelmap.cpp): "SPL mapping", "Wave", the run, its end and
+  // the isolines of one cell edge on Picture5.
+  void MenuStart_Click();
+  void MenuDistribution_Click();
+  void Couverture();
+  void StopTapiage();
+  void DessinLigne(double Ln, double Lk, double X, double Y, double L1, double L2, double L3, double L4, bool Cg);
+  // The stop window while a run shows it, else null.
+  Form2 *stopWindow() const;
+  bool mappingRuns() const { return mapping_; }
+  // The previous column's samples (row + 1), kept from one run to the next, and the map's pixel.
+  std::vector<std::optional<double>> ColonneNiveaux;
+  double PixelCarte = 0;
   // The "Clipboard" menu centred at a point of the screen (the plots' right button).
   void PopUpClipboard(QPoint at);
 
 private:
   void connectViews();
+  void connectLevelMap();
+  // A close request during a run stops the run and closes the window after it; true then.
+  bool levelMapCloseRequest();
+  void levelMapBegin();
+  void levelMapEnd();
+  void levelMapDraw(const LevelMapSettings &s);
+  QPointer<Form2> form2_;
+  bool mapping_ = false;
+  bool closeAfterMap_ = false;
   // The scales of the mapping applied to the section picture, the rulers and the band plot.
   void applySectionScales();
   void showGridLines(const char *name, const std::vector<GridLine> &lines);

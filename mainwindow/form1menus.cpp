@@ -158,6 +158,9 @@ void Form1::Command5_Click(int Index) {
   case 8:
     MenuMassif_Click();
     break;
+  case 5:
+    MenuStart_Click();
+    break;
   case 12:
     MenuQuitter_Click();
     break;
@@ -270,6 +273,10 @@ void Form1::Form_Unload(bool &cancel) {
 }
 
 void Form1::closeEvent(QCloseEvent *event) {
+  if (levelMapCloseRequest()) {
+    event->ignore();
+    return;
+  }
   bool cancel = false;
   Form_Unload(cancel);
   if (cancel) {

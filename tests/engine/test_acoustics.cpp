@@ -228,6 +228,25 @@ TEST(Couleur, LevelsAndPhases) {
   EXPECT_EQ(Couleur(p, e, 0.0), 0);          // a phase of 0 takes the level path
 }
 
+TEST(Couleur, SpectrumColours) {
+  Project p;
+  EngineState e;
+  p.NiveauRef = 100;
+  p.PasDb = 1;
+  e.ModeSpectre = true;
+  struct Row {
+    double d;
+    int r, g, b;
+  } rows[] = {{10, 255, 205, 255}, {4.5, 255, 144, 255}, {4, 0, 0, 0},     {0, 0, 0, 0},
+              {-3, 0, 0, 0},       {-5, 100, 0, 22},     {-50, 10, 0, 22}, {-1.2, 0, 0, 0}};
+  for (const Row &r : rows)
+    EXPECT_EQ(Couleur(p, e, 100 + r.d), r.r + 256 * r.g + 65536 * r.b) << r.d;
+  // Over the colour map too: the spectrum takes over.
+  e.ModeCouleur = true;
+  EXPECT_EQ(Couleur(p, e, 110.0), 255 + 256 * 205 + 65536 * 255);
+  EXPECT_EQ(Couleur(p, e, std::nullopt), 0xFFFFFF);
+}
+
 TEST(ColourScale, SamplesAndRange) {
   Project p = MakeArray(2, MakeModel(40, 30));
   p.TribuneActive[0] = true;
