@@ -49,6 +49,7 @@ void Eme2Scroll(PanelContext &c) {
   sp.Label13Caption = source.empty() || E.Source[0] == 0 ? c.f.ViaExe + "Default.LLA" : source;
   sp.Label13 = FileBaseName(sp.Label13Caption);
   sp.Label8 = SceneText(E.Name);
+  sp.dragChanged.reset();
   sp.filling = true;
   for (int i = 0; i < 5; ++i) {
     const double value = recordValue(E, i);
@@ -154,6 +155,7 @@ void Text3_Enter(PanelContext &c, int Index) {
   const std::string &text = sp.Text3[static_cast<std::size_t>(Index)];
   const double x = Index < 2 ? ParseNumber(text) : PanelLength(c, text);
   const SliderRange &range = kHScroll3Ranges[static_cast<std::size_t>(Index)];
+  sp.dragChanged.reset(static_cast<std::size_t>(Index));
   sp.filling = true;
   HScroll3_Change(c, Index, static_cast<int>(CLng(ClampValue(range.Min, x, range.Max))));
   Scroll2Eme(c, Index);
