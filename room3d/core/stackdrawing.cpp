@@ -19,7 +19,8 @@ int lastWafer(const NidsRecord &n) { return std::clamp<int>(n.LastWafer, 0, kMax
 bool sideDrawn(const NidsRecord &n, int side, int w) { return side == 0 || n.LeafOn[static_cast<std::size_t>(w)] != 0; }
 
 const std::array<Coord3d, kPointCount> &corners(const NidsRecord &n, int side, int w) {
-  return n.RoomPoints[static_cast<std::size_t>(side + 1)][static_cast<std::size_t>(w)];
+  const int slot = side + 1;
+  return n.RoomPoints[static_cast<std::size_t>(slot)][static_cast<std::size_t>(w)];
 }
 
 // The cells of one face: for each column the points at the two offsets of each row.
