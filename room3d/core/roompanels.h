@@ -81,12 +81,20 @@ struct OptionsPanel {
   bool reliefVisible = false; // Check5(6)
 };
 
+// The frame "0 dB ref.point:": "For - Back" (0) and "Left - Rihgt" (1) sliders, 0 to 100.
+struct ReferencePanel {
+  std::array<int, 2> HScroll5{50, 50};
+  std::string Label3; // the area
+  std::string Label9; // the point
+};
+
 // The four panels with the tool bar that opens them.
 struct RoomPanels {
   LoudspeakerPanel speaker;
   AreasPanel areas;
   StackPanel stack;
   OptionsPanel options;
+  ReferencePanel reference;
   std::array<int, 8> Check1{};       // tool-bar buttons 0, 3, 4 and 7: 1 down
   std::optional<int> LastToolButton; // the button pressed last
   bool closeAllVisible = false;      // "><"
