@@ -128,6 +128,8 @@ void Check11_Click(PanelContext &c, int value) {
   c.r.s.Eme[c.r.sel.CurrentEme].OffFlag = static_cast<std::uint8_t>(value != 0 ? 1 : 0);
 }
 
+void Check3_Click(PanelContext &c, int value) { c.ui.speaker.Check3 = value; }
+
 bool Option3Draggable(const PanelContext &c, int n) { return n == c.r.sel.CurrentEme && c.ui.speaker.Check3 != 0; }
 
 void HScroll3_Change(PanelContext &c, int Index, int value) {

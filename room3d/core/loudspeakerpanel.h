@@ -34,6 +34,9 @@ void Command12_Click(PanelContext &c);
 // "Enabled" set to value (1 ticked): the selected array's off switch. Then a redraw.
 void Check11_Click(PanelContext &c, int value);
 
+// "To enable to move" set to value: the selected array's marker may be dragged while it is ticked.
+void Check3_Click(PanelContext &c, int value);
+
 // Whether marker n may be dragged: the selected array's while "To enable to move" is ticked.
 bool Option3Draggable(const PanelContext &c, int n);
 

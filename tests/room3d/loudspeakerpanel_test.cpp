@@ -75,7 +75,7 @@ TEST(LoudspeakerPanel, TypedPositionIsHeldToTheSliderAndThreeZooms) {
     int expected;
   };
   for (const Case &k : {Case{1000, "5000cm", 3000}, Case{1000, "90", 3000}, Case{2000, "5000 cm", 3200},
-                        Case{1000, "-12.5", -1250}, Case{1000, "abc", 0}}) {
+                        Case{1000, "-12.5", -1250}, Case{1000, "abc", 0}, Case{-5, "20", 0}}) {
     PanelRoom pr;
     pr.s.Par.Zoom = k.zoom;
     pr.placeArray(0, BoxArray(2, 0, {0, 0, 500}));
@@ -141,6 +141,10 @@ TEST(LoudspeakerPanel, EnabledShowsAnyNonZeroOffSwitchTickedAndWritesOneOrZero) 
   EXPECT_EQ(pr.s.Eme[1].OffFlag, 1);
   Check11_Click(pr.c, 0);
   EXPECT_EQ(pr.s.Eme[1].OffFlag, 0);
+  EXPECT_FALSE(Option3Draggable(pr.c, 1));
+  Check3_Click(pr.c, 1);
+  EXPECT_TRUE(Option3Draggable(pr.c, 1));
+  EXPECT_FALSE(Option3Draggable(pr.c, 0));
 }
 
 TEST(LoudspeakerPanel, PreviousNextWrapAndDelKeepsTheLastArray) {
