@@ -10,6 +10,7 @@ ApplicationWindows::ApplicationWindows(Application &app) : app_(app) {
   app_.windows.ShowAbout = [this] { showAbout(); };
   app_.windows.ShowFolders = [this] { showFolders(); };
   app_.windows.ShowGallery = [this] { showGallery(); };
+  app_.windows.ShowEase = [this] { showEase(); };
   form1_ = std::make_unique<Form1>(app_);
 }
 

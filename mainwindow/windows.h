@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "easelink/window/form9.h"
 #include "mainwindow/core/application.h"
 #include "mainwindow/form10.h"
 #include "mainwindow/form6.h"
@@ -31,6 +32,10 @@ public:
   // The room view's picture gallery, made on first use; it lives for the run.
   Form10 &gallery();
   void showGallery();
+  // The EASE window while it is open, null otherwise.
+  Form9 *easeWindow() const { return ease_; }
+  // A fresh EASE window: every opening runs its whole load.
+  void showEase();
 
 private:
   Application &app_;
@@ -38,6 +43,7 @@ private:
   QPointer<frmAbout> about_;
   QPointer<Form6> folders_;
   std::unique_ptr<Form10> gallery_;
+  QPointer<Form9> ease_;
 };
 
 } // namespace orq

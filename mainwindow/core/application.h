@@ -30,6 +30,7 @@ struct WindowLinks {
   std::function<void()> ShowAbout;   // the About box over the main window
   std::function<void()> ShowFolders; // the Folders window, without waiting for it
   std::function<void()> ShowGallery; // the room view's picture gallery, without waiting for it
+  std::function<void()> ShowEase;    // the EASE window, which hides the main window while it is open
 };
 
 struct Application {
