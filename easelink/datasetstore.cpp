@@ -244,7 +244,7 @@ Result<int> CommandAdd(const std::string &path, const NewSet &set) {
   Result<DataSetStore> s = DataSetStore::Load(path);
   if (!s)
     return s.status();
-  const Result<int> added = addSet(*s, set);
+  Result<int> added = addSet(*s, set);
   if (!added)
     return added;
   const Status st = s->Save(path);
@@ -275,7 +275,7 @@ Result<bool> CommandDel(const std::string &path, int selectedSet, int activeSet)
 }
 
 Status CommandRen(const std::string &path, int a, std::string_view name) {
-  const Status nameOk = CheckSetName(name, "");
+  Status nameOk = CheckSetName(name, "");
   if (!nameOk)
     return nameOk;
   Result<DataSetStore> s = DataSetStore::Load(path);

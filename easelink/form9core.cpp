@@ -60,7 +60,7 @@ std::string findMoved(const Form9Env &env, const std::string &path, bool &found)
   for (const std::string &folder : {env.c.f.ViaSource, env.c.f.ViaExe}) {
     if (folder.empty() || name.empty())
       continue;
-    const std::string candidate = WithBackslash(folder) + name;
+    std::string candidate = WithBackslash(folder) + name;
     if (FileExists(candidate)) {
       found = true;
       return candidate;
@@ -88,7 +88,7 @@ Status slotPathsFromFiles(Form9Env &env, Form9State &st) {
         continue;
       }
     }
-    const Status written = writeSlot(env, st, h);
+    Status written = writeSlot(env, st, h);
     if (!written)
       return written;
     st.SlotPaths[uh] = env.c.f.ViaFichierLLA;
@@ -363,7 +363,7 @@ void Command22_Click(Form9Env &env, Form9State &st, int Index) {
     const auto ur = static_cast<std::size_t>(r);
     if (!FileExists(st.SlotPaths[ur]) || !InFile(env.c, st.SlotPaths[ur])) {
       if (r <= st.ArrayCount)
-        skipped = std::to_string(r) + (skipped.empty() ? "" : ", ") + skipped;
+        skipped.insert(0, std::to_string(r) + (skipped.empty() ? "" : ", "));
       continue;
     }
     st.Label6[ur] = shortNumber(env.c.p.GainQueue);
