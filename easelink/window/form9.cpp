@@ -142,9 +142,9 @@ void Form9::buildRows() {
   auto *label5 = controls_.make<QLabel>(frame2, QStringLiteral("Label5"));
   label5->setText(QStringLiteral("Arrays in data set"));
   label5->setToolTip(QStringLiteral("Numbers of arrays in data set"));
-  controls_.place(label5, 2640, 300, 1500, 255);
+  controls_.place(label5, 2640, 300, 1800, 255);
   Text2 = controls_.make<QLineEdit>(frame2, QStringLiteral("Text2"));
-  controls_.place(Text2, 4200, 270, 480, 315);
+  controls_.place(Text2, 4500, 270, 480, 315);
   Check2 = controls_.make<QCheckBox>(frame2, QStringLiteral("Check2"));
   Check2->setText(QStringLiteral("without path"));
   Check2->setToolTip(QStringLiteral("View only names of array .LLA whouth path"));
