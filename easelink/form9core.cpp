@@ -384,8 +384,8 @@ void Command22_Click(Form9Env &env, Form9State &st, int Index) {
   }
   st.ActiveSet = st.SelectedSet;
   if (!skipped.empty())
-    show(env, "The project files of rows " + skipped +
-                  " were not found: their data files were left as they were. Please choose their projects.");
+    show(env, "Rows whose project file was not found: " + skipped +
+                  ". Their data files were left as they were; please choose their projects.");
   ReloadSetList(env, st);
 }
 

@@ -229,3 +229,30 @@ TEST_F(EaseWindowTest, ReadOnlyDataFileStopsActivationAndKeepsTheActiveSet) {
 
 } // namespace
 } // namespace orq
+
+namespace orq {
+namespace {
+
+TEST_F(EaseWindowTest, MissingProjectsInUseAreSkippedAndListedOnce) {
+  load();
+  st.ArrayCount = 3;
+  st.Text2 = "3";
+  st.SlotPaths[2] = root + "gone.LLA";
+  st.SlotPaths[9] = root + "gone too.LLA";
+  const std::string before = *ReadFileBytes(env.folder + PluginFileName(2, false));
+  Command22_Click(env, st, 1);
+  // One message lists the skipped rows; the selection afterwards greys the missing row as ever.
+  ASSERT_EQ(fx.dlg.messages.size(), 2U);
+  EXPECT_NE(fx.dlg.messages[0].text.find("not found: 2."), std::string::npos) << fx.dlg.messages[0].text;
+  EXPECT_TRUE(st.Grey[2]);
+  EXPECT_EQ(*ReadFileBytes(env.folder + PluginFileName(2, false)), before);
+  EXPECT_EQ(ReadSlotRecord(store().Text(SlotRecordNumber(0, 9))).Path, root + "gone too.LLA");
+
+  // An active set past the list shows no name.
+  st.ActiveSet = 5;
+  Timer1_Timer(env, st);
+  EXPECT_EQ(st.Label1, "");
+}
+
+} // namespace
+} // namespace orq
