@@ -7,6 +7,7 @@
 
 #include "easelink/exchange.h"
 #include "engine/compat.h"
+#include "engine/filedialog.h"
 #include "engine/module1.h"
 #include "engine/projectfile.h"
 
@@ -387,6 +388,20 @@ void Command22_Click(Form9Env &env, Form9State &st, int Index) {
     show(env, "Rows whose project file was not found: " + skipped +
                   ". Their data files were left as they were; please choose their projects.");
   ReloadSetList(env, st);
+}
+
+void Command23_Click(Form9Env &env, Form9State &st) {
+  FileDialogArgs args;
+  args.Path = env.c.f.ViaFichierLLA;
+  args.Caption = "Open a File ";
+  args.Filter = "Zaza Zivo Array (*.LLA)";
+  args.Folder = env.c.f.ViaSource;
+  args.Name = FileBaseName(env.c.f.ViaFichierLLA);
+  args.Ext = ".LLA";
+  if (ShowFileDialog(env.c.dlg, args) != kFileChosen)
+    return;
+  if (InFile(env.c, args.Path))
+    Timer1_Timer(env, st);
 }
 
 void Command2_Click(Form9Env &env) {

@@ -96,6 +96,8 @@ void Command9_Click(Form9Env &env, Form9State &st, int i);
 void Label13_DragDrop(Form9Env &env, Form9State &st, int i, int source);
 // "Activate" (0) and "Apply" (1).
 void Command22_Click(Form9Env &env, Form9State &st, int Index);
+// "..." (Browse): a project chosen in the file dialog becomes the main program's project.
+void Command23_Click(Form9Env &env, Form9State &st);
 // "Return to ZARN": the main window's Tag becomes the whole path of its project again.
 void Command2_Click(Form9Env &env);
 

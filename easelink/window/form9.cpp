@@ -138,7 +138,12 @@ void Form9::buildRows() {
   frame2->setTitle(QStringLiteral("Specify array configuration:"));
   controls_.place(frame2, kRowsLeft, 60, kRowsWidth, 900);
   Label3 = controls_.make<QLabel>(frame2, QStringLiteral("Label3"), 55);
-  controls_.place(Label3, 120, 300, 2400, 255);
+  controls_.place(Label3, 120, 300, 2040, 255);
+  auto *browse = controls_.make<QPushButton>(frame2, QStringLiteral("Command23"));
+  browse->setText(QStringLiteral("..."));
+  browse->setToolTip(QStringLiteral("Browse"));
+  controls_.place(browse, 2160, 270, 360, 315);
+  connect(browse, &QPushButton::clicked, this, [this] { Command23_Click(); });
   auto *label5 = controls_.make<QLabel>(frame2, QStringLiteral("Label5"));
   label5->setText(QStringLiteral("Arrays in data set"));
   label5->setToolTip(QStringLiteral("Numbers of arrays in data set"));
@@ -372,6 +377,11 @@ void Form9::Command2_Click() {
   modes_.ModeEASE = false;
   orq::Command2_Click(env_);
   close();
+}
+
+void Form9::Command23_Click() {
+  orq::Command23_Click(env_, st_);
+  showState();
 }
 
 void Form9::Check1_Click() {

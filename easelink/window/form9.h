@@ -47,6 +47,7 @@ public:
   void Command7_Click(int Index);
   void Command22_Click(int Index);
   void Command2_Click();
+  void Command23_Click();
   void Check1_Click();
   void Check2_Click();
   void Check6_Click();

@@ -256,3 +256,17 @@ TEST_F(EaseWindowTest, MissingProjectsInUseAreSkippedAndListedOnce) {
 
 } // namespace
 } // namespace orq
+
+namespace orq {
+namespace {
+
+TEST_F(EaseWindowTest, BrowseLoadsTheChosenProject) {
+  load();
+  fx.dlg.files = {project("b.LLA")};
+  Command23_Click(env, st);
+  EXPECT_EQ(fx.f.ViaFichierLLA, project("b.LLA"));
+  EXPECT_EQ(st.Label3, "b");
+}
+
+} // namespace
+} // namespace orq
