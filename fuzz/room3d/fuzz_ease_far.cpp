@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const auto areas = ParseEaseAreaFile(bytes, "fuzz.far");
   if (!areas)
     return 0;
-  auto scene = std::make_unique<Scene>();
+  // One scene for every run: a fresh one per input would cost more than the reading.
+  static const auto scene = std::make_unique<Scene>();
   NullPainter painter;
   int n = 1;
   for (const auto &a : *areas) {

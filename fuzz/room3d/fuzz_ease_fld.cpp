@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const auto entries = ParseEaseLoudspeakerFile(bytes, "fuzz.fld");
   if (!entries)
     return 0;
-  auto scene = std::make_unique<Scene>();
+  // One scene for every run: a fresh one per input would cost more than the reading.
+  static const auto scene = std::make_unique<Scene>();
   RoomSelection sel;
   NullPainter painter;
   RoomContext r{*scene, sel, painter, false};
