@@ -3,10 +3,15 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -126,6 +131,7 @@ void Form9::buildSide() {
     showState();
   });
   connect(Text1, &QLineEdit::textEdited, this, [this](const QString &t) { st_.Text1 = t.toStdString(); });
+  Text1->installEventFilter(this);
   connect(CommandRen, &QPushButton::clicked, this, [this] { CommandRen_Click(); });
   connect(CommandAdd, &QPushButton::clicked, this, [this] { CommandAdd_Click(); });
   connect(CommandDel, &QPushButton::clicked, this, [this] { CommandDel_Click(); });
@@ -138,6 +144,7 @@ void Form9::buildRows() {
   frame2->setTitle(QStringLiteral("Specify array configuration:"));
   controls_.place(frame2, kRowsLeft, 60, kRowsWidth, 900);
   Label3 = controls_.make<QLabel>(frame2, QStringLiteral("Label3"), 55);
+  Label3->installEventFilter(this);
   controls_.place(Label3, 120, 300, 2040, 255);
   auto *browse = controls_.make<QPushButton>(frame2, QStringLiteral("Command23"));
   browse->setText(QStringLiteral("..."));
@@ -194,11 +201,16 @@ void Form9::makeRow(int i) {
   controls_.place(button, 120, top, 420, kRowHeight);
   auto *label = controls_.make<QLabel>(Frame5, QStringLiteral("Label13"), i);
   controls_.place(label, 600, top, 4440, kRowHeight);
+  label->setAcceptDrops(true);
+  label->installEventFilter(this);
   auto *gain = controls_.make<QLineEdit>(Frame5, QStringLiteral("Text3"), i);
   controls_.place(gain, 5160, top, 660, kRowHeight);
   auto *combo = controls_.make<QComboBox>(Frame5, QStringLiteral("Combo1"), i);
   for (const std::string &entry : CutOffEntries())
     combo->addItem(qs(entry));
+  // A typed frequency and Enter choose the entry that starts with it.
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
   controls_.place(combo, 5880, top, 1080, kRowHeight);
   auto *view = controls_.make<QPushButton>(Frame5, QStringLiteral("Command7"), i);
   view->setText(QStringLiteral("\u25B3"));
@@ -227,6 +239,10 @@ void Form9::connectRow(int i) {
   });
   connect(Combo1[ui], &QComboBox::activated, this, [this, ui](int index) {
     st_.Combo1[ui] = index;
+    markChanged();
+  });
+  connect(Combo1[ui]->lineEdit(), &QLineEdit::returnPressed, this, [this, ui] {
+    st_.Combo1[ui] = CutOffFromTyped(Combo1[ui]->lineEdit()->text().toStdString());
     markChanged();
   });
 }
@@ -416,6 +432,56 @@ void Form9::Timer1_Timer() {
   for (int i = 1; i < kSetRows; ++i)
     Command9[static_cast<std::size_t>(i)]->setToolTip(
         qs("Apply " + st_.Label3 + " for " + kOrdinals[i] + " system in the EASE project"));
+}
+
+int Form9::dragIndex(QObject *o) const {
+  if (o == Label3)
+    return 55;
+  for (std::size_t i = 0; i < Label13.size(); ++i)
+    if (Label13[i] == o)
+      return static_cast<int>(i);
+  return -1;
+}
+
+bool Form9::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == Text1 && event->type() == QEvent::KeyRelease &&
+      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    st_.Text1 = TrimBlanks(st_.SetName);
+    Text1->setText(qs(st_.Text1));
+    return false;
+  }
+  const int index = dragIndex(watched);
+  if (index < 0)
+    return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+  case QEvent::MouseButtonPress: {
+    auto *drag = new QDrag(watched);
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("application/x-orq-row"), QByteArray::number(index));
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction);
+    return true;
+  }
+  case QEvent::DragEnter: {
+    auto *e = static_cast<QDragEnterEvent *>(event);
+    if (index != 55 && e->mimeData()->hasFormat(QStringLiteral("application/x-orq-row")))
+      e->acceptProposedAction();
+    return true;
+  }
+  case QEvent::Drop: {
+    auto *e = static_cast<QDropEvent *>(event);
+    const int source = e->mimeData()->data(QStringLiteral("application/x-orq-row")).toInt();
+    e->acceptProposedAction();
+    // The question comes once the drag has ended.
+    QTimer::singleShot(0, this, [this, index, source] {
+      Label13_DragDrop(env_, st_, index, source);
+      showState();
+    });
+    return true;
+  }
+  default:
+    return QWidget::eventFilter(watched, event);
+  }
 }
 
 void Form9::closeEvent(QCloseEvent *event) {

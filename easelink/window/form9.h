@@ -59,6 +59,9 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  // Esc in the name box, the cut-off boxes' Enter, and dragging a row label (or the main window's
+  // project) onto a row label.
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void buildControls();
@@ -70,6 +73,8 @@ private:
   void showState();
   void ShowRows();
   void markChanged();
+  // The drag source's index: 55 for the main window's project, the row for a row label, else -1.
+  int dragIndex(QObject *o) const;
 
   StartModes &modes_;
   Form1Core &core_;

@@ -1,6 +1,8 @@
 #include "easelink/window/form9.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,6 +83,24 @@ TEST_F(Form9Window, ReturnBringsTheMainWindowBackWithTheWholePath) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(ended, 0);
   EXPECT_EQ(fx.t.Tag, root + "a.LLA");
+}
+
+TEST_F(Form9Window, TypedCutOffAndEscapeInTheNameBox) {
+  QPointer<Form9> w = open();
+  ASSERT_FALSE(w.isNull());
+  auto *combo = w->controls().get<QComboBox>(QStringLiteral("Combo1"), 1);
+  combo->lineEdit()->setText(QStringLiteral("1000"));
+  emit combo->lineEdit()->returnPressed();
+  EXPECT_EQ(combo->currentText(), QStringLiteral(" 1000 Hz"));
+  EXPECT_FALSE(w->state().LampGreen);
+  EXPECT_TRUE(w->controls().get<QPushButton>(QStringLiteral("Command22"), 1)->isEnabled());
+
+  auto *name = w->controls().get<QLineEdit>(QStringLiteral("Text1"));
+  name->setText(QStringLiteral("Other"));
+  QKeyEvent esc(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(name, &esc);
+  EXPECT_EQ(name->text(), QStringLiteral("Something"));
+  w->close();
 }
 
 TEST_F(Form9Window, FolderWithoutOutlineClosesAndLeavesTheEaseMode) {
