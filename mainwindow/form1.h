@@ -108,6 +108,8 @@ public:
   void ShowTable();
 
   Form1Core &core() { return core_; }
+  // The main window back after the EASE window closed: visible, its timer, tab strip, drawing and fit.
+  void ReturnFromEase();
   ModelLists &modelLists() { return lists_; }
   // True when the start-up ended the program (the model files could not be made).
   bool startAborted() const { return startAborted_; }

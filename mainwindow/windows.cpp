@@ -18,6 +18,7 @@ ApplicationWindows::ApplicationWindows(Application &app) : app_(app) {
     return saveArrayPictures(picture2, picture3);
   };
   app_.windows.ShowPolar = [this] { showPolar(); };
+  app_.windows.ShowEase = [this] { showEase(); };
   form1_ = std::make_unique<Form1>(app_);
 }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "easelink/window/form9.h"
 #include "mainwindow/core/application.h"
 #include "mainwindow/form10.h"
 #include "mainwindow/form6.h"
@@ -40,6 +41,10 @@ public:
   // The polar diagram window while it is open, null otherwise.
   Form3 *polarWindow() const { return polar_; }
   void showPolar();
+  // The EASE window while it is open, null otherwise.
+  Form9 *easeWindow() const { return ease_; }
+  // A fresh EASE window: every opening runs its whole load.
+  void showEase();
 
 private:
   Application &app_;
@@ -49,6 +54,7 @@ private:
   std::unique_ptr<Form10> gallery_;
   QPointer<Form4> array_;
   QPointer<Form3> polar_;
+  QPointer<Form9> ease_;
 };
 
 } // namespace orq

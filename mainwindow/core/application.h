@@ -36,6 +36,7 @@ struct WindowLinks {
   // loading the window when it is not open and unloading it after; "" on success, else the reason.
   std::function<std::string(const std::string &picture2, const std::string &picture3)> SaveArrayPictures;
   std::function<void()> ShowPolar; // the polar diagram window, without waiting for it
+  std::function<void()> ShowEase; // the EASE window, which hides the main window while it is open
 };
 
 struct Application {

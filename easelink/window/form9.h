@@ -1,0 +1,109 @@
+// The EASE window: the data sets of the store, the sixteen rows of the shown set, the lamp and
+// "Activate" / "Apply". The commands run in the window's Qt-free core (easelink/form9core.h); the
+// window mirrors its state into the controls and forwards the events.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "easelink/form9core.h"
+#include "engine/engine_state.h"
+#include "engine/state.h"
+#include "ui/controlregistry.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace orq {
+
+// What the EASE window asks of the program around it.
+struct Form9Host {
+  std::function<void()> hideMain;   // hide the main window and stop its cursor timer
+  std::function<void()> showMain;   // the main window back: visible, timer, tab strip, redraw, fit
+  std::function<void()> endProgram; // the program ends (the EASE start mode)
+};
+
+class Form9 : public QWidget {
+public:
+  // modes: the start modes (the window clears ModeEASE); core and engine: the main program's state.
+  Form9(StartModes &modes, Form1Core &core, EngineState &engine, Form9Host host, QWidget *parent = nullptr);
+  ~Form9() override;
+
+  // Runs the load; the window is shown, closes itself again or ends the program.
+  void Form_Load();
+
+  void List1_Click();
+  void CommandAdd_Click();
+  void CommandDel_Click();
+  void CommandRen_Click();
+  void Command9_Click(int Index);
+  void Command7_Click(int Index);
+  void Command22_Click(int Index);
+  void Command2_Click();
+  void Command23_Click();
+  void Check1_Click();
+  void Check2_Click();
+  void Check6_Click();
+  void Timer1_Timer();
+
+  const Form9State &state() const { return st_; }
+  const ControlRegistry &controls() const { return controls_; }
+  QTimer Timer1;
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+  // Esc in the name box, the cut-off boxes' Enter, and dragging a row label (or the main window's
+  // project) onto a row label.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void buildControls();
+  void buildRows();
+  void buildSide();
+  void makeRow(int i);
+  void connectRow(int i);
+  // Mirrors the core's state into the controls, without running their events.
+  void showState();
+  void ShowRows();
+  void markChanged();
+  // The drag source's index: 55 for the main window's project, the row for a row label, else -1.
+  int dragIndex(QObject *o) const;
+
+  StartModes &modes_;
+  Form1Core &core_;
+  Form9Env env_;
+  Form9Host host_;
+  Form9State st_;
+  ControlRegistry controls_;
+  bool ending_ = false;
+
+  QListWidget *List1 = nullptr;
+  QListWidget *List2 = nullptr;
+  QLineEdit *Text1 = nullptr;
+  QLineEdit *Text2 = nullptr;
+  QLabel *Shape1 = nullptr;
+  QLabel *Label1 = nullptr;
+  QLabel *Label3 = nullptr;
+  QPushButton *CommandRen = nullptr;
+  QPushButton *CommandAdd = nullptr;
+  QPushButton *CommandDel = nullptr;
+  QCheckBox *Check2 = nullptr;
+  QCheckBox *Check6 = nullptr;
+  QPushButton *Check1 = nullptr;
+  QGroupBox *Frame5 = nullptr;
+  std::vector<QPushButton *> Command22;
+  std::vector<QPushButton *> Command9;
+  std::vector<QLabel *> Label13;
+  std::vector<QLineEdit *> Text3;
+  std::vector<QComboBox *> Combo1;
+  std::vector<QPushButton *> Command7;
+};
+
+} // namespace orq

@@ -1,0 +1,34 @@
+// The main window's side of the EASE window: coming back when it closes, and opening it.
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include "mainwindow/form1.h"
+#include "mainwindow/windows.h"
+
+namespace orq {
+
+void Form1::ReturnFromEase() {
+  show();
+  Timer1.start();
+  setTabStripVisible(true);
+  Clair();
+  MenuOptimum_Click();
+}
+
+void ApplicationWindows::showEase() {
+  if (ease_ != nullptr) {
+    ease_->close();
+  }
+  Form9Host host;
+  host.hideMain = [this] {
+    form1_->hide();
+    form1_->Timer1.stop();
+  };
+  host.showMain = [this] { form1_->ReturnFromEase(); };
+  // Queued, so that an end asked for during the start-up takes effect once the event loop runs.
+  host.endProgram = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
+  ease_ = new Form9(app_.modes, form1_->core(), app_.engine, std::move(host));
+  ease_->Form_Load();
+}
+
+} // namespace orq

@@ -1,0 +1,117 @@
+#include "easelink/window/form9.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/project_fixture.h"
+#include "engine/projectfile.h"
+
+namespace orq {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The window on an exchange folder named by EASE_HXQ_DIR, with scripted dialogs.
+class Form9Window : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root = (fs::temp_directory_path() / "orq_form9_window" / info->name()).string() + "/";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy_file(ORQ_TEST_DATA "/project/golden.LLA", root + "a.LLA");
+    ASSERT_TRUE(InFile(fx.c, root + "a.LLA"));
+    ::setenv("EASE_HXQ_DIR", (root + "ex").c_str(), 1);
+    modes.ModeEASE = true;
+  }
+  void TearDown() override { ::unsetenv("EASE_HXQ_DIR"); }
+  Form9 *open() {
+    Form9Host host;
+    host.hideMain = [this] { ++hidden; };
+    host.showMain = [this] { ++shown; };
+    host.endProgram = [this] { ++ended; };
+    auto *w = new Form9(modes, fx.c, engine, std::move(host));
+    w->Form_Load();
+    return w;
+  }
+
+  std::string root;
+  testing::Fixture fx;
+  EngineState engine;
+  StartModes modes;
+  int hidden = 0, shown = 0, ended = 0;
+};
+
+TEST_F(Form9Window, OpensOnTheActiveSetAndEndsTheProgramWhenClosed) {
+  QPointer<Form9> w = open();
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(hidden, 1);
+  EXPECT_TRUE(w->isVisible());
+  auto *list = w->controls().get<QListWidget>(QStringLiteral("List1"));
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), QStringLiteral("Something"));
+  EXPECT_TRUE(w->state().LampGreen);
+  EXPECT_EQ(w->controls().get<QLineEdit>(QStringLiteral("Text2"))->text(), QStringLiteral("1"));
+  EXPECT_TRUE(w->controls().get<QLabel>(QStringLiteral("Label13"), 1)->isHidden() == false);
+  EXPECT_TRUE(w->controls().get<QLabel>(QStringLiteral("Label13"), 2)->isHidden());
+  const int narrow = w->width();
+  w->controls().get<QPushButton>(QStringLiteral("Check1"))->click();
+  EXPECT_GT(w->width(), narrow);
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(shown, 0);
+}
+
+TEST_F(Form9Window, ReturnBringsTheMainWindowBackWithTheWholePath) {
+  QPointer<Form9> w = open();
+  ASSERT_FALSE(w.isNull());
+  fx.t.Tag = "a";
+  w->controls().get<QPushButton>(QStringLiteral("Command2"))->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(modes.ModeEASE);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(fx.t.Tag, root + "a.LLA");
+}
+
+TEST_F(Form9Window, TypedCutOffAndEscapeInTheNameBox) {
+  QPointer<Form9> w = open();
+  ASSERT_FALSE(w.isNull());
+  auto *combo = w->controls().get<QComboBox>(QStringLiteral("Combo1"), 1);
+  combo->lineEdit()->setText(QStringLiteral("1000"));
+  emit combo->lineEdit()->returnPressed();
+  EXPECT_EQ(combo->currentText(), QStringLiteral(" 1000 Hz"));
+  EXPECT_FALSE(w->state().LampGreen);
+  EXPECT_TRUE(w->controls().get<QPushButton>(QStringLiteral("Command22"), 1)->isEnabled());
+
+  auto *name = w->controls().get<QLineEdit>(QStringLiteral("Text1"));
+  name->setText(QStringLiteral("Other"));
+  QKeyEvent esc(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(name, &esc);
+  EXPECT_EQ(name->text(), QStringLiteral("Something"));
+  w->close();
+}
+
+TEST_F(Form9Window, FolderWithoutOutlineClosesAndLeavesTheEaseMode) {
+  fs::create_directories(root + "ex");
+  QPointer<Form9> w = open();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.isNull() || !w->isVisible());
+  EXPECT_FALSE(modes.ModeEASE);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(ended, 0);
+}
+
+} // namespace
+} // namespace orq

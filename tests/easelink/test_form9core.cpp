@@ -1,0 +1,272 @@
+#include "easelink/form9core.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "easelink/exchange.h"
+#include "engine/compat.h"
+#include "engine/project_fixture.h"
+#include "engine/projectfile.h"
+
+namespace orq {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kData = ORQ_TEST_DATA "/project/";
+
+// A project folder with three projects (one with blanks in its name) and an exchange folder that
+// does not exist yet.
+class EaseWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root = (fs::temp_directory_path() / "orq_form9_tests" / info->name()).string() + "/";
+    fs::remove_all(root);
+    fs::create_directories(root + "projects");
+    for (const char *name : {"a.LLA", "b.LLA", "hall left.LLA"})
+      fs::copy_file(kData + "golden.LLA", root + "projects/" + name);
+    env.folder = root + "ex/";
+    ASSERT_TRUE(InFile(fx.c, project("a.LLA")));
+  }
+  std::string project(const std::string &name) const { return root + "projects/" + name; }
+  std::string sourceLine(int slot) const { return *ReadSourceLine(env.folder + PluginFileName(slot, false)); }
+  DataSetStore store() const { return *DataSetStore::Load(DataSetStorePath(env.folder)); }
+  void load() {
+    fx.dlg.answers = {MsgAnswer::Yes};
+    ASSERT_EQ(Form_Load(env, st), LoadOutcome::Shown);
+    fx.dlg.messages.clear();
+  }
+
+  std::string root;
+  testing::Fixture fx;
+  EngineState engine;
+  Form9Env env{fx.c, engine, ""};
+  Form9State st;
+};
+
+TEST_F(EaseWindowTest, FirstStartCreatesTheFolderOrEndsTheProgram) {
+  fx.dlg.answers = {MsgAnswer::No};
+  EXPECT_EQ(Form_Load(env, st), LoadOutcome::EndProgram);
+  ASSERT_EQ(fx.dlg.messages.size(), 1U);
+  EXPECT_EQ(fx.dlg.messages[0].text, root + "ex does not exist! Do you want to create it?");
+  EXPECT_FALSE(fs::exists(root + "ex"));
+
+  load();
+  for (int slot = 0; slot <= 15; ++slot) {
+    EXPECT_EQ(sourceLine(slot), project("a.LLA")) << slot;
+    EXPECT_EQ(st.SlotPaths[static_cast<std::size_t>(slot)], project("a.LLA"));
+    if (slot > 0)
+      EXPECT_TRUE(fs::exists(env.folder + PluginFileName(slot, true)));
+  }
+  EXPECT_EQ(st.List1, std::vector<std::string>{"Something"});
+  EXPECT_EQ(st.ArrayCount, 1);
+  EXPECT_EQ(st.Text2, "1");
+  EXPECT_TRUE(st.LampGreen);
+  EXPECT_FALSE(st.DelEnabled);
+  Timer1_Timer(env, st);
+  EXPECT_EQ(st.Label1, "Something");
+  EXPECT_FALSE(st.AddEnabled);
+}
+
+TEST_F(EaseWindowTest, FolderWithoutOutlineFailsSilently) {
+  fs::create_directories(env.folder);
+  EXPECT_EQ(Form_Load(env, st), LoadOutcome::Failed);
+  EXPECT_TRUE(fx.dlg.messages.empty());
+}
+
+TEST_F(EaseWindowTest, PathWithBlanksKeepsTheLampGreen) {
+  ASSERT_TRUE(InFile(fx.c, project("hall left.LLA")));
+  load();
+  EXPECT_EQ(sourceLine(1), project("hall left.LLA"));
+  EXPECT_TRUE(st.LampGreen);
+  // A data file naming another project turns the lamp red; a missing one is reported.
+  ASSERT_TRUE(InFile(fx.c, project("b.LLA")));
+  ASSERT_TRUE(FasEase(fx.p, engine, fx.t.Tag, "/tmp", 1, RowOf(st, 1), env.folder));
+  ActCtrl(env, st);
+  EXPECT_FALSE(st.LampGreen);
+  st.LampGreen = true;
+  fs::remove(env.folder + PluginFileName(1, false));
+  ActCtrl(env, st);
+  EXPECT_TRUE(st.LampGreen);
+  ASSERT_EQ(fx.dlg.messages.size(), 1U);
+  EXPECT_NE(fx.dlg.messages[0].text.find("corrupted"), std::string::npos);
+}
+
+TEST_F(EaseWindowTest, MovedProjectsAreFoundOrGreyed) {
+  load();
+  std::array<SetRow, kSetRows> rows;
+  rows.fill({project("a.LLA"), "0", 0});
+  rows[1].Path = root + "elsewhere/b.LLA"; // moved into the project folder: found there
+  rows[2].Path = root + "elsewhere/lost.LLA";
+  ASSERT_TRUE(StoreActivation(DataSetStorePath(env.folder), 0, rows, 2, 1, true));
+  fx.f.ViaSource = root + "projects/";
+  ReloadSetList(env, st);
+  EXPECT_EQ(st.SlotPaths[1], project("b.LLA"));
+  EXPECT_FALSE(st.Grey[1]);
+  EXPECT_TRUE(st.Grey[2]);
+  EXPECT_FALSE(st.ActivateEnabled);
+  EXPECT_TRUE(st.Check1);
+  ASSERT_EQ(fx.dlg.messages.size(), 1U);
+  EXPECT_EQ(fx.dlg.messages[0].title, root + "projects/  /ZARN");
+  // The store keeps what it held.
+  EXPECT_EQ(ReadSlotRecord(store().Text(SlotRecordNumber(0, 1))).Path, root + "elsewhere/b.LLA");
+}
+
+TEST_F(EaseWindowTest, BoxesCommitTheirValues) {
+  EXPECT_EQ(CommitGain("7"), "-7");
+  EXPECT_EQ(CommitGain("-3.5"), "-3.5");
+  EXPECT_EQ(CommitGain("abc"), "abc");
+  struct Typed {
+    const char *text;
+    const char *entry;
+  };
+  const std::vector<std::string> entries = CutOffEntries();
+  ASSERT_EQ(entries.size(), 24U);
+  for (const Typed &t : {Typed{"1000", " 1000 Hz"}, Typed{"100", " 100 Hz"}, Typed{"999", "None"},
+                         Typed{"12500", " 12500 Hz"}, Typed{"", "None"}})
+    EXPECT_EQ(entries[static_cast<std::size_t>(CutOffFromTyped(t.text))], t.entry) << t.text;
+
+  load();
+  st.Text2 = "20";
+  Text2_Change(env, st);
+  EXPECT_EQ(st.Text2, "15");
+  EXPECT_TRUE(st.ApplyEnabled);
+  for (const char *typed : {"0", "-3"}) {
+    st.Text2 = typed;
+    Text2_Enter(env, st);
+    EXPECT_EQ(st.ArrayCount, 1) << typed;
+    EXPECT_EQ(store().Integer(CountRecord(0)), 1);
+  }
+  st.Text2 = "0";
+  Command22_Click(env, st, 1);
+  EXPECT_EQ(st.ArrayCount, 1);
+  st.Text2 = "x";
+  st.ArrayCount = 4;
+  Command22_Click(env, st, 1);
+  EXPECT_EQ(st.ArrayCount, 4);
+  EXPECT_EQ(st.Text2, "4");
+}
+
+TEST_F(EaseWindowTest, ApplyKeepsTheActiveSetAndActivateMovesIt) {
+  load();
+  st.Text1 = "Second";
+  CommandAdd_Click(env, st);
+  ASSERT_EQ(st.List1, (std::vector<std::string>{"Something", "Second"}));
+  EXPECT_EQ(st.ListIndex, 1);
+  EXPECT_TRUE(st.DelEnabled);
+
+  ASSERT_TRUE(InFile(fx.c, project("b.LLA")));
+  Command9_Click(env, st, 2);
+  EXPECT_EQ(st.SlotPaths[2], project("b.LLA"));
+  st.Text3[2] = "-6";
+  st.Text2 = "3";
+  Command22_Click(env, st, 1);
+  EXPECT_EQ(store().Integer(1), 1);
+  EXPECT_EQ(store().Text(SlotRecordNumber(1, 2)), project("b.LLA") + " |-6 | 0");
+  EXPECT_EQ(sourceLine(2), project("b.LLA"));
+  EXPECT_EQ(fx.f.ViaFichierLLA, project("b.LLA")); // the project loaded before comes back
+
+  Command22_Click(env, st, 0);
+  EXPECT_EQ(store().Integer(1), 2);
+  EXPECT_FALSE(st.DelEnabled);
+  Timer1_Timer(env, st);
+  EXPECT_EQ(st.Label1, "Second");
+}
+
+TEST_F(EaseWindowTest, RowDraggedOntoAnotherTakesItsValues) {
+  load();
+  st.SlotPaths[3] = project("b.LLA");
+  st.Label13[3] = "b";
+  st.Label13Tip[3] = project("b.LLA");
+  st.Text3[3] = "-4";
+  st.Combo1[3] = 7;
+  Label13_DragDrop(env, st, 3, 3);
+  EXPECT_TRUE(fx.dlg.messages.empty());
+  fx.dlg.answers = {MsgAnswer::No};
+  Label13_DragDrop(env, st, 5, 3);
+  EXPECT_NE(st.SlotPaths[5], project("b.LLA"));
+  Label13_DragDrop(env, st, 5, 3);
+  EXPECT_EQ(st.SlotPaths[5], project("b.LLA"));
+  EXPECT_EQ(store().Text(SlotRecordNumber(0, 5)), project("b.LLA") + " |-4 | 7");
+  EXPECT_EQ(st.SlotPaths[3], project("b.LLA"));
+}
+
+TEST_F(EaseWindowTest, NamesThatWouldSplitTheirRecordAreRefused) {
+  load();
+  const std::string before = *ReadFileBytes(DataSetStorePath(env.folder));
+  st.Text1 = "A=B";
+  CommandRen_Click(env, st);
+  CommandAdd_Click(env, st);
+  EXPECT_EQ(fx.dlg.messages.size(), 2U);
+  EXPECT_EQ(st.Text1, "A=B");
+  EXPECT_EQ(*ReadFileBytes(DataSetStorePath(env.folder)), before);
+}
+
+TEST_F(EaseWindowTest, ReturnKeepsTheWholePathForTheNextWrite) {
+  load();
+  Command2_Click(env);
+  EXPECT_EQ(fx.t.Tag, project("a.LLA"));
+  ASSERT_TRUE(FasEase(fx.p, engine, fx.t.Tag, "/tmp", 4, RowOf(st, 4), env.folder));
+  EXPECT_EQ(sourceLine(4), project("a.LLA"));
+}
+
+TEST_F(EaseWindowTest, ReadOnlyDataFileStopsActivationAndKeepsTheActiveSet) {
+  load();
+  st.Text1 = "Second";
+  CommandAdd_Click(env, st);
+  const std::string locked = env.folder + PluginFileName(7, false);
+  fs::permissions(locked, fs::perms::owner_read);
+  Command22_Click(env, st, 0);
+  fs::permissions(locked, fs::perms::owner_all);
+  ASSERT_EQ(fx.dlg.messages.size(), 1U);
+  EXPECT_NE(fx.dlg.messages[0].text.find(locked), std::string::npos) << fx.dlg.messages[0].text;
+  EXPECT_EQ(store().Integer(1), 1);
+  EXPECT_FALSE(st.LampGreen);
+  EXPECT_EQ(fx.f.ViaFichierLLA, project("a.LLA"));
+}
+
+} // namespace
+} // namespace orq
+
+namespace orq {
+namespace {
+
+TEST_F(EaseWindowTest, MissingProjectsInUseAreSkippedAndListedOnce) {
+  load();
+  st.ArrayCount = 3;
+  st.Text2 = "3";
+  st.SlotPaths[2] = root + "gone.LLA";
+  st.SlotPaths[9] = root + "gone too.LLA";
+  const std::string before = *ReadFileBytes(env.folder + PluginFileName(2, false));
+  Command22_Click(env, st, 1);
+  // One message lists the skipped rows; the selection afterwards greys the missing row as ever.
+  ASSERT_EQ(fx.dlg.messages.size(), 2U);
+  EXPECT_NE(fx.dlg.messages[0].text.find("not found: 2."), std::string::npos) << fx.dlg.messages[0].text;
+  EXPECT_TRUE(st.Grey[2]);
+  EXPECT_EQ(*ReadFileBytes(env.folder + PluginFileName(2, false)), before);
+  EXPECT_EQ(ReadSlotRecord(store().Text(SlotRecordNumber(0, 9))).Path, root + "gone too.LLA");
+
+  // An active set past the list shows no name.
+  st.ActiveSet = 5;
+  Timer1_Timer(env, st);
+  EXPECT_EQ(st.Label1, "");
+}
+
+} // namespace
+} // namespace orq
+
+namespace orq {
+namespace {
+
+TEST_F(EaseWindowTest, BrowseLoadsTheChosenProject) {
+  load();
+  fx.dlg.files = {project("b.LLA")};
+  Command23_Click(env, st);
+  EXPECT_EQ(fx.f.ViaFichierLLA, project("b.LLA"));
+  EXPECT_EQ(st.Label3, "b");
+}
+
+} // namespace
+} // namespace orq
