@@ -287,6 +287,25 @@ void Canvas::drawCircle(double x, double y, double radius, Colour c, std::option
   }
 }
 
+void Canvas::drawPolygon(const std::vector<PolygonPoint> &points, Colour fill) {
+  QPolygonF poly;
+  for (const PolygonPoint &q : points) {
+    const double x = ToPixelX(q.x);
+    const double y = ToPixelY(q.y);
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+      return;
+    }
+    // Pixel centres, as the lines are drawn; far points are held well outside the image.
+    poly << QPointF(std::clamp(x, -1.0e6, 1.0e6) + 0.5, std::clamp(y, -1.0e6, 1.0e6) + 0.5);
+  }
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setClipRect(image_.rect());
+  p.setPen(Qt::NoPen);
+  p.setBrush(ToQColor(fill));
+  p.drawPolygon(poly);
+}
+
 void Canvas::clear() {
   image_.fill(ToQColor(BackColor));
   if (!picture_.isNull()) {

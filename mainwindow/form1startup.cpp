@@ -305,7 +305,12 @@ void Form1::MenuContinue_Click() {
     Option6_Click(*option);
   }
   ShowTable();
-  // 11. The EASE window and the room view do not exist yet: say so and stay in the main window.
+  // 11. The room view takes the place of the main window in the three-dimensional mode.
+  if (app_.modes.Mode3D && app_.windows.ShowRoomView) {
+    app_.windows.ShowRoomView();
+    return;
+  }
+  // The EASE window does not exist yet: say so and stay in the main window.
   if (const std::string message = ModeNotAvailableMessage(app_.modes); !message.empty()) {
     show();
     core_.dlg.MsgBox(message, MsgButtons::OK, MsgIcon::Information);

@@ -13,6 +13,7 @@
 namespace orq {
 
 class Form1;
+class Form8;
 
 class ApplicationWindows {
 public:
@@ -31,6 +32,12 @@ public:
   // The room view's picture gallery, made on first use; it lives for the run.
   Form10 &gallery();
   void showGallery();
+  // The room view, made on first use; showing it unloads and loads it afresh.
+  Form8 &roomView();
+  void showRoomView();
+  // A termination request in the three-dimensional mode: the room view's scene goes to its backup
+  // file, with nothing asked. False when the request is not the room view's to handle.
+  bool endRoomView();
 
 private:
   Application &app_;
@@ -38,6 +45,7 @@ private:
   QPointer<frmAbout> about_;
   QPointer<Form6> folders_;
   std::unique_ptr<Form10> gallery_;
+  std::unique_ptr<Form8> room_;
 };
 
 } // namespace orq

@@ -11,6 +11,7 @@
 #include "engine/state.h"
 #include "engine/tablemodel.h"
 #include "engine/units.h"
+#include "room3d/core/scene.h"
 
 namespace orq {
 
@@ -30,6 +31,8 @@ struct WindowLinks {
   std::function<void()> ShowAbout;   // the About box over the main window
   std::function<void()> ShowFolders; // the Folders window, without waiting for it
   std::function<void()> ShowGallery; // the room view's picture gallery, without waiting for it
+  // The room view, loaded afresh.
+  std::function<void()> ShowRoomView;
 };
 
 struct Application {
@@ -49,6 +52,8 @@ struct Application {
   // The per-user settings store; none in tests that need no settings.
   SettingsStore *settings = nullptr;
   WindowLinks windows;
+  // The room scene of the room view; it outlives the window.
+  Scene scene;
 };
 
 } // namespace orq
