@@ -69,7 +69,8 @@ public:
   void Combo5_Click();
   void Combo2_Click();
 
-  // The whole redraw.
+  // The whole redraw. Redraws asked for within one pass of the event loop (a slider dragged, a
+  // preset setting both angles) draw once, when the pass ends.
   void DessinTotale();
 
   // Tool bar and small commands.
@@ -89,6 +90,8 @@ public:
   // The reference-point marker over the picture, made on first use.
   QLabel *Image1();
   QTimer Timer1;
+  // How many whole redraws the window has drawn.
+  long drawsDone() const { return drawsDone_; }
 
 protected:
   void closeEvent(QCloseEvent *event) override;
@@ -104,6 +107,8 @@ private:
   void setScroll(const char *name, int value);
   SceneDrawOptions drawOptions() const;
   void placeMarkers();
+  void drawScene();
+  void drawAxes();
 
   Application &app_;
   Form1Core &core_;
@@ -120,6 +125,9 @@ private:
   QLabel *image1_ = nullptr;
   bool loaded_ = false;
   bool ending_ = false;
+  bool redrawPending_ = false;
+  bool axesOnTop_ = false;
+  long drawsDone_ = 0;
 };
 
 } // namespace orq

@@ -154,10 +154,18 @@ void Form8::RenouvelerVue() {
   ctl<QLabel>("Label1", 0)->setText(q(ZoomText(Par.Zoom)));
   ctl<QLabel>("Label1", 1)->setText(q(AzimuthText(Par.Azimuth)));
   ctl<QLabel>("Label1", 2)->setText(q(ElevationText(Par.Elevation)));
-  Canvas &pic = picture1().canvas();
-  RoomPicture picture(pic, app_.scene.Par, cache_);
+  // The axes go over the scene: over the redraw still to come, or over the picture as it is.
+  if (redrawPending_) {
+    axesOnTop_ = true;
+    return;
+  }
+  drawAxes();
+}
+
+void Form8::drawAxes() {
+  RoomPicture picture(picture1().canvas(), app_.scene.Par, cache_);
   for (int axe = 0; axe <= 3; ++axe) {
-    DessinAxe3d(axe, Par, picture);
+    DessinAxe3d(axe, app_.scene.Par, picture);
   }
   picture1().update();
 }
@@ -227,9 +235,23 @@ void Form8::placeMarkers() {
 }
 
 void Form8::DessinTotale() {
-  if (!loaded_) {
+  if (!loaded_ || redrawPending_) {
     return;
   }
+  redrawPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        redrawPending_ = false;
+        if (loaded_) {
+          drawScene();
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+void Form8::drawScene() {
+  ++drawsDone_;
   CanvasWidget &widget = picture1();
   widget.raise();
   for (QRadioButton *b : option3_) {
@@ -246,6 +268,10 @@ void Form8::DessinTotale() {
   }
   ctl<CanvasWidget>("Picture2")->canvas().Cls();
   ctl<CanvasWidget>("Picture2")->update();
+  if (axesOnTop_) {
+    axesOnTop_ = false;
+    drawAxes();
+  }
   widget.update();
 }
 
@@ -269,9 +295,8 @@ bool Form8::eventFilter(QObject *watched, QEvent *event) {
       Picture1_MouseMove(e->buttons(), e->position().x(), e->position().y());
     } else if (event->type() == QEvent::MouseButtonRelease) {
       Picture1_MouseUp();
-    } else if (event->type() == QEvent::Resize && loaded_) {
-      QMetaObject::invokeMethod(
-          this, [this] { DessinTotale(); }, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::Resize) {
+      DessinTotale();
     }
   }
   return QMainWindow::eventFilter(watched, event);

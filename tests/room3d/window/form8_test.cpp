@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -64,9 +65,11 @@ TEST_F(RoomWindow, ThreeDimensionalStartConvertsThenCloseKeepsTheSceneForTheNext
     EXPECT_EQ(run.app.scene.EmePresent[0], -1);
     EXPECT_EQ(run.app.scene.Par.Band, 11);
     EXPECT_EQ(run.app.scene.Par.Carefulness, 1);
+    QCoreApplication::processEvents();
     room.grab().save(QString::fromUtf8(ORQ_TEST_OUTPUT) + QStringLiteral("/orq-room-widget.png"));
     // Close in the three-dimensional mode writes the backup scene and ends.
     run.app.scene.Par.Azimuth = 120;
+    run.app.scene.Par.Band = 3;
     room.Command14_Click();
     ASSERT_TRUE(std::filesystem::exists(exe() + kInsuranceName));
     EXPECT_TRUE(run.dialogs.messages.empty());
@@ -76,6 +79,33 @@ TEST_F(RoomWindow, ThreeDimensionalStartConvertsThenCloseKeepsTheSceneForTheNext
   EXPECT_EQ(again.app.scene.EmePresent[0], -1);
   EXPECT_EQ(again.app.scene.Par.Azimuth, 120);
   EXPECT_EQ(again.room().controls().get<QScrollBar>("HScroll2")->value(), 240);
+  EXPECT_EQ(again.app.scene.Par.Band, 3);
+  EXPECT_EQ(again.room().controls().get<QComboBox>("Combo5")->currentText(), QStringLiteral(" 160 Hz"));
+}
+
+TEST_F(RoomWindow, OutsideTheThreeDimensionalModeClosingGivesTheMainWindowBack) {
+  RoomStart run(exe(), cwd.path().toStdString());
+  run.app.modes.Mode3D = false;
+  run.windows->showRoomView();
+  EXPECT_FALSE(run.windows->form1().isVisible());
+  run.room().Command14_Click();
+  EXPECT_FALSE(run.room().isVisible());
+  EXPECT_TRUE(run.windows->form1().isVisible());
+  EXPECT_FALSE(std::filesystem::exists(exe() + kInsuranceName));
+}
+
+TEST_F(RoomWindow, ChangesWithinOnePassDrawOnce) {
+  RoomStart run(exe(), cwd.path().toStdString());
+  Form8 &room = run.room();
+  QCoreApplication::processEvents();
+  const long before = room.drawsDone();
+  room.Command2_Click(3); // both angles
+  room.controls().get<QScrollBar>("VScroll22")->setValue(12000);
+  room.controls().get<QScrollBar>("VScroll22")->setValue(14000);
+  EXPECT_EQ(room.drawsDone(), before);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(room.drawsDone(), before + 1);
+  EXPECT_EQ(run.app.scene.Par.Zoom, 1400);
 }
 
 TEST_F(RoomWindow, PresetsSlidersAndPanningMoveTheView) {
