@@ -32,9 +32,6 @@ QString q(const std::string &s) { return QString::fromStdString(s); }
 Form8::Form8(Application &app, Form1Core &core, RoomWindowLinks links, QWidget *parent)
     : QMainWindow(parent), app_(app), core_(core), links_(std::move(links)) {
   setObjectName(QStringLiteral("Form8"));
-  // A new room window starts without areas.
-  app_.scene.Tapi.fill(TapiRecord{});
-  app_.scene.TapiPresent.fill(0);
   buildDesign();
   buildMenus();
   connectControls();
@@ -47,6 +44,12 @@ Form8::~Form8() = default;
 CanvasWidget &Form8::picture1() const { return *ctl<CanvasWidget>("Picture1"); }
 
 void Form8::Form_Load() {
+  // A window loaded afresh starts without areas, selection or tool button of its own.
+  app_.scene.Tapi.fill(TapiRecord{});
+  app_.scene.TapiPresent.fill(0);
+  sel_ = RoomSelection{};
+  drawState_ = SceneDrawState{};
+  LastToolButton.reset();
   // 2. Caption, the loudspeaker style and the carefulness.
   setWindowTitle(QStringLiteral("ORQ (3d)"));
   ctl<QComboBox>("Combo1")->setCurrentIndex(1);
