@@ -16,7 +16,10 @@ struct CommandRoom : testing::Fixture {
   testing::Room room;
   std::string dir;
   CommandRoom() {
-    dir = testing::TempPath("commands") + "/";
+    // One folder per test: the tests of this file may run at the same time.
+    dir =
+        testing::TempPath(std::string("commands-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+        "/";
     fs::remove_all(dir);
     fs::create_directories(dir);
     f.ViaExe = dir;
