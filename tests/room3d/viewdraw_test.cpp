@@ -3,6 +3,7 @@
 #include <string>
 
 #include "canvas/recordingcanvas.h"
+#include "room3d/core/form8layout.h"
 #include "room3d/core/scenedraw.h"
 #include "room3d/core/viewcontrol.h"
 #include "room_fixture.h"
@@ -233,6 +234,34 @@ TEST(SceneDrawing, RedrawReplacesAnUnusableZoomAndAxisLength) {
   EXPECT_EQ(room.s.Par.LongAxes, 1000);
   EXPECT_EQ(p.pic.calls.front(), "Cls");
   EXPECT_EQ(st.refMarker, (std::array<std::int32_t, 2>{413, 265}));
+}
+
+} // namespace
+} // namespace orq
+
+namespace orq {
+namespace {
+
+TEST(RoomLayout, PictureIsThreeWideForTwoHighAndFitsTheWindow) {
+  struct Case {
+    int W, H;
+    TwipRect picture;
+  };
+  // A wide window: the height decides; a narrow one: the width does.
+  const Case cases[] = {{30000, 12000, {915, 660, 16537, 11025}}, {12000, 12000, {915, 660, 10470, 6980}}};
+  for (const Case &c : cases) {
+    Form8LayoutInput in;
+    in.W = c.W;
+    in.H = c.H;
+    const Form8LayoutResult r = Form8Layout(in);
+    EXPECT_EQ(r.Picture1, c.picture) << c.W;
+    EXPECT_EQ(r.VScroll2.left, r.Picture1.right());
+    EXPECT_EQ(r.VScroll22.height, r.Picture1.height);
+    EXPECT_EQ(r.Picture2.height, r.Picture1.height + in.scrollSize);
+    EXPECT_EQ(r.Frame12.right(), r.VScroll2.right());
+    EXPECT_EQ(r.HScroll2.top, r.Picture1.bottom());
+    EXPECT_EQ(r.Command14.right(), c.W - in.Marge / 2);
+  }
 }
 
 } // namespace
