@@ -30,8 +30,8 @@ QStyle::StandardPixmap standardPixmap(ControlIcon icon) {
     return QStyle::SP_DialogSaveButton;
   case ControlIcon::Play:
     return QStyle::SP_MediaPlay;
-  case ControlIcon::Details:
-    return QStyle::SP_FileDialogDetailedView;
+  case ControlIcon::ListView:
+    return QStyle::SP_FileDialogListView;
   case ControlIcon::Close:
     return QStyle::SP_DialogCloseButton;
   default:

@@ -110,7 +110,7 @@ void speakerPanel(Builder &b) {
   }
   b.add(K::ToggleButton, "Frame3", "Check3", -1, {120, 4200, 600, 480});
   b.text("Check3", -1, "Move", "To enable to move");
-  b.add(K::Button, "Frame3", "Command13", -1, {780, 4200, 600, 480}, false, I::Details);
+  b.add(K::Button, "Frame3", "Command13", -1, {780, 4200, 600, 480}, false, I::ListView);
   b.text("Command13", -1, "", "Wiev Array");
   b.add(K::Button, "Frame3", "Command23", -1, {1440, 4200, 600, 480}, true);
   b.text("Command23", -1, "Edit Array");

@@ -151,6 +151,8 @@ TEST_F(RoomWindow, ToolBarOpensOnePanelAtATime) {
   EXPECT_FALSE(c.get<QPushButton>("Check1", 3)->isChecked());
   EXPECT_FALSE(c.get<QGroupBox>("Frame4")->isHidden());
   EXPECT_FALSE(c.get<QPushButton>("Command3")->isHidden());
+  QCoreApplication::processEvents();
+  room.grab().save(QString::fromUtf8(ORQ_TEST_OUTPUT) + QStringLiteral("/orq-room-areas-panel.png"));
   c.get<QPushButton>("Command3")->click();
   EXPECT_TRUE(c.get<QGroupBox>("Frame4")->isHidden());
   EXPECT_TRUE(c.get<QPushButton>("Command3")->isHidden());
