@@ -42,6 +42,7 @@ bool HasSceneHeader(const std::string &path) {
 
 std::optional<std::string> OpenScene(RoomContext &r, Dialogs &dlg) {
   Scene &s = r.s;
+  const std::string before = s.ViaFichierLLC;
   s.ViaFichierLLC = ChangeExtension(s.ViaFichierLLC, ".llc");
   FileDialogArgs args;
   args.Path = s.ViaFichierLLC;
@@ -55,17 +56,20 @@ std::optional<std::string> OpenScene(RoomContext &r, Dialogs &dlg) {
   // The reader clears the scene before it looks at the header: a file that is no scene is turned
   // away here, before anything changes.
   if (!FileExists(path)) {
+    s.ViaFichierLLC = before;
     dlg.MsgBox("Файл не найден:\r\n" + path + "==The file was not found:\r\n" + path, MsgButtons::OK,
                MsgIcon::Exclamation);
     return std::nullopt;
   }
   if (!HasSceneHeader(path)) {
+    s.ViaFichierLLC = before;
     dlg.MsgBox(NotSceneMessage(path), MsgButtons::OK, MsgIcon::Exclamation);
     return std::nullopt;
   }
   const SceneReadResult res = InFile3d(r, path);
   ShowRead(dlg, res);
   if (res.outcome != SceneRead::Read) {
+    s.ViaFichierLLC = before;
     return std::nullopt;
   }
   s.ViaFichierLLC = path;

@@ -76,13 +76,13 @@ TEST(SceneCommands, OpenReadsASceneAndTurnsAwayAFileWithoutTheHeader) {
 
   // A file without FF FE: named in a message; scene and target stay.
   { std::ofstream(t.dir + "plain.llc") << "no scene here"; }
-  t.room.s.ViaFichierLLC = scene;
+  t.room.s.ViaFichierLLC = t.dir + "Show.LLC";
   t.dlg.files.push_back(t.dir + "plain.llc");
   EXPECT_FALSE(OpenScene(t.room.r, t.dlg));
   EXPECT_NE(t.dlg.lastMessage().find(t.dir + "plain.llc"), std::string::npos);
   EXPECT_EQ(t.room.s.EmePresent[0], -1);
   EXPECT_EQ(t.room.s.TapiPresent[0], -1);
-  EXPECT_EQ(t.room.s.ViaFichierLLC, scene);
+  EXPECT_EQ(t.room.s.ViaFichierLLC, t.dir + "Show.LLC");
 }
 
 TEST(SceneCommands, ConvertingOntoAnExistingSceneAsksFirst) {
