@@ -9,6 +9,7 @@
 #include "mainwindow/form10.h"
 #include "mainwindow/form6.h"
 #include "mainwindow/frmabout.h"
+#include "views/form4.h"
 
 namespace orq {
 
@@ -38,6 +39,10 @@ public:
   // A termination request in the three-dimensional mode: the room view's scene goes to its backup
   // file, with nothing asked. False when the request is not the room view's to handle.
   bool endRoomView();
+  // The Array window while it is loaded, null otherwise.
+  Form4 *arrayWindow() const { return array_; }
+  void showArray(bool mBoxVisible);
+  std::string saveArrayPictures(const std::string &picture2, const std::string &picture3);
 
 private:
   Application &app_;
@@ -46,6 +51,7 @@ private:
   QPointer<Form6> folders_;
   std::unique_ptr<Form10> gallery_;
   std::unique_ptr<Form8> room_;
+  QPointer<Form4> array_;
 };
 
 } // namespace orq
