@@ -9,6 +9,7 @@
 #include "mainwindow/form10.h"
 #include "mainwindow/form6.h"
 #include "mainwindow/frmabout.h"
+#include "views/form3.h"
 #include "views/form4.h"
 
 namespace orq {
@@ -43,6 +44,9 @@ public:
   Form4 *arrayWindow() const { return array_; }
   void showArray(bool mBoxVisible);
   std::string saveArrayPictures(const std::string &picture2, const std::string &picture3);
+  // The polar diagram window while it is open, null otherwise.
+  Form3 *polarWindow() const { return polar_; }
+  void showPolar();
 
 private:
   Application &app_;
@@ -52,6 +56,7 @@ private:
   std::unique_ptr<Form10> gallery_;
   std::unique_ptr<Form8> room_;
   QPointer<Form4> array_;
+  QPointer<Form3> polar_;
 };
 
 } // namespace orq
