@@ -154,3 +154,48 @@ void BM_InnerLoop_EngineVector(benchmark::State &state) {
 BENCHMARK(BM_InnerLoop_EngineVector);
 
 } // namespace
+
+// The whole redraw of the room picture: 17 arrays of 16 modules in "Grey" over an 826 x 530
+// picture, as the window draws it after every slider step.
+#include <QGuiApplication>
+
+#include "canvas/canvas.h"
+#include "room3d/core/scenedraw.h"
+
+namespace {
+
+void BM_Room_RedrawGrey17Arrays(benchmark::State &state) {
+  static int argc = 1;
+  static char name[] = "bench_room";
+  static char *argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QGuiApplication app(argc, argv);
+  Scene s;
+  RoomSelection sel;
+  NullPainter quiet;
+  RoomContext placing{s, sel, quiet, false};
+  for (int n = 0; n <= kLastEme; ++n) {
+    s.Eme[n] = builtInArray({-1600.0 + 200.0 * n, 300.0 * (n % 3), 1200}, 175 + static_cast<float>(n % 5) * 2);
+    s.EmePresent[n] = -1;
+    Sapr3dEme(s.Eme[n]);
+    EmeDansLespace(placing, n);
+  }
+  s.Par.Zoom = 1000;
+  s.Par.Azimuth = 70;
+  s.Par.Elevation = 50;
+  s.Par.LongAxes = 1000;
+  Canvas pic(826, 530);
+  ProjectionCache cache;
+  SceneDrawState st;
+  SceneDrawOptions o;
+  o.style = SpeakerStyle::Grey;
+  for (auto _ : state) {
+    RoomPicture picture(pic, s.Par, cache);
+    RoomContext r{s, sel, picture, false};
+    DessinTotale(r, picture, o, st);
+    benchmark::DoNotOptimize(pic.Image().constBits());
+  }
+}
+BENCHMARK(BM_Room_RedrawGrey17Arrays)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -287,6 +287,73 @@ void Canvas::drawCircle(double x, double y, double radius, Colour c, std::option
   }
 }
 
+namespace {
+
+// The part of a polygon inside a rectangle (Sutherland-Hodgman), in doubles, so corners far off
+// the image keep the shape of the edges that cross it.
+QPolygonF clipPolygon(const QPolygonF &in, const QRectF &r) {
+  QPolygonF poly = in;
+  for (int edge = 0; edge < 4 && !poly.isEmpty(); ++edge) {
+    auto inside = [&](const QPointF &p) {
+      switch (edge) {
+      case 0:
+        return p.x() >= r.left();
+      case 1:
+        return p.x() <= r.right();
+      case 2:
+        return p.y() >= r.top();
+      default:
+        return p.y() <= r.bottom();
+      }
+    };
+    auto cross = [&](const QPointF &a, const QPointF &b) {
+      const double t = edge < 2 ? ((edge == 0 ? r.left() : r.right()) - a.x()) / (b.x() - a.x())
+                                : ((edge == 2 ? r.top() : r.bottom()) - a.y()) / (b.y() - a.y());
+      return QPointF(a.x() + t * (b.x() - a.x()), a.y() + t * (b.y() - a.y()));
+    };
+    QPolygonF out;
+    for (qsizetype i = 0; i < poly.size(); ++i) {
+      const QPointF &cur = poly[i];
+      const QPointF &prev = poly[(i + poly.size() - 1) % poly.size()];
+      if (inside(cur)) {
+        if (!inside(prev)) {
+          out << cross(prev, cur);
+        }
+        out << cur;
+      } else if (inside(prev)) {
+        out << cross(prev, cur);
+      }
+    }
+    poly = out;
+  }
+  return poly;
+}
+
+} // namespace
+
+void Canvas::drawPolygon(const std::vector<PolygonPoint> &points, Colour fill) {
+  QPolygonF poly;
+  for (const PolygonPoint &q : points) {
+    const double x = ToPixelX(q.x);
+    const double y = ToPixelY(q.y);
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+      return;
+    }
+    // Pixel centres, as the lines are drawn.
+    poly << QPointF(x + 0.5, y + 0.5);
+  }
+  poly = clipPolygon(poly, QRectF(-2, -2, WidthPx() + 4, HeightPx() + 4));
+  if (poly.size() < 3) {
+    return;
+  }
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setClipRect(image_.rect());
+  p.setPen(Qt::NoPen);
+  p.setBrush(ToQColor(fill));
+  p.drawPolygon(poly);
+}
+
 void Canvas::clear() {
   image_.fill(ToQColor(BackColor));
   if (!picture_.isNull()) {

@@ -100,6 +100,12 @@ void PrintLabel(PictureBox &pic, const LabelText &lbl) {
   pic.Print(lbl.Caption, false);
 }
 
+void PictureBox::FilledPolygon(const std::vector<PolygonPoint> &points, Colour fill) {
+  if (points.size() >= 3) {
+    drawPolygon(points, fill);
+  }
+}
+
 void FloodFillArea(PictureBox &target, int x, int y, Colour fillColour, Colour borderColour) {
   target.FloodFill(x, y, fillColour, borderColour);
 }

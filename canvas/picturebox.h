@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/result.h"
 
@@ -113,6 +114,13 @@ public:
   // Clears to the back colour and the background picture; the current position goes to the
   // top left corner of the scale.
   void Cls();
+  // A polygon through the points (user scale) filled with one colour, without an outline, and
+  // clipped to the surface. The current position stays.
+  struct PolygonPoint {
+    double x = 0;
+    double y = 0;
+  };
+  void FilledPolygon(const std::vector<PolygonPoint> &points, Colour fill);
 
   virtual double TextWidth(std::string_view text) const = 0;
   virtual double TextHeight(std::string_view text) const = 0;
@@ -131,6 +139,7 @@ protected:
   virtual void drawCircle(double x, double y, double radius, Colour c, std::optional<double> start,
                           std::optional<double> end, double aspect) = 0;
   virtual void clear() = 0;
+  virtual void drawPolygon(const std::vector<PolygonPoint> &points, Colour fill) = 0;
 
 private:
   int widthPx_;

@@ -49,6 +49,14 @@ void RecordingCanvas::drawLine(double x1, double y1, double x2, double y2, Colou
   record(s);
 }
 
+void RecordingCanvas::drawPolygon(const std::vector<PolygonPoint> &points, Colour fill) {
+  std::string s = "Polygon";
+  for (const PolygonPoint &q : points) {
+    s += " " + num(q.x) + " " + num(q.y) + ",";
+  }
+  record(s + " " + std::to_string(fill));
+}
+
 void RecordingCanvas::drawCircle(double x, double y, double radius, Colour c, std::optional<double> start,
                                  std::optional<double> end, double aspect) {
   std::string s = "Circle " + num(x) + ", " + num(y) + ", " + num(radius) + ", " + std::to_string(c);

@@ -34,6 +34,7 @@ protected:
   void drawCircle(double x, double y, double radius, Colour c, std::optional<double> start, std::optional<double> end,
                   double aspect) override;
   void clear() override;
+  void drawPolygon(const std::vector<PolygonPoint> &points, Colour fill) override;
 
 private:
   void record(std::string s) const;

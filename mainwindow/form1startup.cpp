@@ -305,12 +305,16 @@ void Form1::MenuContinue_Click() {
     Option6_Click(*option);
   }
   ShowTable();
-  // 11. The EASE window instead of the main window in the EASE mode.
+  // 11. The EASE window or the room view takes the place of the main window in its mode.
   if (app_.modes.ModeEASE && app_.windows.ShowEase) {
     app_.windows.ShowEase();
     return;
   }
-  // The room view does not exist yet: say so and stay in the main window.
+  if (app_.modes.Mode3D && app_.windows.ShowRoomView) {
+    app_.windows.ShowRoomView();
+    return;
+  }
+  // A mode whose window is not linked: say so and stay in the main window.
   if (const std::string message = ModeNotAvailableMessage(app_.modes); !message.empty()) {
     show();
     core_.dlg.MsgBox(message, MsgButtons::OK, MsgIcon::Information);

@@ -65,10 +65,15 @@ int main(int argc, char **argv) {
 
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
     auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &form);
-    QObject::connect(notifier, &QSocketNotifier::activated, &form, [&form, notifier] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &form, [&form, &windows, notifier] {
       char c = 0;
       [[maybe_unused]] const auto n = ::read(signalPipe[1], &c, 1);
       notifier->setEnabled(false);
+      // In the three-dimensional mode the room view keeps its scene and the program ends at once.
+      if (windows.endRoomView()) {
+        QCoreApplication::quit();
+        return;
+      }
       form.close();
       QCoreApplication::quit();
     });

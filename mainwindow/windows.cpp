@@ -1,11 +1,13 @@
 #include "mainwindow/windows.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QScrollBar>
 
 #include "engine/projectfile.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/frmabout.h"
+#include "room3d/form8.h"
 
 namespace orq {
 
@@ -13,6 +15,7 @@ ApplicationWindows::ApplicationWindows(Application &app) : app_(app) {
   app_.windows.ShowAbout = [this] { showAbout(); };
   app_.windows.ShowFolders = [this] { showFolders(); };
   app_.windows.ShowGallery = [this] { showGallery(); };
+  app_.windows.ShowRoomView = [this] { showRoomView(); };
   app_.windows.ShowArray = [this](bool mBoxVisible) { showArray(mBoxVisible); };
   app_.windows.SaveArrayPictures = [this](const std::string &picture2, const std::string &picture3) {
     return saveArrayPictures(picture2, picture3);
@@ -25,6 +28,7 @@ ApplicationWindows::ApplicationWindows(Application &app) : app_(app) {
 ApplicationWindows::~ApplicationWindows() {
   app_.windows = WindowLinks{};
   // The About box is a child of the main window and goes with it.
+  room_.reset();
   gallery_.reset();
   delete polar_;
   form1_.reset();
@@ -76,6 +80,42 @@ void ApplicationWindows::showGallery() {
 } // namespace orq
 
 namespace orq {
+
+Form8 &ApplicationWindows::roomView() {
+  if (room_ == nullptr) {
+    RoomWindowLinks links;
+    links.HideMain = [this] {
+      form1_->hide();
+      form1_->Timer1.stop();
+    };
+    links.RestoreMain = [this] {
+      form1_->show();
+      form1_->Clair();
+      form1_->MenuOptimum_Click();
+      form1_->Timer1.start();
+    };
+    links.AddSnapshot = [this](const QImage &picture) { gallery().addd(picture); };
+    links.ShowGallery = [this] { showGallery(); };
+    links.EndProgram = [] { QCoreApplication::quit(); };
+    room_ = std::make_unique<Form8>(app_, form1_->core(), std::move(links));
+  }
+  return *room_;
+}
+
+void ApplicationWindows::showRoomView() {
+  Form8 &room = roomView();
+  room.Form_Unload();
+  room.Form_Load();
+  room.raise();
+}
+
+bool ApplicationWindows::endRoomView() {
+  if (!app_.modes.Mode3D || room_ == nullptr) {
+    return false;
+  }
+  room_->WriteInsuranceNow();
+  return true;
+}
 
 namespace {
 

@@ -10,12 +10,13 @@
 #include "mainwindow/form10.h"
 #include "mainwindow/form6.h"
 #include "mainwindow/frmabout.h"
-#include "views/form4.h"
 #include "views/form3.h"
+#include "views/form4.h"
 
 namespace orq {
 
 class Form1;
+class Form8;
 
 class ApplicationWindows {
 public:
@@ -34,6 +35,12 @@ public:
   // The room view's picture gallery, made on first use; it lives for the run.
   Form10 &gallery();
   void showGallery();
+  // The room view, made on first use; showing it unloads and loads it afresh.
+  Form8 &roomView();
+  void showRoomView();
+  // A termination request in the three-dimensional mode: the room view's scene goes to its backup
+  // file, with nothing asked. False when the request is not the room view's to handle.
+  bool endRoomView();
   // The Array window while it is loaded, null otherwise.
   Form4 *arrayWindow() const { return array_; }
   void showArray(bool mBoxVisible);
@@ -52,6 +59,7 @@ private:
   QPointer<frmAbout> about_;
   QPointer<Form6> folders_;
   std::unique_ptr<Form10> gallery_;
+  std::unique_ptr<Form8> room_;
   QPointer<Form4> array_;
   QPointer<Form3> polar_;
   QPointer<Form9> ease_;

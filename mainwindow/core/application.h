@@ -11,6 +11,7 @@
 #include "engine/state.h"
 #include "engine/tablemodel.h"
 #include "engine/units.h"
+#include "room3d/core/scene.h"
 
 namespace orq {
 
@@ -30,13 +31,15 @@ struct WindowLinks {
   std::function<void()> ShowAbout;   // the About box over the main window
   std::function<void()> ShowFolders; // the Folders window, without waiting for it
   std::function<void()> ShowGallery; // the room view's picture gallery, without waiting for it
+  // The room view, loaded afresh.
+  std::function<void()> ShowRoomView;
   // The Array window, loaded on first use; its "M" box is shown exactly when mBoxVisible.
   std::function<void(bool mBoxVisible)> ShowArray;
   // Saves the Array window's module picture as picture2 and its array picture as picture3 (BMP),
   // loading the window when it is not open and unloading it after; "" on success, else the reason.
   std::function<std::string(const std::string &picture2, const std::string &picture3)> SaveArrayPictures;
   std::function<void()> ShowPolar; // the polar diagram window, without waiting for it
-  std::function<void()> ShowEase; // the EASE window, which hides the main window while it is open
+  std::function<void()> ShowEase;  // the EASE window, which hides the main window while it is open
 };
 
 struct Application {
@@ -56,6 +59,8 @@ struct Application {
   // The per-user settings store; none in tests that need no settings.
   SettingsStore *settings = nullptr;
   WindowLinks windows;
+  // The room scene of the room view; it outlives the window.
+  Scene scene;
 };
 
 } // namespace orq

@@ -223,3 +223,25 @@ TEST(CanvasResize, KeepsWhatIsDrawnAndFillsTheRestWithTheBackColour) {
 
 } // namespace
 } // namespace orq
+
+namespace orq {
+namespace {
+
+TEST(CanvasPolygon, AFarCornerKeepsTheEdgesThatCrossThePicture) {
+  // The corner (2e9, 1e9) lies far off; the edges towards it rise by half a pixel a pixel.
+  Canvas c(100, 100);
+  c.BackColor = kWhite;
+  c.Cls();
+  const Colour grey = RGB(128, 128, 128);
+  c.FilledPolygon({{10, 10}, {60, 10}, {2.0e9, 1.0e9}, {10, 60}}, grey);
+  EXPECT_EQ(c.Point(90, 35), grey);   // below the right edge (y = 25 there)
+  EXPECT_EQ(c.Point(90, 20), kWhite); // above it
+  EXPECT_EQ(c.Point(30, 30), grey);
+  EXPECT_EQ(c.Point(5, 5), kWhite);
+  // Fewer than three points draw nothing.
+  c.FilledPolygon({{0, 0}, {99, 99}}, grey);
+  EXPECT_EQ(c.Point(5, 5), kWhite);
+}
+
+} // namespace
+} // namespace orq

@@ -1,0 +1,133 @@
+// The room window: the scene in a picture seen from any direction, its tool bar, view controls and
+// panels. The scene, its drawing and its commands run headless in the room core; the methods here
+// call them and show the result.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/tablemodel.h"
+#include "mainwindow/core/application.h"
+#include "room3d/core/projection.h"
+#include "room3d/core/scene.h"
+#include "room3d/core/scenedraw.h"
+#include "room3d/core/viewcontrol.h"
+#include "ui/controlregistry.h"
+
+class QRadioButton;
+class QLabel;
+
+namespace orq {
+
+class CanvasWidget;
+
+// What the room window asks of the rest of the program.
+struct RoomWindowLinks {
+  std::function<void()> HideMain;    // the main window hidden, its cursor timer stopped
+  std::function<void()> RestoreMain; // the main window shown, refreshed and fitted, its timer on
+  std::function<void(const QImage &)> AddSnapshot;
+  std::function<void()> ShowGallery;
+  std::function<void()> EndProgram;
+};
+
+class Form8 : public QMainWindow {
+public:
+  Form8(Application &app, Form1Core &core, RoomWindowLinks links, QWidget *parent = nullptr);
+  ~Form8() override;
+
+  // Load: tool bar, lists, layout, the main window hidden, the start view and the start scene.
+  void Form_Load();
+  // Unload: outside the three-dimensional mode the main window comes back.
+  void Form_Unload();
+
+  // Scene commands: Open, Save as, Save, Close.
+  void Command7_Click();
+  void Command20_Click();
+  void MenuSave_Click();
+  void Command14_Click();
+  // The termination request of the three-dimensional mode: the scene goes to the backup file,
+  // without any question. False when the write failed (said on standard error).
+  bool WriteInsuranceNow();
+
+  // View: presets, scroll bars, "0", panning.
+  void Command2_Click(int Index);
+  void HScroll2_Change();
+  void VScroll2_Change();
+  void VScroll22_Change();
+  void Command1_Click();
+  void Picture1_MouseMove(Qt::MouseButtons buttons, double X, double Y);
+  void Picture1_MouseUp();
+  void RenouvelerVue();
+  void DessinVert3D();
+  void Par2Scroll();
+  void Combo5_Click();
+  void Combo2_Click();
+
+  // The whole redraw. Redraws asked for within one pass of the event loop (a slider dragged, a
+  // preset setting both angles) draw once, when the pass ends.
+  void DessinTotale();
+
+  // Tool bar and small commands.
+  void Check1_Click(int Index);
+  void Command3_Click();
+  void Timer1_Timer();
+  void Command4_Click();
+  void Command8_Click();
+  void MenuCopy_Click();
+
+  Scene &scene() { return app_.scene; }
+  RoomSelection &selection() { return sel_; }
+  const ControlRegistry &controls() const { return controls_; }
+  CanvasWidget &picture1() const;
+  // The array markers over the picture, made on first use.
+  QRadioButton *Option3(int n);
+  // The reference-point marker over the picture, made on first use.
+  QLabel *Image1();
+  QTimer Timer1;
+  // How many whole redraws the window has drawn.
+  long drawsDone() const { return drawsDone_; }
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  template <class T> T *ctl(const char *name, int index = -1) const { return controls_.get<T>(name, index); }
+  void buildDesign();
+  void buildMenus();
+  void connectControls();
+  void Layout(int W, int H);
+  void applyTexts();
+  void setScroll(const char *name, int value);
+  SceneDrawOptions drawOptions() const;
+  void placeMarkers();
+  void drawScene();
+  void drawAxes();
+
+  Application &app_;
+  Form1Core &core_;
+  RoomWindowLinks links_;
+  RoomSelection sel_;
+  ControlRegistry controls_;
+  QWidget *client_ = nullptr;
+  ProjectionCache cache_;
+  SceneDrawState drawState_;
+  PanDrag pan_;
+  std::set<std::string> converted_;
+  std::optional<int> LastToolButton;
+  std::vector<QRadioButton *> option3_;
+  QLabel *image1_ = nullptr;
+  bool loaded_ = false;
+  bool ending_ = false;
+  bool redrawPending_ = false;
+  bool axesOnTop_ = false;
+  long drawsDone_ = 0;
+};
+
+} // namespace orq

@@ -1,0 +1,145 @@
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "project_fixture.h"
+#include "room3d/core/scenecommands.h"
+#include "room3d/core/scenefile.h"
+#include "room_fixture.h"
+
+namespace orq {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandRoom : testing::Fixture {
+  testing::Room room;
+  std::string dir;
+  CommandRoom() {
+    // One folder per test: the tests of this file may run at the same time.
+    dir =
+        testing::TempPath(std::string("commands-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+        "/";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    f.ViaExe = dir;
+    f.ViaSource = dir;
+    f.Fichier = "show.LLA";
+    f.ViaFichierLLA = dir + "show.LLA";
+    fs::copy_file(std::string(ORQ_TEST_DATA) + "/project/golden.LLA", f.ViaFichierLLA);
+  }
+  // A scene of one array and one area written to name.
+  std::string writeScene(const std::string &name) {
+    room.placeArray(0, testing::BoxArray(3, 2, {0, 0, 500}));
+    room.placeArea(0, testing::FlatArea(500, 2000, 1000));
+    EXPECT_TRUE(OutFile3d(room.s, dir + name));
+    return dir + name;
+  }
+};
+
+TEST(SceneCommands, SaveAsWritesTheChosenNameWithTheSceneExtension) {
+  CommandRoom t;
+  t.writeScene("first.llc");
+  t.dlg.files.push_back(t.dir + "x.txt");
+  const auto caption = SaveSceneAs(t.room.s, t.dlg);
+  ASSERT_TRUE(caption);
+  EXPECT_EQ(*caption, "ORQ [" + t.dir + "x.llc]  (3D) Saved");
+  EXPECT_TRUE(HasSceneHeader(t.dir + "x.llc"));
+  EXPECT_FALSE(fs::exists(t.dir + "x.txt"));
+  EXPECT_EQ(t.room.s.ViaFichierLLC, t.dir + "x.llc");
+  EXPECT_EQ(t.dlg.fileSetups.back().title, "Save a File");
+}
+
+TEST(SceneCommands, AFailedWriteSaysSoAndKeepsTheCaptionAndTarget) {
+  CommandRoom t;
+  t.room.s.ViaFichierLLC = t.dir + "kept.llc";
+  t.dlg.files.push_back(t.dir + "no such folder/x.llc");
+  EXPECT_FALSE(SaveSceneAs(t.room.s, t.dlg));
+  EXPECT_EQ(t.room.s.ViaFichierLLC, t.dir + "kept.llc");
+  EXPECT_NE(t.dlg.lastMessage().find("not saved"), std::string::npos);
+  t.room.s.ViaFichierLLC = t.dir + "no such folder/y.llc";
+  EXPECT_FALSE(SaveScene(t.room.s, t.dlg));
+  EXPECT_EQ(t.dlg.messages.size(), 2U);
+}
+
+TEST(SceneCommands, OpenReadsASceneAndTurnsAwayAFileWithoutTheHeader) {
+  CommandRoom t;
+  const std::string scene = t.writeScene("a.llc");
+  t.room.s.EmePresent[0] = 0;
+  t.room.s.TapiPresent[0] = 0;
+  t.dlg.files.push_back(scene);
+  const auto caption = OpenScene(t.room.r, t.dlg);
+  ASSERT_TRUE(caption);
+  EXPECT_EQ(*caption, "ORQ [" + scene + "] (3d) Loaded");
+  EXPECT_EQ(t.room.s.EmePresent[0], -1);
+  EXPECT_EQ(t.room.s.TapiPresent[0], -1);
+
+  // A file without FF FE: named in a message; scene and target stay.
+  { std::ofstream(t.dir + "plain.llc") << "no scene here"; }
+  t.room.s.ViaFichierLLC = t.dir + "Show.LLC";
+  t.dlg.files.push_back(t.dir + "plain.llc");
+  EXPECT_FALSE(OpenScene(t.room.r, t.dlg));
+  EXPECT_NE(t.dlg.lastMessage().find(t.dir + "plain.llc"), std::string::npos);
+  EXPECT_EQ(t.room.s.EmePresent[0], -1);
+  EXPECT_EQ(t.room.s.TapiPresent[0], -1);
+  EXPECT_EQ(t.room.s.ViaFichierLLC, t.dir + "Show.LLC");
+}
+
+TEST(SceneCommands, ConvertingOntoAnExistingSceneAsksFirst) {
+  // Yes keeps the old scene as a copy and writes the project; No opens the existing scene.
+  for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+    CommandRoom t;
+    const std::string target = t.writeScene("show.LLC");
+    const auto oldSize = fs::file_size(target);
+    t.room.s.EmePresent[0] = 0;
+    t.room.s.TapiPresent.fill(0);
+    std::set<std::string> written;
+    t.dlg.answers.push_back(answer);
+    const SceneStart start = StartScene(t.room.r, t.c, StartModes{}, written);
+    ASSERT_EQ(t.dlg.messages.size(), 1U);
+    EXPECT_NE(t.dlg.messages[0].text.find("exists. Replace it with the project converted now?"), std::string::npos);
+    EXPECT_EQ(t.room.s.ViaFichierLLC, target);
+    EXPECT_EQ(start.caption, "ORQ   " + target + " Converted from [" + t.f.ViaFichierLLA + "] (3d)");
+    if (answer == MsgAnswer::Yes) {
+      ASSERT_TRUE(fs::exists(target + ".bak"));
+      EXPECT_EQ(fs::file_size(target + ".bak"), oldSize);
+      EXPECT_EQ(written.count(target), 1U);
+      // The run's own conversion is replaced without asking.
+      StartScene(t.room.r, t.c, StartModes{}, written);
+      EXPECT_EQ(t.dlg.messages.size(), 1U);
+    } else {
+      EXPECT_FALSE(fs::exists(target + ".bak"));
+      EXPECT_EQ(fs::file_size(target), oldSize);
+      EXPECT_EQ(t.room.s.Eme[0].ModuleCount, 3); // the scene's array, not the project's
+      EXPECT_TRUE(written.empty());
+    }
+  }
+}
+
+TEST(SceneCommands, ThreeDimensionalModeReadsAndWritesTheBackupScene) {
+  CommandRoom t;
+  t.writeScene(kInsuranceName);
+  StartModes modes;
+  modes.Mode3D = true;
+  t.room.s.EmePresent[0] = 0;
+  t.room.sel.CurrentEme = 0;
+  std::set<std::string> written;
+  const SceneStart start = StartScene(t.room.r, t.c, modes, written);
+  EXPECT_TRUE(start.fromInsurance);
+  EXPECT_EQ(start.caption, "ORQ  insurance.LLC");
+  EXPECT_EQ(t.room.sel.CurrentEme, -1);
+  EXPECT_EQ(t.room.s.EmePresent[0], -1);
+
+  EXPECT_EQ(CloseRoom(t.room.s, t.f, modes, t.dlg), CloseOutcome::End);
+  EXPECT_EQ(CloseRoom(t.room.s, t.f, StartModes{}, t.dlg), CloseOutcome::Unload);
+  // A failed write of the backup scene asks whether to end anyway.
+  t.f.ViaExe = t.dir + "gone/";
+  t.dlg.answers.push_back(MsgAnswer::No);
+  EXPECT_EQ(CloseRoom(t.room.s, t.f, modes, t.dlg), CloseOutcome::Stay);
+  EXPECT_NE(t.dlg.lastMessage().find("End the program anyway?"), std::string::npos);
+  t.dlg.answers.push_back(MsgAnswer::Yes);
+  EXPECT_EQ(CloseRoom(t.room.s, t.f, modes, t.dlg), CloseOutcome::End);
+}
+
+} // namespace
+} // namespace orq

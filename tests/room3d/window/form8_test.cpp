@@ -1,0 +1,163 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "engine/compat.h"
+#include "engine/modelfile.h"
+#include "engine/settings.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/windows.h"
+#include "room3d/core/scenecommands.h"
+#include "room3d/core/scenefile.h"
+#include "room3d/form8.h"
+#include "ui/canvaswidget.h"
+
+namespace orq {
+namespace {
+
+// The program started in the three-dimensional mode in a program folder laid out as the build
+// lays it out.
+struct RoomStart {
+  Application app;
+  ScriptedDialogs dialogs;
+  MemorySettingsStore settings;
+  std::unique_ptr<ApplicationWindows> windows;
+
+  explicit RoomStart(const std::string &exe, const std::string &cwd) {
+    EXPECT_TRUE(WriteTextLines(exe + kModelTableFile, BuiltInModelTable()).ok());
+    app.dialogs = &dialogs;
+    app.clock = [] { return 1000.0; };
+    app.settings = &settings;
+    windows = std::make_unique<ApplicationWindows>(app);
+    StartEnvironment e;
+    e.argument = "/3D";
+    e.programFolder = exe;
+    e.currentDirectory = cwd;
+    e.getenv = [](const char *) { return std::nullopt; };
+    windows->form1().Form_Load(e, 15000, 10000);
+  }
+  Form8 &room() { return windows->roomView(); }
+};
+
+class RoomWindow : public ::testing::Test {
+protected:
+  QTemporaryDir exeDir;
+  QTemporaryDir cwd;
+  std::string exe() const { return exeDir.path().toStdString() + "/"; }
+};
+
+TEST_F(RoomWindow, ThreeDimensionalStartConvertsThenCloseKeepsTheSceneForTheNextStart) {
+  {
+    RoomStart run(exe(), cwd.path().toStdString());
+    Form8 &room = run.room();
+    EXPECT_TRUE(room.isVisible());
+    EXPECT_FALSE(run.windows->form1().isVisible());
+    EXPECT_NE(room.windowTitle().indexOf(QStringLiteral(" Converted from [")), -1);
+    EXPECT_EQ(run.app.scene.EmePresent[0], -1);
+    EXPECT_EQ(run.app.scene.Par.Band, 11);
+    EXPECT_EQ(run.app.scene.Par.Carefulness, 1);
+    QCoreApplication::processEvents();
+    room.grab().save(QString::fromUtf8(ORQ_TEST_OUTPUT) + QStringLiteral("/orq-room-widget.png"));
+    // Close in the three-dimensional mode writes the backup scene and ends.
+    run.app.scene.Par.Azimuth = 120;
+    run.app.scene.Par.Band = 3;
+    room.Command14_Click();
+    ASSERT_TRUE(std::filesystem::exists(exe() + kInsuranceName));
+    EXPECT_TRUE(run.dialogs.messages.empty());
+  }
+  RoomStart again(exe(), cwd.path().toStdString());
+  EXPECT_EQ(again.room().windowTitle(), QStringLiteral("ORQ  insurance.LLC"));
+  EXPECT_EQ(again.app.scene.EmePresent[0], -1);
+  EXPECT_EQ(again.app.scene.Par.Azimuth, 120);
+  EXPECT_EQ(again.room().controls().get<QScrollBar>("HScroll2")->value(), 240);
+  EXPECT_EQ(again.app.scene.Par.Band, 3);
+  EXPECT_EQ(again.room().controls().get<QComboBox>("Combo5")->currentText(), QStringLiteral(" 160 Hz"));
+}
+
+TEST_F(RoomWindow, OutsideTheThreeDimensionalModeClosingGivesTheMainWindowBack) {
+  RoomStart run(exe(), cwd.path().toStdString());
+  run.app.modes.Mode3D = false;
+  run.windows->showRoomView();
+  EXPECT_FALSE(run.windows->form1().isVisible());
+  run.room().Command14_Click();
+  EXPECT_FALSE(run.room().isVisible());
+  EXPECT_TRUE(run.windows->form1().isVisible());
+  EXPECT_FALSE(std::filesystem::exists(exe() + kInsuranceName));
+}
+
+TEST_F(RoomWindow, ChangesWithinOnePassDrawOnce) {
+  RoomStart run(exe(), cwd.path().toStdString());
+  Form8 &room = run.room();
+  QCoreApplication::processEvents();
+  const long before = room.drawsDone();
+  room.Command2_Click(3); // both angles
+  room.controls().get<QScrollBar>("VScroll22")->setValue(12000);
+  room.controls().get<QScrollBar>("VScroll22")->setValue(14000);
+  EXPECT_EQ(room.drawsDone(), before);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(room.drawsDone(), before + 1);
+  EXPECT_EQ(run.app.scene.Par.Zoom, 1400);
+}
+
+TEST_F(RoomWindow, PresetsSlidersAndPanningMoveTheView) {
+  RoomStart run(exe(), cwd.path().toStdString());
+  Form8 &room = run.room();
+  ParRecord &Par = run.app.scene.Par;
+  EXPECT_EQ(Par.Azimuth, 70);
+  EXPECT_EQ(Par.Elevation, 50);
+  EXPECT_EQ(Par.Zoom, 1000);
+  room.Command2_Click(2);
+  EXPECT_EQ(Par.Azimuth, 0);
+  EXPECT_EQ(Par.Elevation, 0);
+  EXPECT_EQ(room.controls().get<QScrollBar>("HScroll2")->value(), 360);
+  EXPECT_EQ(room.controls().get<QScrollBar>("VScroll2")->value(), 90);
+  EXPECT_EQ(room.controls().get<QLabel>("Label1", 1)->text(), QStringLiteral("J =  0\u00B0"));
+  room.controls().get<QScrollBar>("VScroll22")->setValue(20000);
+  EXPECT_EQ(Par.Zoom, 2000);
+  EXPECT_EQ(room.controls().get<QLabel>("Label1", 0)->text(), QStringLiteral("M = 1 : 160"));
+
+  CanvasWidget &pic = room.picture1();
+  const double W = pic.canvas().WidthPx();
+  QMouseEvent press(QEvent::MouseMove, QPointF(100, 100), QPointF(100, 100), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&pic, &press);
+  QMouseEvent move(QEvent::MouseMove, QPointF(130, 100), QPointF(130, 100), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&pic, &move);
+  EXPECT_NEAR(Par.PanX, -30 / W * 2000 * 3, 0.01);
+  room.Command1_Click();
+  EXPECT_EQ(Par.PanX, 0);
+  EXPECT_EQ(Par.Zoom, 2000);
+}
+
+TEST_F(RoomWindow, ToolBarOpensOnePanelAtATime) {
+  RoomStart run(exe(), cwd.path().toStdString());
+  Form8 &room = run.room();
+  const ControlRegistry &c = room.controls();
+  c.get<QPushButton>("Check1", 3)->click();
+  EXPECT_FALSE(c.get<QGroupBox>("Frame3")->isHidden());
+  EXPECT_FALSE(room.Option3(0)->isHidden());
+  c.get<QPushButton>("Check1", 4)->click();
+  EXPECT_TRUE(c.get<QGroupBox>("Frame3")->isHidden());
+  EXPECT_FALSE(c.get<QPushButton>("Check1", 3)->isChecked());
+  EXPECT_FALSE(c.get<QGroupBox>("Frame4")->isHidden());
+  EXPECT_FALSE(c.get<QPushButton>("Command3")->isHidden());
+  QCoreApplication::processEvents();
+  room.grab().save(QString::fromUtf8(ORQ_TEST_OUTPUT) + QStringLiteral("/orq-room-areas-panel.png"));
+  c.get<QPushButton>("Command3")->click();
+  EXPECT_TRUE(c.get<QGroupBox>("Frame4")->isHidden());
+  EXPECT_TRUE(c.get<QPushButton>("Command3")->isHidden());
+  EXPECT_TRUE(c.get<QPushButton>("Command23")->isHidden());
+}
+
+} // namespace
+} // namespace orq
