@@ -147,10 +147,24 @@ struct PartSums {
   std::array<double, kBands> c{};
   std::array<double, kBands> distance{};
   std::array<int, kBands> counted{};
+  // The sum of the pistons' magnitudes: over |(s, c)| it tells how deep the pistons cancel.
+  std::array<double, kBands> magnitude{};
 };
 // `base` is the base part of the array (for the tail's level ratio); pass the part itself for a base part.
+// Every point one at a time in double: the reference the vector form is held to.
 PartSums sumPart(const PartData &part, const PartGeometry &geometry, const PartData &base, bool isTail,
                  const Vec3f &seat);
+
+// What the sum needs of a part's data alone, kept while the data stays: each band's sample
+// positions along a piston, padded with NaN to whole blocks of the vector loop.
+struct PartSamples {
+  std::array<std::vector<float>, kBands> t;
+};
+PartSamples buildSamples(const PartData &part);
+// The same sums as sumPart with the points taken in vectors: within 0.01 dB and 0.01 rad of it
+// (more only in a deep interference null, where the terms cancel).
+PartSums sumPartFast(const PartData &part, const PartGeometry &geometry, const PartSamples &samples,
+                     const PartData &base, bool isTail, const Vec3f &seat);
 
 struct Response {
   std::array<float, kBands> level{};

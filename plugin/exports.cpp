@@ -32,11 +32,27 @@ struct PartSlot {
   bool present = true;       // a tail part whose file names no element is no tail
   bool failureNoted = false; // a file that cannot be read is noted in the log once
   PartData data;
-  PartGeometry geometry;
+  PartGeometry geometry;   // for the pose the part was read at, written to its log
+  PartSamples samples;     // what the sum needs of the data alone
+  unsigned generation = 0; // counts the reads, so an instance sees when its data changed
+};
+
+// An instance's own placement of its slot's parts, kept while its pose and the slot's data stay:
+// two instances of one slot at different poses each keep theirs.
+struct InstanceGeometry {
+  bool built = false;
+  int slot = -1;
+  Pose pose;
+  unsigned baseGeneration = 0;
+  unsigned tailGeneration = 0;
+  bool withTail = false;
+  PartGeometry base;
+  PartGeometry tail;
 };
 
 struct PluginState {
   std::array<ComponentInstance, 128> instances{};
+  std::array<InstanceGeometry, 128> placed{};
   int current = 0; // 0: no instance is current
   std::array<std::array<PartSlot, 2>, kSlots> parts;
   float speedOfSound = 343;
@@ -139,6 +155,8 @@ bool loadPart(int slot, int w, const Pose &pose) {
   }
 
   part.data = std::move(data);
+  part.samples = buildSamples(part.data);
+  ++part.generation;
   part.loaded = true;
   part.failureNoted = false;
   part.present = w == 0 || part.data.elemCountRead >= 1;
@@ -165,30 +183,39 @@ int componentResponse(int component, float *levels, float *phases, float *delay)
   PartSlot &base = g.parts[slot][0];
   PartSlot &tail = g.parts[slot][1];
 
-  bool baseRebuilt = false;
-  if (!base.loaded) {
-    if (!loadPart(slot, 0, pose))
-      return -1;
-  } else if (!base.geometry.pose.sameAs(pose)) {
-    buildGeometry(base.data, pose, nullptr, nullptr, base.geometry, nullptr, slot, 0);
-    baseRebuilt = true;
-  }
+  if (!base.loaded && !loadPart(slot, 0, pose))
+    return -1;
   bool withTail = false;
   if (announcesTail(base.data)) {
     if (!tail.loaded) {
+      // The tail's log shows it placed after the base at this pose.
+      if (!base.geometry.pose.sameAs(pose))
+        buildGeometry(base.data, pose, nullptr, nullptr, base.geometry, nullptr, slot, 0);
       if (!loadPart(slot, 1, pose))
         return -1;
-    } else if (tail.present && (baseRebuilt || !tail.geometry.pose.sameAs(pose))) {
-      buildGeometry(tail.data, pose, &base.data, &base.geometry, tail.geometry, nullptr, slot, 1);
     }
     withTail = tail.present;
   }
 
+  InstanceGeometry &placed = g.placed[g.current];
+  if (!placed.built || placed.slot != slot || !placed.pose.sameAs(pose) || placed.baseGeneration != base.generation ||
+      placed.withTail != withTail || (withTail && placed.tailGeneration != tail.generation)) {
+    buildGeometry(base.data, pose, nullptr, nullptr, placed.base, nullptr, slot, 0);
+    if (withTail)
+      buildGeometry(tail.data, pose, &base.data, &placed.base, placed.tail, nullptr, slot, 1);
+    placed.slot = slot;
+    placed.pose = pose;
+    placed.baseGeneration = base.generation;
+    placed.tailGeneration = tail.generation;
+    placed.withTail = withTail;
+    placed.built = true;
+  }
+
   const Vec3f seat{ci->seatPosition[0], ci->seatPosition[1], ci->seatPosition[2]};
-  const PartSums baseSums = sumPart(base.data, base.geometry, base.data, false, seat);
+  const PartSums baseSums = sumPartFast(base.data, placed.base, base.samples, base.data, false, seat);
   Response response;
   if (withTail) {
-    const PartSums tailSums = sumPart(tail.data, tail.geometry, base.data, true, seat);
+    const PartSums tailSums = sumPartFast(tail.data, placed.tail, tail.samples, base.data, true, seat);
     response = combine(base.data, baseSums, &tail.data, &tailSums, g.speedOfSound);
   } else {
     response = combine(base.data, baseSums, nullptr, nullptr, g.speedOfSound);
@@ -328,6 +355,7 @@ int KESTRUNE_CALL CI_Release() {
   if (ci == nullptr)
     return -1;
   ci->inUse = 0;
+  g.placed[g.current] = InstanceGeometry{};
   std::memset(ci->lspkPosition, 0, sizeof ci->lspkPosition);
   std::memset(ci->lspkAngles, 0, sizeof ci->lspkAngles);
   std::memset(ci->seatPosition, 0, sizeof ci->seatPosition);

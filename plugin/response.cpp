@@ -1,7 +1,9 @@
 // Element geometry of an array part and the point-source sum at a seat.
 #include <cmath>
+#include <limits>
 
 #include "plugin/core.h"
+#include "plugin/kernel.h"
 
 namespace kestrune {
 
@@ -178,13 +180,16 @@ std::vector<float> samplePositions(int n) {
   return out;
 }
 
-PartSums sumPart(const PartData &part, const PartGeometry &geometry, const PartData &base, bool isTail,
-                 const Vec3f &seat) {
+namespace {
+
+// One part's sums with the points of each piston summed by `piston`(band, element, k, ratio).
+template <class PistonSum>
+PartSums sumPartWith(const PartData &part, const PartGeometry &geometry, const PartData &base, bool isTail,
+                     const Vec3f &seat, PistonSum &&piston) {
   PartSums sums;
   for (int h = 1; h <= kBands; ++h) {
     const float f = kBandFrequencies[h - 1];
     const double k = 2 * kPi * f / kModelSpeed;
-    const int n = pointsPerPiston(part.pistonHeight, f);
     float ratio = 1;
     if (isTail)
       ratio = static_cast<float>(h) < part.octaveDiv ? part.pressA / base.pressA : part.pressB / base.pressB;
@@ -198,21 +203,8 @@ PartSums sumPart(const PartData &part, const PartGeometry &geometry, const PartD
       const float cosInc = geometry.cosIncE[v];
       const Vec3f &start = geometry.start[v];
       const Vec3f &end = geometry.end[v];
-      double se = 0;
-      double ce = 0;
-      int c = 0;
-      forEachSample(n, [&](float t) {
-        const Vec3f p{t * end.x + (1 - t) * start.x, t * end.y + (1 - t) * start.y, t * end.z + (1 - t) * start.z};
-        const double r = distance(seat, p);
-        // A point at an infinite distance adds nothing and would turn the sums into NaN.
-        if (r > 0.1 && std::isfinite(r)) {
-          const double a = ratio / r;
-          se += a * std::sin(k * r);
-          ce += a * std::cos(k * r);
-          ++c;
-        }
-      });
-      if (c == 0)
+      const PointSums points = piston(h - 1, v, k, static_cast<double>(ratio));
+      if (points.count == 0)
         continue;
       // The piston's centre in double: two coordinates near the float limit must not add up to infinity.
       const double dx = seat.x - (static_cast<double>(start.x) + end.x) / 2;
@@ -236,13 +228,55 @@ PartSums sumPart(const PartData &part, const PartGeometry &geometry, const PartD
       if (!(level >= -100 && level <= 100))
         level = 0;
       const double g = std::exp(level * kDbToNeper);
-      sumS += se / c * g;
-      sumC += ce / c * g;
+      sumS += points.s / points.count * g;
+      sumC += points.c / points.count * g;
+      sums.magnitude[h - 1] += std::sqrt(points.s * points.s + points.c * points.c) / points.count * g;
     }
     sums.s[h - 1] = sumS;
     sums.c[h - 1] = sumC;
   }
   return sums;
+}
+
+} // namespace
+
+PartSums sumPart(const PartData &part, const PartGeometry &geometry, const PartData &base, bool isTail,
+                 const Vec3f &seat) {
+  return sumPartWith(part, geometry, base, isTail, seat, [&](int b, int v, double k, double ratio) {
+    const Vec3f &start = geometry.start[v];
+    const Vec3f &end = geometry.end[v];
+    PointSums sums;
+    forEachSample(pointsPerPiston(part.pistonHeight, kBandFrequencies[b]), [&](float t) {
+      const Vec3f p{t * end.x + (1 - t) * start.x, t * end.y + (1 - t) * start.y, t * end.z + (1 - t) * start.z};
+      const double r = distance(seat, p);
+      // A point at an infinite distance adds nothing and would turn the sums into NaN.
+      if (r > 0.1 && std::isfinite(r)) {
+        const double a = ratio / r;
+        sums.s += a * std::sin(k * r);
+        sums.c += a * std::cos(k * r);
+        ++sums.count;
+      }
+    });
+    return sums;
+  });
+}
+
+PartSamples buildSamples(const PartData &part) {
+  PartSamples samples;
+  for (int b = 0; b < kBands; ++b) {
+    std::vector<float> &t = samples.t[b];
+    t = samplePositions(pointsPerPiston(part.pistonHeight, kBandFrequencies[b]));
+    t.resize((t.size() + kSampleBlock - 1) / kSampleBlock * kSampleBlock, std::numeric_limits<float>::quiet_NaN());
+  }
+  return samples;
+}
+
+PartSums sumPartFast(const PartData &part, const PartGeometry &geometry, const PartSamples &samples,
+                     const PartData &base, bool isTail, const Vec3f &seat) {
+  return sumPartWith(part, geometry, base, isTail, seat, [&](int b, int v, double k, double ratio) {
+    const std::vector<float> &t = samples.t[b];
+    return sumPoints(t.data(), static_cast<int>(t.size()), geometry.start[v], geometry.end[v], seat, k, ratio);
+  });
 }
 
 Response combine(const PartData &base, const PartSums &baseSums, const PartData *tail, const PartSums *tailSums,
