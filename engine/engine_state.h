@@ -33,6 +33,8 @@ struct EngineState {
   bool ModeCouleur = false; // colour map
   bool ModeLigne = false;   // level lines
   bool OptimaEnCours = false;
+  // Samples with a level that the last sampling of the listening planes found.
+  int PlaneLevels = 0;
 
   // Band indexes of the wide-band sweep, set by the levels along the planes.
   int BandeLargeDebut = 0;
