@@ -259,6 +259,10 @@ void Form1::Form_Unload(bool &cancel) {
 }
 
 void Form1::closeEvent(QCloseEvent *event) {
+  if (stopSearchBeforeClose()) {
+    event->ignore();
+    return;
+  }
   bool cancel = false;
   Form_Unload(cancel);
   if (cancel) {

@@ -117,25 +117,35 @@ std::vector<DesignControl> buildDesign() {
   add(K::Button, "Frame8", "Command6", 1, {1200, 720, 850, 345});
 
   const std::string tab12 = ControlKey("FrameTab", 12);
-  add(K::Check, tab12, "Check5", -1, {120, 100, 1800, 300});
-  add(K::Check, tab12, "Check7", -1, {120, 420, 1800, 300});
-  add(K::Button, tab12, "Command10", 0, {120, 1500, 850, 345});
-  add(K::Button, tab12, "Command10", 1, {1050, 1500, 850, 345});
-  for (int j = 30; j <= 33; ++j) {
-    add(K::Edit, tab12, "VarPar", j, {2100, 100 + 350 * (j - 30), 1000, 285});
+  // The four stepped rows: caption, box, the step buttons up and down, and the remedies beside
+  // the rows they change ("Elements" and "Ver. Dispersion").
+  for (int j = 0; j < 4; ++j) {
+    const int y = 100 + 350 * j;
+    add(K::Label, tab12, "Label1", 30 + j, {120, y, 1250, 285});
+    add(K::Edit, tab12, "VarPar", 30 + j, {1400, y, 900, 285});
+    add(K::Button, tab12, "Command40", j, {2330, y, 300, 285}, j == 3);
+    add(K::Button, tab12, "Command40", j + 4, {2650, y, 300, 285}, j == 3);
   }
   for (int j = 0; j < 2; ++j) {
-    add(K::Button, tab12, "Command14", j, {3150, 100 + 350 * j, 300, 285});
+    add(K::Button, tab12, "Command14", j, {2980, 100 + 700 * j, 300, 285});
   }
-  add(K::Label, tab12, "Label6", -1, {3600, 100, 2600, 285});
+  add(K::Check, tab12, "Check5", -1, {120, 1520, 1500, 270});
+  add(K::Check, tab12, "Check7", -1, {120, 1790, 1500, 270});
+  add(K::Button, tab12, "Command30", 0, {1650, 1520, 800, 330});
+  add(K::Button, tab12, "Command10", 0, {2500, 1520, 800, 330});
+  add(K::Button, tab12, "Command10", 1, {2500, 1720, 800, 330}, true);
+  // The memory of variants beside the deviation graph.
+  add(K::Label, tab12, "Label6", -1, {6300, 100, 1250, 1480});
   for (int j = 0; j < 5; ++j) {
-    add(K::Button, tab12, "Command11", j, {3600 + 420 * j, 450, 400, 345});
+    add(K::Button, tab12, "Command11", j, {6300 + 250 * j, 1620, 240, 300});
   }
-  add(K::Canvas, tab12, "Picture4", -1, {6300, 100, 4400, 1800});
+  add(K::Canvas, tab12, "Picture4", -1, {7600, 100, 3150, 1800});
+  add(K::VLine, "Picture4", "Line1", -1, {0, 0, 15, 1800}, true);
+  add(K::BoxMark, "Picture4", "ShapeBliz", -1, {0, 0, 90, 90}, true);
   add(K::Canvas, tab12, "PictureBliz", -1, {3600, 900, 2600, 1000});
   add(K::Label, tab12, "Label8", -1, {10850, 100, 2400, 285});
   add(K::List, tab12, "List2", -1, {10850, 400, 2400, 1000});
-  add(K::Button, tab12, "Command33", -1, {400, 1100, 5200, 700});
+  add(K::Button, tab12, "Command33", -1, {3350, 100, 2850, 700});
 
   add(K::Canvas, ControlKey("FrameTab", 13), "PictureFrec", -1, {120, 60, 13000, 1700});
 
