@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Drives the real ORQ from outside under a virtual X server and takes screenshots.
+#
+# Usage: drive.sh PROGRAM SHOTDIR SCRIPT [ORQ ARGUMENTS...]
+#   PROGRAM  the ORQ program in the build's program folder (its model table lies beside it)
+#   SHOTDIR  the folder the screenshots are written to (the test's build folder)
+#   SCRIPT   a bash file defining `drive`, run once ORQ runs, with the functions below
+# A project file (*.LLA, *.LLC) among ORQ's arguments is copied into the temporary program folder
+# and opened from there. ORQ runs from a fresh copy of the program folder in a temporary folder, so
+# what a first start writes never lands in the build tree. The script may define `setup`, run in
+# that folder before ORQ starts (to place a scene or a settings file there); `$work` names it and
+# `$orqpid` is ORQ's process once `drive` runs.
+#
+# Functions for the script:
+#   wait_window REGEX [SECONDS]  waits until a visible window whose title matches shows; prints its id
+#   wait_gone REGEX [SECONDS]    waits until no visible window's title matches
+#   activate ID                  raises and focuses a window
+#   key KEYS...                  presses keys as xdotool names them ("alt+f", "Return", "Escape")
+#   type_text TEXT               types text into the focused control
+#   click ID X Y [BUTTON]        clicks at X, Y pixels inside window ID (button 1 unless given)
+#   drag ID X1 Y1 X2 Y2          drags with the left button inside window ID
+#   shot NAME                    saves the whole screen as SHOTDIR/NAME
+#   settle [SECONDS]             lets the program paint (0.7 s unless given)
+#   alive                        fails the run when ORQ has ended
+# The harness fails when ORQ ends before the script does. After the script it asks ORQ to end
+# (SIGTERM) unless the script ended it itself, and fails when ORQ does not end with exit 0 within
+# 20 seconds; a script that expects a question at the end answers it itself.
+set -euo pipefail
+
+if [[ "${1:-}" != "--inside" ]]; then
+  program=$(readlink -f "$1")
+  shotdir=$(readlink -f "$2")
+  script=$(readlink -f "$3")
+  shift 3
+  mkdir -p "$shotdir"
+  work=$(mktemp -d "${TMPDIR:-/tmp}/orq-drive.XXXXXX")
+  trap 'rm -rf "$work"' EXIT
+  cp "$program" "$work/"
+  cp "$(dirname "$program")"/LspkHXQ.datt "$work/"
+  args=()
+  for a in "$@"; do
+    if [[ ("$a" == *.LLA || "$a" == *.LLC) && -f "$a" ]]; then
+      cp "$a" "$work/"
+      a="$work/$(basename "$a")"
+    fi
+    args+=("$a")
+  done
+  export XDG_CONFIG_HOME="$work/.config"
+  unset WAYLAND_DISPLAY TMP TEMP TMPDIR
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$(readlink -f "$0")" --inside "$work" "$(basename "$program")" \
+    "$shotdir" "$script" "${args[@]}"
+  exit $?
+fi
+
+shift
+work=$1
+name=$2
+shotdir=$3
+script=$4
+shift 4
+export QT_QPA_PLATFORM=xcb
+cd "$work"
+
+# A window manager, so that windows get focus and dialogs sit over their owners as on a desktop.
+if command -v openbox >/dev/null; then
+  openbox >/dev/null 2>&1 &
+  wmpid=$!
+  sleep 0.5
+fi
+
+fail() {
+  echo "drive: $*" >&2
+  if [[ -n "${orqpid:-}" ]]; then kill -KILL "$orqpid" 2>/dev/null || true; fi
+  exit 1
+}
+
+alive() { kill -0 "$orqpid" 2>/dev/null || fail "ORQ ended during the script"; }
+
+wait_window() {
+  local regex=$1 limit=${2:-20} id
+  for ((i = 0; i < limit * 10; i++)); do
+    alive
+    id=$(xdotool search --onlyvisible --name "$regex" 2>/dev/null | tail -1 || true)
+    if [[ -n "$id" ]]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "no window titled /$regex/ within $limit s"
+}
+
+wait_gone() {
+  local regex=$1 limit=${2:-20}
+  for ((i = 0; i < limit * 10; i++)); do
+    alive
+    [[ -z "$(xdotool search --onlyvisible --name "$regex" 2>/dev/null || true)" ]] && return 0
+    sleep 0.1
+  done
+  fail "the window titled /$regex/ is still shown after $limit s"
+}
+
+activate() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
+key() { alive; xdotool key --clearmodifiers --delay 60 "$@"; }
+type_text() { alive; xdotool type --delay 40 -- "$1"; }
+click() {
+  alive
+  xdotool mousemove --window "$1" --sync "$2" "$3" click "${4:-1}"
+}
+drag() {
+  alive
+  xdotool mousemove --window "$1" --sync "$2" "$3" mousedown 1 \
+    mousemove --window "$1" --sync "$4" "$5" mouseup 1
+}
+settle() { sleep "${1:-0.7}"; }
+shot() {
+  alive
+  import -window root "$shotdir/$1" || fail "the screenshot $1 could not be taken"
+  echo "drive: saved $shotdir/$1"
+}
+
+# The script defines `drive` (the steps, run once ORQ runs) and may define `setup`.
+# shellcheck source=/dev/null
+source "$script"
+declare -f drive >/dev/null || fail "the script $script defines no drive function"
+if declare -f setup >/dev/null; then
+  setup
+fi
+
+"./$name" "$@" >"$work/orq.log" 2>&1 &
+orqpid=$!
+sleep 0.3
+alive
+drive
+
+if kill -0 "$orqpid" 2>/dev/null; then
+  kill -TERM "$orqpid"
+  for ((i = 0; i < 200; i++)); do
+    kill -0 "$orqpid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$orqpid" 2>/dev/null; then
+    cat "$work/orq.log" >&2
+    fail "ORQ did not end within 20 s of the request to close"
+  fi
+fi
+set +e
+wait "$orqpid"
+rc=$?
+set -e
+if [[ -n "${wmpid:-}" ]]; then kill "$wmpid" 2>/dev/null || true; fi
+if ((rc != 0)); then
+  cat "$work/orq.log" >&2
+  echo "drive: ORQ ended with exit $rc" >&2
+  exit 1
+fi
+echo "drive: done"
