@@ -121,19 +121,19 @@ std::vector<DesignControl> buildDesign() {
   // the rows they change ("Elements" and "Ver. Dispersion").
   for (int j = 0; j < 4; ++j) {
     const int y = 100 + 350 * j;
-    add(K::Label, tab12, "Label1", 30 + j, {120, y, 1250, 285});
-    add(K::Edit, tab12, "VarPar", 30 + j, {1400, y, 900, 285});
-    add(K::Button, tab12, "Command40", j, {2330, y, 300, 285}, j == 3);
-    add(K::Button, tab12, "Command40", j + 4, {2650, y, 300, 285}, j == 3);
+    add(K::Label, tab12, "Label1", 30 + j, {120, y, 1450, 285});
+    add(K::Edit, tab12, "VarPar", 30 + j, {1600, y, 800, 285});
+    add(K::Button, tab12, "Command40", j, {2430, y, 280, 285}, j == 3);
+    add(K::Button, tab12, "Command40", j + 4, {2730, y, 280, 285}, j == 3);
   }
   for (int j = 0; j < 2; ++j) {
-    add(K::Button, tab12, "Command14", j, {2980, 100 + 700 * j, 300, 285});
+    add(K::Button, tab12, "Command14", j, {3040, 100 + 700 * j, 280, 285});
   }
-  add(K::Check, tab12, "Check5", -1, {120, 1520, 1500, 270});
-  add(K::Check, tab12, "Check7", -1, {120, 1790, 1500, 270});
-  add(K::Button, tab12, "Command30", 0, {1650, 1520, 800, 330});
-  add(K::Button, tab12, "Command10", 0, {2500, 1520, 800, 330});
-  add(K::Button, tab12, "Command10", 1, {2500, 1720, 800, 330}, true);
+  add(K::Check, tab12, "Check5", -1, {120, 1500, 1780, 270});
+  add(K::Check, tab12, "Check7", -1, {120, 1790, 1780, 270});
+  add(K::Button, tab12, "Command30", 0, {1950, 1490, 700, 300});
+  add(K::Button, tab12, "Command10", 0, {2700, 1490, 700, 300});
+  add(K::Button, tab12, "Command10", 1, {2700, 1800, 700, 270}, true);
   // The memory of variants beside the deviation graph.
   add(K::Label, tab12, "Label6", -1, {6300, 100, 1250, 1480});
   for (int j = 0; j < 5; ++j) {
