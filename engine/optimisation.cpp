@@ -190,8 +190,11 @@ void Command40_Click(OptimisationCore &oc, int Index) {
 void Command10_Click(OptimisationCore &oc, int Index) {
   Optimisation &o = oc.o;
   Form1Core &c = oc.c;
+  // "Start" while a search runs neither starts another nor withdraws a stop request.
+  if (Index == 0 && o.Recherche)
+    return;
   o.ArretRecherche = Index;
-  if (Index != 0 || o.Recherche)
+  if (Index != 0)
     return;
   const OptimisationHooks &h = o.hooks;
   const float before = c.p.Articulation;

@@ -136,13 +136,8 @@ void Form1::showSearchState() {
   for (const char *name : {"Combo1", "Combo2", "Combo3"}) {
     ctl<QComboBox>(name)->setEnabled(free);
   }
-  ctl<QPushButton>("Command30", 0)->setEnabled(free);
-  for (int k = 0; k < 8; ++k) {
-    ctl<QPushButton>("Command40", k)->setEnabled(free);
-  }
-  for (int k = 0; k < 5; ++k) {
-    ctl<QPushButton>("Command11", k)->setEnabled(free);
-  }
+  // A recall loads the variant's model.
+  ctl<QPushButton>("Command11", 0)->setEnabled(free);
 }
 
 void Form1::FasOptima() {

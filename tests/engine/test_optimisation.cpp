@@ -222,8 +222,10 @@ TEST(OptimisationSearch, StopKeepsTheBestSoFarAndRefreshes) {
   OptimFixture f;
   int events = 0;
   f.o.hooks.DoEvents = [&] {
-    if (++events == 4)
+    if (++events == 4) {
       Command10_Click(f.oc, 1); // "Stop" before the fourth trial
+      Command10_Click(f.oc, 0); // a "Start" meanwhile does not withdraw it
+    }
   };
   Command10_Click(f.oc, 0);
   // The start's refresh, three trials, the final refresh.
