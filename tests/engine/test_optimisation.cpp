@@ -133,6 +133,18 @@ TEST(OptimisationSteps, MoreModulesShowTheHeldTail) {
   EXPECT_EQ(f.p.NbTotal, 25);
 }
 
+// Nothing shows between the read-back of the boxes and the final redraw: a trial redraws and
+// samples the planes once.
+TEST(OptimisationSteps, ATrialRedrawsOnce) {
+  OptimFixture f;
+  f.t.Picture1Visible = true;
+  int redraws = 0;
+  f.c.hooks.Clair = [&] { ++redraws; };
+  Command30_Click(f.oc, 3);
+  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(f.samples.size(), 1u);
+}
+
 TEST(OptimisationSteps, TraceJoinsRepeatedStepsOnly) {
   OptimFixture f;
   f.p.Articulation = 0.5F;
