@@ -68,7 +68,7 @@ void chooseTypedShape(Form1Core &c, const std::string &text) {
     c.hooks.Clair();
   RenouvelerVariablesMod(c);
   if (c.hooks.DessinModele)
-    c.hooks.DessinModele();
+    c.hooks.DessinModele(22);
 }
 
 } // namespace
@@ -206,7 +206,7 @@ void VarMod_GotFocus(Form1Core &c, EditorState &e, int Index) {
   if (c.hooks.DessinBatterie)
     c.hooks.DessinBatterie();
   if (c.hooks.DessinModele)
-    c.hooks.DessinModele();
+    c.hooks.DessinModele(Index);
 }
 
 void VarMod_KeyPress(Form1Core &c, EditorState &e, int Index, int &KeyAscii) {
@@ -231,7 +231,7 @@ void VarMod_LostFocus(Form1Core &c, EditorState &e, int Index) {
     RenouvelerVariablesMod(c);
   RenouvelerTable2(c, 16);
   if (c.hooks.DessinModele)
-    c.hooks.DessinModele();
+    c.hooks.DessinModele(Index);
   e.AncienTexte.reset();
 }
 

@@ -122,7 +122,7 @@ struct Form1Hooks {
   std::function<void()> Slider_Change;       // the view moved: rescale and refresh the levels
   std::function<void()> ClearStatus;         // clear the status read-outs
   std::function<void()> DessinBandeTribunes; // draw the levels along the planes into the band plot
-  std::function<void()> DessinModele;        // draw the module scheme of the module panel
+  std::function<void(int)> DessinModele;     // draw the module scheme with the dimension of a row (-1 none)
   std::function<void()> DessinBatterie;      // draw the array in the section view
 };
 

@@ -35,7 +35,7 @@ UnitMenuShown MenuMb_Click(Form1Core &c, int Index) {
   DefMesureB(c.u, kSizeMenuCaptions[static_cast<std::size_t>(Index)]);
   RenouvelerTable(c, 16);
   if (c.hooks.DessinModele)
-    c.hooks.DessinModele();
+    c.hooks.DessinModele(-1);
   return SizeUnitShown(c.u);
 }
 

@@ -84,6 +84,7 @@ Form1::Form1(Application &app, QWidget *parent)
   h.MetNuage = [this] { MetNuage(); };
   h.Slider_Change = [this] { Slider_Change(); };
   h.DessinBatterie = [this] { DessinBatterie(); };
+  h.DessinModele = [this](int Index) { DessinModele(Index); };
   h.DessinBandeTribunes = [this] { DessinBandeTribunes(); };
   h.ClearStatus = [this] { ClearStatus(); };
   h.UpdateLastProject = [this](const std::string &path) {

@@ -33,6 +33,7 @@ class QMenu;
 
 namespace orq {
 
+class CanvasWidget;
 class Form1TabPanel;
 
 class Form1 : public QMainWindow {
@@ -139,6 +140,10 @@ public:
   void Combo4_Scroll(int position);
   void Command1_Click();
   void Command13_Click(int Index);
+  // The loudspeaker scheme of the main model with the dimension of parameter row Index (-1 none).
+  void DessinModele(int Index);
+  // "Array": the Array window, with its "M" box shown exactly when the "Modules" tab button is.
+  void MenuMassif_Click();
   void Combo1_KeyPress(int KeyAscii);
   void MenuLaboratoire_Click();
   // Draws the polar diagram of the band selected in List4, from the model or from its file.
@@ -202,6 +207,10 @@ public:
   void MenuLnClear_Click();
   void MenuLnBatterie_Click();
   void MenuTribune_Click(int Index);
+  // The listening-planes tab's plane buttons: the line A-B becomes plane Index.
+  void Command18_Click(int Index);
+  // The profile plot of plane Index at band Octave into Target (the report's pictures).
+  void DessinProfilSon(int Index, CanvasWidget *Target, int Octave);
   // The "Clipboard" menu centred at a point of the screen (the plots' right button).
   void PopUpClipboard(QPoint at);
 

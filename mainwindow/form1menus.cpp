@@ -29,6 +29,7 @@ void Form1::connectCommands() {
   on("MenuOptimum", [this] { MenuOptimum_Click(); });
   on("MenuClaire", [this] { MenuClaire_Click(); });
   on("MenuAxis", [this] { MenuAxis_Click(); });
+  on("MenuMassif", [this] { MenuMassif_Click(); });
   on("MenuGrille", [this] { MenuGrille_Click(); });
   on("MenuDir", [this] { MenuDir_Click(); });
   on("MenuQuitter", [this] { MenuQuitter_Click(); });
@@ -69,10 +70,10 @@ void Form1::connectCommands() {
   ctl<QFrame>("TabStrip1")->installEventFilter(this);
   // The work of these entries and buttons comes with the level map, the report, the section
   // view's windows; until then they are not offered.
-  for (const char *name : {"MenuStart", "MenuRapport", "MenuDiagramme", "MenuMassif", "MenuCoPo", "MenuCoLi"}) {
+  for (const char *name : {"MenuStart", "MenuRapport", "MenuDiagramme", "MenuCoPo", "MenuCoLi"}) {
     ctl<QAction>(name)->setEnabled(false);
   }
-  for (int i : {5, 6, 7, 8}) {
+  for (int i : {5, 6, 7}) {
     ctl<QPushButton>("Command5", i)->setEnabled(false);
   }
   connect(ctl<QPushButton>("Command12"), &QPushButton::clicked, this, [this] { Command12_Click(); });
@@ -83,7 +84,7 @@ void Form1::connectCommands() {
 }
 
 void Form1::TabStripOption_Click(int Index) {
-  ctl<QFrame>("Picture9")->hide();
+  ctl<QWidget>("Picture9")->hide();
   for (int k = 10; k <= 16; ++k) {
     ctl<QPushButton>("TabStripOption", k)->setChecked(k == Index);
     ctl<QFrame>("FrameTab", k)->setVisible(k == Index);
@@ -147,6 +148,9 @@ void Form1::Command5_Click(int Index) {
     clipboard->popup(centre - QPoint(clipboard->sizeHint().width() / 2, 0));
     break;
   }
+  case 8:
+    MenuMassif_Click();
+    break;
   case 12:
     MenuQuitter_Click();
     break;
@@ -166,7 +170,7 @@ void Form1::Command9_Click(int) {
     Command16_Click(0);
   }
   ctl<QGroupBox>("Frame11")->hide();
-  ctl<QFrame>("Picture9")->hide();
+  ctl<QWidget>("Picture9")->hide();
   auto *graf = ctl<QCheckBox>("Check3");
   if (graf->isChecked()) {
     {

@@ -99,7 +99,7 @@ void Form1::Combo4_Click() {
   Clair();
   RenouvelerVariablesMod(core_);
   if (core_.hooks.DessinModele) {
-    core_.hooks.DessinModele();
+    core_.hooks.DessinModele(22);
   }
   ShowTable();
 }
@@ -116,20 +116,20 @@ void Form1::Combo4_Scroll(int position) {
 
 void Form1::Command1_Click() {
   MargeSchema = 0.2F;
-  auto *scheme = ctl<QFrame>("Picture9");
+  auto *scheme = ctl<QWidget>("Picture9");
   scheme->setVisible(scheme->isHidden());
   if (!scheme->isHidden()) {
     scheme->raise();
   }
   if (core_.hooks.DessinModele) {
-    core_.hooks.DessinModele();
+    core_.hooks.DessinModele(-1);
   }
 }
 
 void Form1::Command13_Click(int Index) {
   MargeSchema = orq::Command13_Click(MargeSchema, Index);
   if (core_.hooks.DessinModele) {
-    core_.hooks.DessinModele();
+    core_.hooks.DessinModele(-1);
   }
 }
 

@@ -135,6 +135,14 @@ void Form1::connectViews() {
   };
   connect(sliderH, &QScrollBar::valueChanged, this, coalesce);
   connect(sliderV, &QScrollBar::valueChanged, this, coalesce);
+  // The rulers' labels in a small type, so that they fit the narrow rulers whole.
+  for (const char *ruler : {"SliderValueH", "SliderValueV"}) {
+    ctl<CanvasWidget>(ruler)->canvas().FontSize = 6.75;
+  }
+  auto *bandCaption = new QLabel(ctl<QFrame>("FrameTab", 13));
+  bandCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
+  bandCaption->setObjectName(QStringLiteral("FrameCaption"));
+  bandCaption->hide();
   ctl<QLabel>("Nuage")->setEnabled(false);
   ctl<QLabel>("Nuage")->setText(QStringLiteral("(0)"));
   for (const char *marker : {"ButA", "ButB"}) {
@@ -163,7 +171,18 @@ void Form1::applySectionScales() {
   applyScale(ctl<CanvasWidget>("Picture5"), t.Picture1Scale);
   applyScale(ctl<CanvasWidget>("PictureFrec"), t.PictureFrecScale);
   applyScale(ctl<CanvasWidget>("SliderValueH"), t.SliderHScale);
-  applyScale(ctl<CanvasWidget>("SliderValueV"), t.SliderVScale);
+  // The vertical ruler starts under the zoom button: it takes the heights of the section view's
+  // rows beside it, so that each label stands level with the height it names.
+  auto *picture = ctl<CanvasWidget>("Picture1");
+  auto *rulerV = ctl<CanvasWidget>("SliderValueV");
+  SurfaceScale v = t.SliderVScale;
+  const SurfaceScale &p1 = t.Picture1Scale;
+  if (hasScale(p1) && picture->height() > 0) {
+    const double perRow = (p1.Bottom - p1.Top) / picture->height();
+    v.Top = p1.Top + (rulerV->y() - picture->y()) * perRow;
+    v.Bottom = p1.Top + (rulerV->y() + rulerV->height() - picture->y()) * perRow;
+  }
+  applyScale(rulerV, v);
 }
 
 void Form1::showGridLines(const char *name, const std::vector<GridLine> &lines) {
@@ -231,7 +250,13 @@ void Form1::DessinBandeTribunes() {
   const std::optional<std::string> caption =
       orq::DessinBandeTribunes(plot->canvas(), !plot->isHidden(), plotsShown, app_.project, app_.engine);
   if (caption) {
-    ctl<QPushButton>("TabStripOption", 13)->setToolTip(QString::fromStdString(*caption));
+    // The "Plots" panel's caption names the band, in the plot's top right corner.
+    auto *label = ctl<QFrame>("FrameTab", 13)->findChild<QLabel *>(QStringLiteral("FrameCaption"));
+    label->setText(QString::fromStdString(*caption));
+    label->adjustSize();
+    label->move(plot->geometry().right() - label->width() - 4, plot->y() + 2);
+    label->raise();
+    label->show();
     ctl<QFrame>("Shape2")->hide();
   }
   unsetCursor();
@@ -258,6 +283,18 @@ void Form1::FrequencyResponseAt(double X, double Y, bool Absolute) {
     pic6->update();
   }
   unsetCursor();
+}
+
+void Form1::DessinProfilSon(int Index, CanvasWidget *Target, int Octave) {
+  if (Target == nullptr || Target->isHidden()) {
+    return;
+  }
+  setCursor(Qt::WaitCursor);
+  const bool drew = orq::DessinProfilSon(Index, Target->canvas(), Octave, app_.project, app_.engine, app_.units);
+  unsetCursor(); // also when nothing was drawn: the pointer never stays busy
+  if (drew) {
+    Target->update();
+  }
 }
 
 void Form1::ClearStatus() {
@@ -310,6 +347,17 @@ void Form1::connectTools() {
   ctl<QLabel>("ButB")->setText(QStringLiteral("B"));
   controls_.add(new SegmentWidget(picture, Qt::black, 1, Qt::DotLine), "LineAB");
   controls_.add(new SegmentWidget(picture, QColor(192, 255, 192), 5, Qt::SolidLine), "LineP");
+  // The two tools are picture option buttons: the tool's name as the picture, pressed while chosen.
+  const char *tools[2] = {"SPL", "Draw"};
+  for (int i = 0; i < 2; ++i) {
+    auto *option = ctl<QRadioButton>("OptionP", i);
+    option->setText(QString::fromLatin1(tools[i]));
+    option->setStyleSheet(QStringLiteral("QRadioButton { border: 1px solid palette(mid); border-radius: 2px; "
+                                         "padding: 0px 2px; }"
+                                         "QRadioButton:checked { background: palette(midlight); "
+                                         "border: 1px inset palette(dark); }"
+                                         "QRadioButton::indicator { width: 0px; height: 0px; }"));
+  }
   ctl<QRadioButton>("OptionP", 1)->setChecked(true);
   ctl<QRadioButton>("Option10", 1)->setChecked(true);
   for (int i = 0; i < 2; ++i) {
@@ -334,6 +382,9 @@ void Form1::connectTools() {
     connect(a, &QAction::triggered, this, [this, i] { MenuTribune_Click(i); });
   }
   planes->setMenu(sub);
+  for (int i = 0; i < 7; ++i) {
+    connect(ctl<QPushButton>("Command18", i), &QPushButton::clicked, this, [this, i] { Command18_Click(i); });
+  }
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
@@ -455,6 +506,11 @@ void Form1::Timer1_Timer() {
   ReadoutInput in{Overlay.CurseurY, Overlay.CurseurZ, ctl<QRadioButton>("OptionP", 0)->isChecked(),
                   Overlay.AShown,   Overlay.BShown,   Overlay.A,
                   Overlay.B,        version::Revision};
+  in.debug = ctl<QAction>("MenuDebug")->isChecked();
+  if (in.debug) {
+    in.helpPath = app_.folders.ViaHelp + "QM58.hlp"; // the help file "Contents" opens
+    in.reportPath = app_.folders.ViaRapport + FichierRapport_;
+  }
   const Readout r = Timer1Readout(app_.project, app_.engine, app_.units, in);
   for (int i = 0; i < 7; ++i) {
     if (const auto &text = r.labels[static_cast<std::size_t>(i)]) {
@@ -547,5 +603,7 @@ void Form1::MenuTribune_Click(int Index) {
   ShowTable();
   Clair();
 }
+
+void Form1::Command18_Click(int Index) { MenuTribune_Click(Index); }
 
 } // namespace orq

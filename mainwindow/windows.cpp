@@ -1,5 +1,7 @@
 #include "mainwindow/windows.h"
 
+#include <QComboBox>
+
 #include "engine/projectfile.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/frmabout.h"
@@ -10,6 +12,10 @@ ApplicationWindows::ApplicationWindows(Application &app) : app_(app) {
   app_.windows.ShowAbout = [this] { showAbout(); };
   app_.windows.ShowFolders = [this] { showFolders(); };
   app_.windows.ShowGallery = [this] { showGallery(); };
+  app_.windows.ShowArray = [this](bool mBoxVisible) { showArray(mBoxVisible); };
+  app_.windows.SaveArrayPictures = [this](const std::string &picture2, const std::string &picture3) {
+    return saveArrayPictures(picture2, picture3);
+  };
   form1_ = std::make_unique<Form1>(app_);
 }
 
@@ -61,6 +67,51 @@ void ApplicationWindows::showGallery() {
   Form10 &g = gallery();
   g.showNormal();
   g.raise();
+}
+
+} // namespace orq
+
+namespace orq {
+
+namespace {
+
+// Loads the Array window over the main window and runs its load step.
+Form4 *loadArrayWindow(Application &app, Form1 &form1) {
+  Form4Context ctx{app.project,
+                   app.units,
+                   app.folders,
+                   app.modes,
+                   form1.core().dlg,
+                   form1.SuspensionBatterie,
+                   [&form1] { return static_cast<double>(form1.centralWidget()->width() * kTwipsPerPixel); },
+                   [&form1] {
+                     auto *list = qobject_cast<QComboBox *>(form1.widget(QStringLiteral("Combo1")));
+                     return list != nullptr ? list->currentText().toStdString() : std::string();
+                   },
+                   [&form1] { form1.widget(QStringLiteral("TabStripOption"), 15)->show(); }};
+  auto *w = new Form4(std::move(ctx), &form1);
+  w->Form_Load();
+  return w;
+}
+
+} // namespace
+
+void ApplicationWindows::showArray(bool mBoxVisible) {
+  if (array_ == nullptr) {
+    array_ = loadArrayWindow(app_, *form1_);
+  }
+  array_->show();
+  array_->raise();
+  array_->controls().get<QWidget>(QStringLiteral("Check1"))->setVisible(mBoxVisible);
+}
+
+std::string ApplicationWindows::saveArrayPictures(const std::string &picture2, const std::string &picture3) {
+  if (array_ == nullptr) {
+    array_ = loadArrayWindow(app_, *form1_);
+  }
+  const std::string why = array_->SavePictures(picture2, picture3);
+  delete array_.data();
+  return why;
 }
 
 } // namespace orq

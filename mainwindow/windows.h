@@ -9,6 +9,7 @@
 #include "mainwindow/form10.h"
 #include "mainwindow/form6.h"
 #include "mainwindow/frmabout.h"
+#include "views/form4.h"
 
 namespace orq {
 
@@ -31,6 +32,10 @@ public:
   // The room view's picture gallery, made on first use; it lives for the run.
   Form10 &gallery();
   void showGallery();
+  // The Array window while it is loaded, null otherwise.
+  Form4 *arrayWindow() const { return array_; }
+  void showArray(bool mBoxVisible);
+  std::string saveArrayPictures(const std::string &picture2, const std::string &picture3);
 
 private:
   Application &app_;
@@ -38,6 +43,7 @@ private:
   QPointer<frmAbout> about_;
   QPointer<Form6> folders_;
   std::unique_ptr<Form10> gallery_;
+  QPointer<Form4> array_;
 };
 
 } // namespace orq

@@ -30,6 +30,11 @@ struct WindowLinks {
   std::function<void()> ShowAbout;   // the About box over the main window
   std::function<void()> ShowFolders; // the Folders window, without waiting for it
   std::function<void()> ShowGallery; // the room view's picture gallery, without waiting for it
+  // The Array window, loaded on first use; its "M" box is shown exactly when mBoxVisible.
+  std::function<void(bool mBoxVisible)> ShowArray;
+  // Saves the Array window's module picture as picture2 and its array picture as picture3 (BMP),
+  // loading the window when it is not open and unloading it after; "" on success, else the reason.
+  std::function<std::string(const std::string &picture2, const std::string &picture3)> SaveArrayPictures;
 };
 
 struct Application {

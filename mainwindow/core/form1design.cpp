@@ -42,13 +42,13 @@ std::vector<DesignControl> buildDesign() {
   }
   add(K::SunkenPanel, "", "ToolBar2", -1, {7800, 0, 7200, 720}, true);
   for (int i = 0; i < 2; ++i) {
-    add(K::Radio, "ToolBar2", "OptionP", i, {120 + i * 500, 195, 480, 330});
+    add(K::Radio, "ToolBar2", "OptionP", i, {60 + i * 700, 165, 680, 390});
   }
   add(K::Button, "ToolBar2", "Command5", 5, {2000, 120, 480, 480}, false, I::Play);
   add(K::Button, "ToolBar2", "Command5", 12, {6000, 120, 480, 480}, false, I::Close);
   add(K::Combo, "ToolBar2", "Combo5", -1, {3600, 180, 1500, 360});
   // The response options of the level tool: "graf" and absolute or relative levels.
-  add(K::Panel, "ToolBar2", "Frame10", -1, {1150, 90, 2400, 540}, true);
+  add(K::Panel, "ToolBar2", "Frame10", -1, {1500, 90, 2400, 540}, true);
   add(K::Check, "Frame10", "Check3", -1, {0, 120, 700, 300});
   add(K::Radio, "Frame10", "Option10", 0, {750, 120, 800, 300});
   add(K::Radio, "Frame10", "Option10", 1, {1550, 120, 800, 300});
@@ -60,13 +60,15 @@ std::vector<DesignControl> buildDesign() {
 
   // Drawing frame.
   add(K::Group, "", "Frame2", -1, {450, 720, 14550, 6000}, true);
-  add(K::Button, "Frame2", "Command4", -1, {120, 300, 420, 420}, false, I::Maximise);
-  add(K::ScrollV, "Frame2", "SliderV", -1, {120, 800, 255, 4000});
-  add(K::Canvas, "Frame2", "SliderValueV", -1, {390, 800, 150, 4000});
-  add(K::ScrollH, "Frame2", "SliderH", -1, {600, 5400, 13000, 255});
-  add(K::Canvas, "Frame2", "SliderValueH", -1, {600, 5655, 13000, 150});
-  add(K::Canvas, "Frame2", "Picture1", -1, {600, 300, 13000, 5000});
-  add(K::Canvas, "Frame2", "Picture5", -1, {600, 300, 13000, 5000}, true);
+  // The bars and rulers: the vertical ones under the zoom button, wide enough for a ruler label;
+  // the horizontal ones follow the section view's bottom (the layout places them).
+  add(K::Button, "Frame2", "Command4", -1, {240, 300, 420, 420}, false, I::Maximise);
+  add(K::ScrollV, "Frame2", "SliderV", -1, {15, 800, 240, 4000});
+  add(K::Canvas, "Frame2", "SliderValueV", -1, {255, 800, 465, 4000});
+  add(K::ScrollH, "Frame2", "SliderH", -1, {720, 5300, 13000, 255});
+  add(K::Canvas, "Frame2", "SliderValueH", -1, {720, 5555, 13000, 210});
+  add(K::Canvas, "Frame2", "Picture1", -1, {720, 300, 13000, 5000});
+  add(K::Canvas, "Frame2", "Picture5", -1, {720, 300, 13000, 5000}, true);
   add(K::HLine, "Picture1", "GrilleH", 0, {}, true);
   add(K::VLine, "Picture1", "GrilleV", 0, {}, true);
   add(K::Label, "Picture1", "SPL", 0, {});
@@ -77,7 +79,7 @@ std::vector<DesignControl> buildDesign() {
   add(K::Panel, "Picture1", "Shape2", -1, {0, 0, 96, 96}, true);
   add(K::Label, "Picture1", "Nuage", -1, {0, 0, 240, 180});
   add(K::Label, "Picture1", "Label16", -1, {0, 0, 0, 285});
-  add(K::Panel, "", "Picture9", -1, {}, true);
+  add(K::Canvas, "", "Picture9", -1, {}, true);
   add(K::Button, "Picture9", "Command9", 2, {0, 0, 300, 300});
   for (int i = 0; i < 2; ++i) {
     add(K::Button, "Picture9", "Command13", i, {0, 360 + 360 * i, 300, 300});
@@ -85,13 +87,13 @@ std::vector<DesignControl> buildDesign() {
   for (int i = 0; i < 3; ++i) {
     add(K::Canvas, "Picture9", "Picture2", i, {});
   }
-  add(K::Group, "Frame2", "Frame11", -1, {7000, 3000, 3600, 2400}, true);
+  add(K::Group, "Frame2", "Frame11", -1, {7000, 3000, 3800, 2400}, true);
   add(K::Button, "Frame11", "Command15", 0, {120, 240, 900, 345});
   add(K::Label, "Frame11", "Label18", -1, {1100, 240, 2100, 345});
-  add(K::Button, "Frame11", "Command9", 0, {3240, 240, 300, 300});
+  add(K::Button, "Frame11", "Command9", 0, {3440, 240, 300, 300});
   add(K::List, "Frame11", "List4", -1, {120, 700, 1400, 1600});
-  add(K::Check, "Frame11", "Check4", -1, {1560, 700, 440, 300});
-  add(K::Canvas, "Frame11", "Picture7", -1, {2000, 700, 1500, 1500});
+  add(K::Check, "Frame11", "Check4", -1, {1560, 700, 560, 300});
+  add(K::Canvas, "Frame11", "Picture7", -1, {2150, 700, 1500, 1500});
 
   // Tab panels.
   for (int k = 10; k <= 16; ++k) {
@@ -135,17 +137,19 @@ std::vector<DesignControl> buildDesign() {
   add(K::Button, tab12, "Command10", 0, {2700, 1490, 700, 300});
   add(K::Button, tab12, "Command10", 1, {2700, 1800, 700, 270}, true);
   // The memory of variants beside the deviation graph.
-  add(K::Label, tab12, "Label6", -1, {6300, 100, 1250, 1480});
+  add(K::Label, tab12, "Label6", -1, {4800, 100, 1400, 1480});
   for (int j = 0; j < 5; ++j) {
-    add(K::Button, tab12, "Command11", j, {6300 + 250 * j, 1620, 240, 300});
+    add(K::Button, tab12, "Command11", j, {4800 + 280 * j, 1620, 260, 300});
   }
-  add(K::Canvas, tab12, "Picture4", -1, {7600, 100, 3150, 1800});
+  // The planes' level plot, then the deviation graph and the statistics.
+  add(K::Canvas, tab12, "Picture4", -1, {9400, 100, 4000, 1800});
   add(K::VLine, "Picture4", "Line1", -1, {0, 0, 15, 1800}, true);
   add(K::BoxMark, "Picture4", "ShapeBliz", -1, {0, 0, 90, 90}, true);
-  add(K::Canvas, tab12, "PictureBliz", -1, {3600, 900, 2600, 1000});
-  add(K::Label, tab12, "Label8", -1, {10850, 100, 2400, 285});
-  add(K::List, tab12, "List2", -1, {10850, 400, 2400, 1000});
-  add(K::Button, tab12, "Command33", -1, {3350, 100, 2850, 700});
+  add(K::Canvas, tab12, "PictureBliz", -1, {6300, 100, 3000, 1800});
+  add(K::Label, tab12, "Label8", -1, {13500, 100, 3600, 285});
+  add(K::List, tab12, "List2", -1, {13500, 400, 3600, 1000});
+  // The manual-splay note covers only the "Articulation" row, which it makes meaningless.
+  add(K::Button, tab12, "Command33", -1, {120, 1080, 4600, 420});
 
   add(K::Canvas, ControlKey("FrameTab", 13), "PictureFrec", -1, {120, 60, 13000, 1700});
 
@@ -159,8 +163,8 @@ std::vector<DesignControl> buildDesign() {
   add(K::Combo, tab15, "Combo3", -1, {120, 240, 2300, 315});
   add(K::Label, tab15, "Label4", 0, {120, 1440, 800, 288});
   add(K::Edit, tab15, "VarMod", 0, {950, 1440, 1470, 288});
-  add(K::Label, tab15, "Label4", 1, {2600, 240, 800, 288});
-  add(K::Edit, tab15, "VarMod", 1, {3450, 240, 800, 288});
+  add(K::Label, tab15, "Label4", 1, {2500, 240, 960, 288});
+  add(K::Edit, tab15, "VarMod", 1, {3530, 240, 800, 288});
   add(K::Button, tab15, "Command15", 1, {120, 650, 1100, 345});
   add(K::Button, tab15, "Command15", 2, {1320, 650, 1100, 345});
   add(K::Button, tab15, "Command15", 3, {120, 1050, 1100, 345});

@@ -124,14 +124,19 @@ void placeDrawing(Placer &pl, Form1LayoutResult &out, const Bars &b, int W, int 
   pl.set("Picture2", 0, {0, 0, f2.width, pl.tw("Picture2", 0).height});
   const TwipRect p22 = pl.tw("Picture2", 2);
   pl.set("Picture2", 2, {0, f2.height - p22.height, f2.width, p22.height});
-  for (const char *n : {"SliderV", "SliderValueV"}) {
-    r = pl.tw(n);
-    pl.set(n, {r.left, r.top, r.width, p1.height});
-  }
+  // The horizontal bar and its ruler stand in the strip under the section view.
+  int under = p1.top + p1.height;
   for (const char *n : {"SliderH", "SliderValueH"}) {
     r = pl.tw(n);
-    pl.set(n, {r.left, r.top, p1.width, r.height});
+    pl.set(n, {r.left, under, p1.width, r.height});
+    under += r.height;
   }
+  // The vertical bar starts under the zoom button and ends with the section view; its ruler goes
+  // on to the horizontal ruler's bottom, so that the floor's label shows whole.
+  r = pl.tw("SliderV");
+  pl.set("SliderV", {r.left, r.top, r.width, std::max(0, p1.top + p1.height - r.top)});
+  r = pl.tw("SliderValueV");
+  pl.set("SliderValueV", {r.left, r.top, r.width, std::max(0, under - r.top)});
   r = pl.tw("Frame11");
   pl.set("Frame11", {clng(f2.width * 0.5), clng(f2.height * 0.5), r.width, r.height});
 

@@ -1,7 +1,9 @@
 // The Modules tab's commands in the working window: saving under another name, the splitting and
 // its end, and the panel's layout.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -109,6 +111,19 @@ TEST_F(ModulesWindow, NoTwoShownControlsOfThePanelOverlap) {
           << placed[j].second.y() << " " << placed[j].second.width() << "x" << placed[j].second.height();
     }
   }
+}
+
+TEST_F(ModulesWindow, EveryCaptionOfThePanelAndThePolarFromFileBoxShowsWhole) {
+  for (int i = 0; i <= 26; ++i) {
+    const auto *label = static_cast<const QLabel *>(form->widget("Label4", i));
+    if (label != nullptr && !label->isHidden()) {
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+          << i << " " << label->text().toStdString();
+    }
+  }
+  const auto *fromFile = static_cast<const QCheckBox *>(form->widget("Check4"));
+  EXPECT_LE(fromFile->sizeHint().width(), fromFile->width());
+  EXPECT_LE(fromFile->geometry().right(), form->widget("Picture7")->geometry().left());
 }
 
 } // namespace

@@ -88,5 +88,29 @@ TEST_F(PlanesWindow, TheDisplayRunsOnlyWhileThePlotsOwnFlagIsOn) {
   EXPECT_EQ(app.engine.Stats.SplMax, 0);
 }
 
+TEST_F(PlanesWindow, TheStatisticsShowBesideTheOtherControlsOfTheTabWithTheirTitleWhole) {
+  form->Form_Load(env(), 15000, 12000);
+  form->MenuContinue_Click();
+  std::vector<std::pair<std::string, QRect>> others;
+  for (const auto &[name, first, last] :
+       {std::tuple{"Command33", -1, -1}, std::tuple{"Picture4", -1, -1}, std::tuple{"Label6", -1, -1},
+        std::tuple{"Check5", -1, -1}, std::tuple{"Check7", -1, -1}, std::tuple{"Command10", 0, 1},
+        std::tuple{"Command11", 0, 4}, std::tuple{"Command14", 0, 1}, std::tuple{"VarPar", 30, 33}}) {
+    for (int i = first; i <= last; ++i) {
+      others.emplace_back(std::string(name) + "(" + std::to_string(i) + ")", form->widget(name, i)->geometry());
+    }
+  }
+  for (const char *own : {"PictureBliz", "Label8", "List2"}) {
+    const QRect at = form->widget(own)->geometry();
+    for (const auto &[name, rect] : others) {
+      EXPECT_FALSE(at.intersects(rect)) << own << " and " << name;
+    }
+  }
+  const auto *label = static_cast<QLabel *>(form->widget("Label8"));
+  for (const std::string &title : {DispersionCaption(-12.345), std::string("Wide band continuous SPL")}) {
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(QString::fromStdString(title)), label->width()) << title;
+  }
+}
+
 } // namespace
 } // namespace orq

@@ -1,9 +1,12 @@
 // The section view in the real main window: the redraw draws, the grid widgets follow their
 // marks, and the mouse tools drive the markers, the context menus and the read-out.
 #include <QAction>
+#include <QCheckBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -50,6 +53,44 @@ TEST_F(SectionWindow, TheRedrawDrawsAndTheBarsHoldTheirRanges) {
   EXPECT_GT(used, 0);
 }
 
+TEST_F(SectionWindow, TheBarsAndRulersShowBesideTheViewWithTheirLabelsWholeAndLevel) {
+  form->show();
+  form->Clair();
+  const char *names[] = {"Command4", "SliderV", "SliderValueV", "Picture1", "SliderH", "SliderValueH"};
+  const QRect frame = form->widget("Frame2")->rect();
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    const QRect a = form->widget(names[i])->geometry();
+    EXPECT_TRUE(shown(names[i])) << names[i];
+    EXPECT_TRUE(frame.contains(a)) << names[i];
+    for (std::size_t j = i + 1; j < std::size(names); ++j) {
+      EXPECT_FALSE(a.intersects(form->widget(names[j])->geometry())) << names[i] << " and " << names[j];
+    }
+  }
+  auto *picture = static_cast<CanvasWidget *>(form->widget("Picture1"));
+  auto *rulerH = static_cast<CanvasWidget *>(form->widget("SliderValueH"));
+  auto *rulerV = static_cast<CanvasWidget *>(form->widget("SliderValueV"));
+  EXPECT_EQ(form->widget("SliderH")->y(), picture->geometry().bottom() + 1);
+  // A label is one text line high on the horizontal ruler and up to " 1000 " wide on the vertical one.
+  EXPECT_LE(QFontMetrics(rulerH->canvas().CurrentFont()).height(), rulerH->height());
+  EXPECT_LE(QFontMetrics(rulerV->canvas().CurrentFont()).horizontalAdvance(" 1000 "), rulerV->width());
+  // The vertical ruler names the height of the section view's row beside it.
+  const double z = 0.25 * static_cast<double>(app.project.LargeurVue) / app.table.ProportionVue;
+  EXPECT_NEAR(rulerV->y() + rulerV->canvas().ToPixelY(z), picture->y() + picture->canvas().ToPixelY(z), 1.0);
+  EXPECT_NEAR(rulerH->canvas().ToPixelX(app.project.GaucheVue), picture->canvas().ToPixelX(app.project.GaucheVue), 1.0);
+}
+
+TEST_F(SectionWindow, ThePlotsPanelNamesItsBand) {
+  form->show();
+  form->TabStripOption_Click(13);
+  form->DessinBandeTribunes();
+  const auto *caption = form->widget("FrameTab", 13)->findChild<QLabel *>("FrameCaption");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), " 1000 Hz");
+  EXPECT_FALSE(caption->isHidden());
+  EXPECT_TRUE(form->widget("PictureFrec")->geometry().contains(caption->geometry()));
+  EXPECT_EQ(form->widget("TabStripOption", 13)->toolTip(), "SPL distribution along seating planes");
+}
+
 TEST_F(SectionWindow, ADragShowsBAndTheLineContextAndAMovesTheArray) {
   const double W = static_cast<double>(app.project.LargeurVue);
   const double y0 = app.project.GaucheVue + (W / 4);
@@ -77,6 +118,11 @@ TEST_F(SectionWindow, ADragShowsBAndTheLineContextAndAMovesTheArray) {
 }
 
 TEST_F(SectionWindow, TheLevelToolLabelsAClickAndTheRedrawClearsIt) {
+  EXPECT_EQ(static_cast<QRadioButton *>(form->widget("OptionP", 0))->text(), "SPL");
+  EXPECT_EQ(static_cast<QRadioButton *>(form->widget("OptionP", 1))->text(), "Draw");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_LE(form->widget("OptionP", i)->sizeHint().width(), form->widget("OptionP", i)->width()) << i;
+  }
   static_cast<QRadioButton *>(form->widget("OptionP", 0))->setChecked(true);
   form->OptionP_Click(0);
   EXPECT_TRUE(shown("Frame10"));
@@ -89,6 +135,45 @@ TEST_F(SectionWindow, TheLevelToolLabelsAClickAndTheRedrawClearsIt) {
   form->Clair();
   EXPECT_FALSE(shown("SPL", 29));
   EXPECT_EQ(form->Overlay.CompteurEtiquettes, 30);
+}
+
+TEST_F(SectionWindow, APlaneButtonMakesTheLineAPlaneOnlyWhileTheLineShows) {
+  const auto plane2 = app.project.Tribunes[2];
+  auto *button = static_cast<QPushButton *>(form->widget("Command18", 2));
+  button->click(); // no line A-B: nothing changes
+  EXPECT_EQ(app.project.Tribunes[2].Xb, plane2.Xb);
+  EXPECT_FALSE(app.project.TribuneActive[2]);
+
+  const double W = static_cast<double>(app.project.LargeurVue);
+  const double y0 = app.project.GaucheVue + (W / 2);
+  form->Picture1_MouseDown(MouseButton::Left, y0, W / 20);
+  form->Picture1_MouseMove(true, y0 - (W / 4), W / 10); // B left of A: the plane keeps that order
+  form->Picture1_MouseUp(MouseButton::Left, y0 - (W / 4), W / 10);
+  form->action("MenuCoLi")->menu()->hide();
+  button->click();
+  EXPECT_FLOAT_EQ(static_cast<float>(app.project.Tribunes[2].Xa), static_cast<float>(y0));
+  EXPECT_FLOAT_EQ(static_cast<float>(app.project.Tribunes[2].Xb), static_cast<float>(y0 - (W / 4)));
+  EXPECT_TRUE(app.project.TribuneActive[2]);
+  EXPECT_TRUE(static_cast<QCheckBox *>(form->widget("CheckTri", 2))->isChecked());
+  EXPECT_FALSE(shown("LineAB")); // the redraw hid the markers
+}
+
+TEST_F(SectionWindow, TheProfilePlotDrawsAVisiblePlaneAndNeverLeavesTheBusyPointer) {
+  CanvasWidget target;
+  target.resize(300, 150);
+  target.canvas().Cls();
+  const int active = app.project.TribuneActive[0] ? 0 : 1;
+  const QImage before = target.canvas().Image();
+  form->DessinProfilSon(active, &target, 9); // hidden target: nothing happens
+  EXPECT_EQ(target.canvas().Image(), before);
+  target.show();
+  const QImage blank = target.canvas().Image();
+  form->DessinProfilSon(6, &target, 9); // an inactive plane draws nothing
+  EXPECT_EQ(target.canvas().Image(), blank);
+  EXPECT_NE(form->cursor().shape(), Qt::WaitCursor);
+  form->DessinProfilSon(active, &target, 9);
+  EXPECT_NE(target.canvas().Image(), blank);
+  EXPECT_NE(form->cursor().shape(), Qt::WaitCursor);
 }
 
 } // namespace

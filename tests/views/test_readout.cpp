@@ -76,5 +76,25 @@ TEST(Readout, LevelToolShowsLevelsPhaseOrOutOfRange) {
   EXPECT_EQ(r.cursor, ReadoutCursor::NoDrop);
 }
 
+TEST(Readout, DebugShowsHelpAndReportPathsInDrawModeWithoutA) {
+  const Project p = testing::ViewProject();
+  ReadoutInput in;
+  in.debug = true;
+  in.helpPath = "C:\\Orq\\Help\\QM58.hlp";
+  in.reportPath = "D:\\Reports\\Hall";
+  EXPECT_FALSE(Timer1Readout(p, EngineState{}, Units{}, in).labels[3]); // no move yet: the tick ends early
+  in.CurseurY = 250;
+  Readout r = Timer1Readout(p, EngineState{}, Units{}, in);
+  EXPECT_EQ(r.labels[3], "c:\\orq\\help\\qm58.hlp");
+  EXPECT_EQ(r.labels[4], "d:\\reports\\hall");
+  in.aShown = true; // with A the position stays
+  r = Timer1Readout(p, EngineState{}, Units{}, in);
+  EXPECT_EQ(r.labels[3]->rfind("(.)a ", 0), 0u);
+  EXPECT_FALSE(r.labels[4]);
+  in.aShown = false;
+  in.debug = false;
+  EXPECT_EQ(Timer1Readout(p, EngineState{}, Units{}, in).labels[3]->rfind("   y=", 0), 0u);
+}
+
 } // namespace
 } // namespace orq

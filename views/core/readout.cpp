@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/acoustics.h"
+#include "engine/compat.h"
 #include "engine/modelfile.h"
 #include "engine/module1.h"
 #include "views/core/viewformat.h"
@@ -53,6 +54,10 @@ Readout Timer1Readout(const Project &p, const EngineState &e, const Units &u, co
     r.labels[4] = "(.) b    y=" + FormatSpace(u, in.B.Y) + ",          z=" + FormatSpace(u, in.B.Z);
     r.labels[5] = "|a-b|=" + FormatSpace(u, d) +
                   "     a^b=" + FormatOneDecimal(270 - AngleDeg(in.A.Y - in.B.Y, in.A.Z - in.B.Z), false) + " dg";
+  }
+  if (!in.aShown && in.debug) {
+    r.labels[3] = LowerAscii(in.helpPath);
+    r.labels[4] = LowerAscii(in.reportPath);
   }
   return r;
 }

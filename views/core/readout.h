@@ -21,6 +21,11 @@ struct ReadoutInput {
   PointYZ A;
   PointYZ B;
   int revision = 0;
+  // The hidden "Debug" menu item is checked: in the Draw mode without A the position and level
+  // labels show the help file's and the last report's paths instead.
+  bool debug = false;
+  std::string helpPath;   // help folder and help file name
+  std::string reportPath; // report folder and the last report's name
 };
 
 enum class ReadoutCursor { Unchanged, NoDrop, Own };

@@ -1,0 +1,16 @@
+# Takes two snapshots of the 16-element project with the snapshot button of the first tool bar,
+# then opens the first one from its letter "a" in the snapshot strip. Places are pixels of the
+# maximised main window on the harness's 1280 x 1024 screen.
+drive() {
+  local main
+  main=$(wait_window '^ORQ')
+  activate "$main"
+  settle 1.5
+  click "$main" 358 42 # "Take snapshot of SPL distribution"
+  settle
+  click "$main" 358 42
+  settle
+  click "$main" 15 102 # "a", the first letter under the strip's close button
+  settle 1
+  shot orq-album.png
+}
