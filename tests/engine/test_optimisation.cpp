@@ -173,6 +173,13 @@ TEST(OptimisationSteps, TraceJoinsRepeatedStepsOnly) {
   EXPECT_EQ(f.graph[0].op, "rescale");
   EXPECT_EQ(f.graph[2].op, "point");
 
+  // The first "Apply" has no earlier step: the graph is scaled for its row first.
+  OptimFixture g;
+  Command30_Click(g.oc, 0);
+  ASSERT_EQ(g.graph.size(), 2u);
+  EXPECT_EQ(g.graph[0].op, "rescale");
+  EXPECT_EQ(g.graph[0].y, 25);
+
   // "Apply" lowering "Articulation" draws light grey; its own trace starts with a point.
   f.graph.clear();
   Command30_Click(f.oc, 7);
