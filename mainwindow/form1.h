@@ -21,6 +21,7 @@
 #include "mainwindow/core/form1layout.h"
 #include "mainwindow/core/layout.h"
 #include "mainwindow/core/listhooks.h"
+#include "mainwindow/core/report.h"
 #include "mainwindow/core/snapshots.h"
 #include "mainwindow/core/startup.h"
 #include "ui/controlregistry.h"
@@ -186,6 +187,13 @@ public:
   void Picture1_MouseDown(MouseButton Button, double X, double Y);
   void Picture1_MouseMove(bool leftHeld, double X, double Y);
   void Picture1_MouseUp(MouseButton Button, double X, double Y);
+  // The polar diagram window, and the HTML report with its file window (form1report.cpp).
+  void MenuDiagramme_Click();
+  void MenuRapport_Click();
+  void Rapport();
+  void connectReport();
+  // The captions and box texts the report shows, as the window shows them.
+  ReportTexts reportTexts() const;
   // The optimisation tab (form1optimisation.cpp): the tab's refresh, "Apply" and the step buttons,
   // the search, the variant memory, the remedies, the wide band and the deviation graph's click.
   void FasOptima();

@@ -76,6 +76,7 @@ void Form1::connectCommands() {
   for (int i : {5, 6, 7}) {
     ctl<QPushButton>("Command5", i)->setEnabled(false);
   }
+  connectReport();
   connect(ctl<QPushButton>("Command12"), &QPushButton::clicked, this, [this] { Command12_Click(); });
   connect(ctl<QPushButton>("Command16", 0), &QPushButton::clicked, this, [this] { Command16_Click(0); });
   for (int i = 0; i < 2; ++i) {
@@ -136,6 +137,12 @@ void Form1::Command5_Click(int Index) {
   case 3:
     ImportBunch(core_, ViaImport_);
     afterProjectCommand();
+    break;
+  case 6:
+    MenuRapport_Click();
+    break;
+  case 7:
+    MenuDiagramme_Click();
     break;
   case 10:
     ExportBunch(core_, ViaImport_);

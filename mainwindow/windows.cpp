@@ -1,6 +1,7 @@
 #include "mainwindow/windows.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 
 #include "engine/projectfile.h"
 #include "mainwindow/form1.h"
@@ -16,6 +17,7 @@ ApplicationWindows::ApplicationWindows(Application &app) : app_(app) {
   app_.windows.SaveArrayPictures = [this](const std::string &picture2, const std::string &picture3) {
     return saveArrayPictures(picture2, picture3);
   };
+  app_.windows.ShowPolar = [this] { showPolar(); };
   form1_ = std::make_unique<Form1>(app_);
 }
 
@@ -23,6 +25,7 @@ ApplicationWindows::~ApplicationWindows() {
   app_.windows = WindowLinks{};
   // The About box is a child of the main window and goes with it.
   gallery_.reset();
+  delete polar_;
   form1_.reset();
 }
 
@@ -112,6 +115,17 @@ std::string ApplicationWindows::saveArrayPictures(const std::string &picture2, c
   const std::string why = array_->SavePictures(picture2, picture3);
   delete array_.data();
   return why;
+}
+
+void ApplicationWindows::showPolar() {
+  if (polar_ == nullptr) {
+    Form1 *main = form1_.get();
+    polar_ = new Form3(app_.project, app_.engine, app_.units, [main](bool on) { main->setEnabled(on); });
+    polar_->Form_Load(main->windowIcon());
+  }
+  polar_->show();
+  polar_->activateWindow();
+  polar_->HScroll1()->setFocus();
 }
 
 } // namespace orq

@@ -10,6 +10,7 @@
 #include "mainwindow/form6.h"
 #include "mainwindow/frmabout.h"
 #include "views/form4.h"
+#include "views/form3.h"
 
 namespace orq {
 
@@ -36,6 +37,9 @@ public:
   Form4 *arrayWindow() const { return array_; }
   void showArray(bool mBoxVisible);
   std::string saveArrayPictures(const std::string &picture2, const std::string &picture3);
+  // The polar diagram window while it is open, null otherwise.
+  Form3 *polarWindow() const { return polar_; }
+  void showPolar();
 
 private:
   Application &app_;
@@ -44,6 +48,7 @@ private:
   QPointer<Form6> folders_;
   std::unique_ptr<Form10> gallery_;
   QPointer<Form4> array_;
+  QPointer<Form3> polar_;
 };
 
 } // namespace orq

@@ -1,0 +1,17 @@
+# Opens the 16-element project, then the polar diagram window with the tool button "Vertical
+# polar diagram"; the diagram draws for a radius of 1 m while the main window waits disabled.
+# "Close" then unloads the window.
+drive() {
+  local main polar
+  main=$(wait_window '^ORQ')
+  activate "$main"
+  settle 1.5
+  click "$main" 224 48
+  polar=$(wait_window '^Polar Diagram Window$')
+  settle 1.5
+  shot orq-polar.png
+  # "Close" in the window's menu bar unloads it.
+  click "$polar" 70 10
+  wait_gone '^Polar Diagram Window$' 10
+  settle 0.3
+}
