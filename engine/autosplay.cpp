@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/compat.h"
@@ -188,8 +189,15 @@ void Command19_Click(Form1Core &c) {
   RenouvelerTable2(c, 40);
 }
 
-void Command2_Click(Form1Core &c) {
-  RenouvelerVariables(c);
+void Command2_Click(Form1Core &c, bool oneRedraw) {
+  if (oneRedraw) {
+    std::function<void()> clair;
+    std::swap(clair, c.hooks.Clair);
+    RenouvelerVariables(c);
+    std::swap(clair, c.hooks.Clair);
+  } else {
+    RenouvelerVariables(c);
+  }
   c.t.Command33Visible = c.p.VerDispersion < 0;
   if (c.p.VerDispersion >= 0)
     AutoVeer(c);

@@ -17,8 +17,9 @@ void VerifierCharnieres(Form1Core &c, int Index);
 
 // "Check": the hinge check of every box, then the hinge table again.
 void Command19_Click(Form1Core &c);
-// "Refresh": boxes to variables, automatic splay when it is on, redraw.
-void Command2_Click(Form1Core &c);
+// "Refresh": boxes to variables, automatic splay when it is on, redraw. oneRedraw leaves out the
+// redraw of the read-back, which the final redraw supersedes (nothing shows in between).
+void Command2_Click(Form1Core &c, bool oneRedraw = false);
 // Option6(1) manual, Option6(0) automatic splay.
 void Option6_Click(Form1Core &c, int Index);
 // A choice in hinge list Index: the list text goes into the box, committed as a double click.

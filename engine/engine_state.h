@@ -36,6 +36,8 @@ struct EngineState {
   // -1 while a level map run may go on, 0 once a stop is asked for (the stop window, the end of a run).
   int TapiageEnCours = 0;
   bool OptimaEnCours = false;
+  // Samples with a level that the last sampling of the listening planes found.
+  int PlaneLevels = 0;
 
   // Band indexes of the wide-band sweep, set by the levels along the planes.
   int BandeLargeDebut = 0;

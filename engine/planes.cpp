@@ -51,6 +51,7 @@ std::vector<PlaneSample> BlizSonTribun(const Project &p, EngineState &e, bool Si
   }
 
   const std::size_t n = buf.size() - 1;
+  e.PlaneLevels = static_cast<int>(n);
   if (n == 0)
     return buf;
   st.SplAverage = sum / static_cast<double>(n);

@@ -145,6 +145,9 @@ void FitView(Form1Core &c) {
 }
 
 void MenuNouveau_Click(Form1Core &c) {
+  // A running search writes into this project between its trials.
+  if (c.t.SearchRunning)
+    return;
   if (!PasChange(c))
     return;
   // The reader keeps the project folder for the program folder's default project, so a later
@@ -154,6 +157,9 @@ void MenuNouveau_Click(Form1Core &c) {
 }
 
 void MenuOuvrir_Click(Form1Core &c) {
+  // A running search writes into this project between its trials.
+  if (c.t.SearchRunning)
+    return;
   if (!PasChange(c))
     return;
   const ProjectNames before(c.f);
@@ -196,6 +202,9 @@ bool MenuDefault_Click(Form1Core &c) {
 }
 
 void MenuLast_Click(Form1Core &c, const std::string &lastProject) {
+  // A running search writes into this project between its trials.
+  if (c.t.SearchRunning)
+    return;
   if (!PasChange(c))
     return;
   // The reader makes the project's own folder the project folder.
@@ -218,6 +227,9 @@ void MenuLiquidateur_Click(Form1Core &c, std::string &FichierRapport) {
 }
 
 void ImportBunch(Form1Core &c, std::string &ViaImport) {
+  // A running search writes into this project between its trials.
+  if (c.t.SearchRunning)
+    return;
   ViaImport.clear();
   // The dialog works on copies of the project's folder and name: an import changes the array,
   // not the file the project is saved to.

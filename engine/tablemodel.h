@@ -103,6 +103,7 @@ struct TableModel {
   double ProportionVue = 0;
   bool FitRunning = false;     // the fit of the view is running
   bool UpgradeRunning = false; // an old project file is being rewritten
+  bool SearchRunning = false;  // the optimisation search runs: the project and models stay
   SurfaceScale Picture1Scale, PictureFrecScale, SliderHScale, SliderVScale;
 };
 

@@ -101,6 +101,7 @@ Form1::Form1(Application &app, QWidget *parent)
   buildDesign();
   connectCommands();
   panels_ = MakeForm1TabPanels(*this, controls_, app_, lists_);
+  connectOptimisation();
   connectViews();
   connectLevelMap();
   // The read-out refreshes ten times a second; each tick computes afresh.
@@ -168,8 +169,11 @@ void Form1::Clair() {
     DessinGrille();
     DessinTribunes();
     DessinBatterie();
-    // The levels along the planes and their statistics, shown while their picture shows.
-    BlizSonTribun(false, false);
+    // The levels along the planes and their statistics, shown while their picture shows. A step of
+    // the optimisation samples them itself after this redraw.
+    if (!app_.engine.OptimaEnCours) {
+      BlizSonTribun(false, false);
+    }
   });
   if (drawn) {
     clairFinish();

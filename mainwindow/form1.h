@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/modellists.h"
+#include "engine/optimisation.h"
 #include "engine/tablemodel.h"
 #include "mainwindow/core/application.h"
 #include "mainwindow/core/form1layout.h"
@@ -198,6 +199,18 @@ public:
   void connectReport();
   // The captions and box texts the report shows, as the window shows them.
   ReportTexts reportTexts() const;
+  // The optimisation tab (form1optimisation.cpp): the tab's refresh, "Apply" and the step buttons,
+  // the search, the variant memory, the remedies, the wide band and the deviation graph's click.
+  void FasOptima();
+  void Command30_Click(int Index);
+  void Command40_Click(int Index);
+  void Command10_Click(int Index);
+  void Command11_Click(int Index);
+  void Command14_Click(int Index);
+  void Command14_MouseDown(int Index);
+  void Check7_Click();
+  void Picture4_Click();
+  Optimisation Optim;
   // The point and line context menus.
   void MenuPtClear_Click();
   void MenuPtBatterie_Click();
@@ -250,6 +263,15 @@ private:
   SectionTool &currentTool();
   ToolContext toolContext();
   void popUpContext(const char *menu);
+  OptimisationCore optimisationCore();
+  void connectOptimisation();
+  void showOptimisation();
+  void showSearchState();
+  void showGraphMarker();
+  double graphMarkerLeft() const;
+  // A close during a search stops it first; the window closes when the search has ended.
+  bool stopSearchBeforeClose();
+  bool closeAfterSearch_ = false;
   bool sliderPending_ = false;
   long clairCount_ = 0;
   DrawTool drawTool_;

@@ -273,7 +273,8 @@ void Form1::Form_Unload(bool &cancel) {
 }
 
 void Form1::closeEvent(QCloseEvent *event) {
-  if (levelMapCloseRequest()) {
+  // A running level map or search is stopped first; the window closes once it has ended.
+  if (levelMapCloseRequest() || stopSearchBeforeClose()) {
     event->ignore();
     return;
   }

@@ -294,6 +294,7 @@ void Form1::MenuContinue_Click() {
   MenuOptimum_Click();
   Slider_Change();
   MenuOptimum_Click();
+  FasOptima();
   // 10. The splay option follows the project's automatic splay.
   if (const std::optional<int> option = SplayOptionToSelect(app_.project, ctl<QRadioButton>("Option6", 0)->isChecked(),
                                                             ctl<QRadioButton>("Option6", 1)->isChecked())) {

@@ -119,27 +119,37 @@ std::vector<DesignControl> buildDesign() {
   add(K::Button, "Frame8", "Command6", 1, {1200, 720, 850, 345});
 
   const std::string tab12 = ControlKey("FrameTab", 12);
-  add(K::Check, tab12, "Check5", -1, {120, 100, 1800, 300});
-  add(K::Check, tab12, "Check7", -1, {120, 420, 1800, 300});
-  add(K::Button, tab12, "Command10", 0, {120, 1500, 850, 345});
-  add(K::Button, tab12, "Command10", 1, {1050, 1500, 850, 345});
-  for (int j = 30; j <= 33; ++j) {
-    add(K::Edit, tab12, "VarPar", j, {2100, 100 + 350 * (j - 30), 1000, 285});
+  // The four stepped rows: caption, box, the step buttons up and down, and the remedies beside
+  // the rows they change ("Elements" and "Ver. Dispersion").
+  for (int j = 0; j < 4; ++j) {
+    const int y = 100 + 350 * j;
+    add(K::Label, tab12, "Label1", 30 + j, {120, y, 1450, 285});
+    add(K::Edit, tab12, "VarPar", 30 + j, {1600, y, 800, 285});
+    add(K::Button, tab12, "Command40", j, {2430, y, 280, 285}, j == 3);
+    add(K::Button, tab12, "Command40", j + 4, {2730, y, 280, 285}, j == 3);
   }
   for (int j = 0; j < 2; ++j) {
-    add(K::Button, tab12, "Command14", j, {3150, 100 + 350 * j, 300, 285});
+    add(K::Button, tab12, "Command14", j, {3040, 100 + 700 * j, 280, 285});
   }
-  add(K::Label, tab12, "Label6", -1, {3600, 100, 2600, 285});
+  add(K::Check, tab12, "Check5", -1, {120, 1500, 1780, 270});
+  add(K::Check, tab12, "Check7", -1, {120, 1790, 1780, 270});
+  add(K::Button, tab12, "Command30", 0, {1950, 1490, 700, 300});
+  add(K::Button, tab12, "Command10", 0, {2700, 1490, 700, 300});
+  add(K::Button, tab12, "Command10", 1, {2700, 1800, 700, 270}, true);
+  // The memory of variants beside the deviation graph.
+  add(K::Label, tab12, "Label6", -1, {4800, 100, 1400, 1480});
   for (int j = 0; j < 5; ++j) {
-    add(K::Button, tab12, "Command11", j, {3600 + 420 * j, 450, 400, 345});
+    add(K::Button, tab12, "Command11", j, {4800 + 280 * j, 1620, 260, 300});
   }
-  // The planes' level plot stands beside the manual-splay note (placed at 400, 1100 over the
-  // controls), then come the deviation graph and the statistics.
+  // The planes' level plot, then the deviation graph and the statistics.
   add(K::Canvas, tab12, "Picture4", -1, {9400, 100, 4000, 1800});
+  add(K::VLine, "Picture4", "Line1", -1, {0, 0, 15, 1800}, true);
+  add(K::BoxMark, "Picture4", "ShapeBliz", -1, {0, 0, 90, 90}, true);
   add(K::Canvas, tab12, "PictureBliz", -1, {6300, 100, 3000, 1800});
   add(K::Label, tab12, "Label8", -1, {13500, 100, 3600, 285});
   add(K::List, tab12, "List2", -1, {13500, 400, 3600, 1000});
-  add(K::Button, tab12, "Command33", -1, {400, 1100, 5200, 700});
+  // The manual-splay note covers only the "Articulation" row, which it makes meaningless.
+  add(K::Button, tab12, "Command33", -1, {120, 1080, 4600, 420});
 
   add(K::Canvas, ControlKey("FrameTab", 13), "PictureFrec", -1, {120, 60, 13000, 1700});
 

@@ -142,6 +142,7 @@ std::vector<TextRow> MainWindowTexts() {
         "Levels of sound pressure in a wide band of frequencies "));
   add(r, "Command10", 0, P("Старт", "Start"), "");
   add(r, "Command10", 1, P("Стоп", "Stop"), "");
+  add(r, "Command30", 0, P("Применить", "Apply"), "");
   add(r, "Command11", 0, "", P("Вызвать вариант из памяти", "Recall variant from memory"));
   add(r, "Command11", 1, "", P("Занести вариант в память", "Brings variant in memory"));
   add(r, "Command11", 2, "", P("Перебор вариантов", "Touches variants"));

@@ -103,14 +103,22 @@ wait_gone() {
 activate() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
 key() { alive; xdotool key --clearmodifiers --delay 60 "$@"; }
 type_text() { alive; xdotool type --delay 40 -- "$1"; }
+# The pointer goes to the place, then waits a moment: xdotool's own wait for the move never ends
+# when the pointer is already there.
 click() {
   alive
-  xdotool mousemove --window "$1" --sync "$2" "$3" click "${4:-1}"
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.1
+  xdotool click "${4:-1}"
 }
 drag() {
   alive
-  xdotool mousemove --window "$1" --sync "$2" "$3" mousedown 1 \
-    mousemove --window "$1" --sync "$4" "$5" mouseup 1
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.1
+  xdotool mousedown 1
+  xdotool mousemove --window "$1" "$4" "$5"
+  sleep 0.1
+  xdotool mouseup 1
 }
 settle() { sleep "${1:-0.7}"; }
 shot() {

@@ -1,0 +1,35 @@
+# On the 16-element project: automatic splay, a wider vertical dispersion, the optimisation tab and
+# "Start"; the shot shows the search's coarse (grey) and fine (black) traces and the marker of the
+# chosen "Articulation".
+drive() {
+  local main
+  main=$(wait_window '^ORQ')
+  activate "$main"
+  settle 1.5
+  click "$main" 391 46 # Option6(0): automatic splay
+  settle
+  click "$main" 376 971 # the "Optimization" tab
+  settle
+  local k
+  # "Ver. Dispersion" 18 degrees more; the pointer moves between clicks (a move to where it already
+  # is never ends).
+  for k in $(seq 1 9); do
+    click "$main" 292 882
+    settle 0.5
+    click "$main" 295 883
+    settle 0.5
+  done
+  click "$main" 305 928 # "Start"
+  settle 40
+  alive
+  shot orq-optimisation.png
+  # The project changed: close without saving.
+  key alt+F4
+  settle 1
+  click "$main" 719 483 # "No"
+  local i
+  for i in $(seq 1 100); do
+    kill -0 "$orqpid" 2>/dev/null || break
+    sleep 0.1
+  done
+}
