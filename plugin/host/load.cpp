@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if !defined(_WIN32)
@@ -34,6 +35,7 @@ namespace {
 constexpr int kInstances = 127;
 constexpr int kDataSlots = 15; // IDs 1..15 have data files; the others answer -1
 constexpr int kPoses = 24;
+constexpr long kFlatKb = 16L * 1024; // growth of resident memory still counted as flat
 
 struct Placement {
   V3 position, angles, seat;
@@ -227,7 +229,7 @@ void instanceLoad(Host &h) {
   h.check(releaseWrong == 0, std::to_string(releaseWrong) + " releases refused");
   h.check(wrong == 0, std::to_string(wrong) + " answers differ from a fresh instance's");
   h.check(refusedWrong == 0, std::to_string(refusedWrong) + " IDs without data answered");
-  h.check(grown < 16 * 1024, "resident memory stays flat (grew by " + std::to_string(grown) + " kB)");
+  h.check(grown < kFlatKb, "resident memory stays flat (grew by " + std::to_string(grown) + " kB)");
 }
 
 } // namespace kestrune::host
