@@ -83,6 +83,9 @@ public:
 // not be cleared before it runs.
 bool readsOrqFiles(const std::string &name);
 
+// All 127 instances created and released many times with responses at changing poses (load.cpp).
+void instanceLoad(Host &h);
+
 // Runs the named scenario; false for an unknown name.
 bool runScenario(const std::string &name, Host &host);
 

@@ -829,6 +829,10 @@ bool runScenario(const std::string &name, Host &host) {
       {"split_band", splitBand}, {"read_once", readOnce},    {"moved_pose", movedPose},     {"tail", tail},
       {"outline", outline},      {"parameters", parameters}, {"bad_files", badFiles},       {"odd_inputs", oddInputs},
       {"ease_order", easeOrder}, {"orq_pair", orqPair}};
+  if (name == "instance_load") {
+    instanceLoad(host);
+    return true;
+  }
   const auto it = scenarios.find(name);
   if (it == scenarios.end())
     return false;
