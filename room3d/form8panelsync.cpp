@@ -91,7 +91,10 @@ void Form8Panels::scatterSpeaker() {
   const LoudspeakerPanel &sp = ui.speaker;
   w_.ctl<QGroupBox>("Frame3")->setVisible(sp.visible);
   // A black frame tells that the panel is being filled.
-  w_.ctl<QWidget>("Frame5")->setStyleSheet(sp.filling ? QStringLiteral("background: black") : QString());
+  const QString frame5 = sp.filling ? QStringLiteral("background: black") : QString();
+  if (w_.ctl<QWidget>("Frame5")->styleSheet() != frame5) {
+    w_.ctl<QWidget>("Frame5")->setStyleSheet(frame5);
+  }
   for (int i = 0; i < 5; ++i) {
     show(w_.ctl<QLineEdit>("Text3", i), sp.Text3[static_cast<std::size_t>(i)]);
     slide(w_.ctl<QScrollBar>("HScroll3", i), sp.HScroll3[static_cast<std::size_t>(i)]);
