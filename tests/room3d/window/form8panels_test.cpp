@@ -19,6 +19,7 @@
 #include "room3d/form8.h"
 #include "room3d/form8panels.h"
 #include "ui/canvaswidget.h"
+#include "views/form4.h"
 
 namespace orq {
 namespace {
@@ -90,6 +91,14 @@ TEST_F(RoomPanelsTest, LoudspeakerPanelAddsAnArrayAndMovesItFromItsBox) {
   ctl<QPushButton>("Command12")->click();
   EXPECT_EQ(app.scene.EmePresent[1], 0);
   EXPECT_TRUE(room().Option3(1)->isHidden());
+}
+
+TEST_F(RoomPanelsTest, WievArrayOpensTheArrayWindow) {
+  ctl<QPushButton>("Check1", 3)->click();
+  ASSERT_EQ(windows->arrayWindow(), nullptr);
+  ctl<QPushButton>("Command13")->click();
+  ASSERT_NE(windows->arrayWindow(), nullptr);
+  EXPECT_FALSE(windows->arrayWindow()->isHidden());
 }
 
 TEST_F(RoomPanelsTest, AreasPanelShowsTheAreaAndItsBoxesCommit) {
