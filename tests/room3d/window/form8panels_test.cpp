@@ -165,6 +165,26 @@ TEST_F(RoomPanelsTest, DraggingAnEdgeLabelMovesTheAreaOnlyWhenDroppedOnThePictur
   EXPECT_EQ(now.Pt[3].X, was.Pt[3].X) << "the far corners stay";
 }
 
+TEST_F(RoomPanelsTest, DraggingTheArrayMarkerMovesTheArrayInPlanOnly) {
+  room().Command2_Click(2); // plan
+  ctl<QPushButton>("Check1", 3)->click();
+  ASSERT_TRUE(room().Option3(0)->isChecked());
+  ASSERT_FALSE(ctl<QPushButton>("Check3")->isHidden());
+  ctl<QPushButton>("Check3")->click(); // "To enable to move"
+  QCoreApplication::processEvents();
+  const EmeRecord was = app.scene.Eme[0];
+  CanvasWidget &pic = room().picture1();
+  const QPoint at(pic.width() / 2 + 40, pic.height() / 2);
+  QRadioButton *marker = room().Option3(0);
+  mouse(marker, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton);
+  mouse(marker, QEvent::MouseMove, marker->mapFrom(&pic, at), Qt::LeftButton);
+  mouse(marker, QEvent::MouseButtonRelease, marker->mapFrom(&pic, at), Qt::NoButton);
+  const EmeRecord &now = app.scene.Eme[0];
+  EXPECT_NE(now.Pos.X, was.Pos.X);
+  EXPECT_NEAR(now.Pos.Y, 0, 30) << "the picture's middle row is y = 0 in plan";
+  EXPECT_EQ(now.Pos.Z, was.Pos.Z) << "the height box was not dragged";
+}
+
 TEST_F(RoomPanelsTest, StackPanelCommitsABoxAndDrawsTheStack) {
   ctl<QPushButton>("Check1", 0)->click();
   EXPECT_FALSE(ctl<QGroupBox>("FrameNids")->isHidden());
