@@ -19,6 +19,7 @@
 #include "engine/units.h"
 #include "room3d/core/scenecommands.h"
 #include "room3d/core/scenefile.h"
+#include "room3d/form8panels.h"
 #include "ui/canvaswidget.h"
 
 namespace orq {
@@ -35,6 +36,7 @@ Form8::Form8(Application &app, Form1Core &core, RoomWindowLinks links, QWidget *
   buildDesign();
   buildMenus();
   connectControls();
+  panels_ = std::make_unique<Form8Panels>(*this);
   Timer1.setInterval(2500);
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
@@ -50,6 +52,7 @@ void Form8::Form_Load() {
   sel_ = RoomSelection{};
   drawState_ = SceneDrawState{};
   LastToolButton.reset();
+  panels_->ui = RoomPanels{};
   // 2. Caption, the loudspeaker style and the carefulness.
   setWindowTitle(QStringLiteral("ORQ (3d)"));
   ctl<QComboBox>("Combo1")->setCurrentIndex(1);

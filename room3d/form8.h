@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,6 +27,7 @@ class QLabel;
 namespace orq {
 
 class CanvasWidget;
+class Form8Panels;
 
 // What the room window asks of the rest of the program.
 struct RoomWindowLinks {
@@ -92,12 +94,15 @@ public:
   QTimer Timer1;
   // How many whole redraws the window has drawn.
   long drawsDone() const { return drawsDone_; }
+  // The panels on the room core's steps.
+  Form8Panels &panels() { return *panels_; }
 
 protected:
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  friend class Form8Panels;
   template <class T> T *ctl(const char *name, int index = -1) const { return controls_.get<T>(name, index); }
   void buildDesign();
   void buildMenus();
@@ -128,6 +133,7 @@ private:
   bool redrawPending_ = false;
   bool axesOnTop_ = false;
   long drawsDone_ = 0;
+  std::unique_ptr<Form8Panels> panels_;
 };
 
 } // namespace orq

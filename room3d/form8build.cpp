@@ -14,8 +14,10 @@
 #include <QStyle>
 
 #include "room3d/core/form8layout.h"
+#include "room3d/core/toolbar.h"
 #include "room3d/form8.h"
 #include "room3d/form8design.h"
+#include "room3d/form8panels.h"
 #include "ui/canvaswidget.h"
 
 namespace orq {
@@ -210,10 +212,8 @@ void Form8::buildMenus() {
   }
   QMenu *edit = menuBar()->addMenu(QStringLiteral("Edit"));
   add(edit, QStringLiteral("Interface"), QStringLiteral("MenuInterface"), -1, [] {});
-  add(edit, QStringLiteral("Loudspeaker"), QStringLiteral("MenuEdBat"), -1, [this] {
-    ctl<QGroupBox>("Frame3")->show();
-    Option3(0)->show();
-  });
+  add(edit, QStringLiteral("Loudspeaker"), QStringLiteral("MenuEdBat"), -1,
+      [this] { panels_->run([](PanelContext &c) { orq::MenuEdBat_Click(c); }, false); });
   add(edit, QStringLiteral("Areas"), QStringLiteral("MenuAreas"), -1, [] {});
   // "Run" starts the level map, which comes with the map runner.
   QAction *run = menuBar()->addAction(QStringLiteral("Run"));

@@ -14,7 +14,9 @@
 #include <QSignalBlocker>
 
 #include "engine/units.h"
+#include "room3d/core/toolbar.h"
 #include "room3d/form8.h"
+#include "room3d/form8panels.h"
 #include "ui/canvaswidget.h"
 
 namespace orq {
@@ -258,7 +260,9 @@ void Form8::drawScene() {
     b->raise();
   }
   RoomPicture picture(widget.canvas(), app_.scene.Par, cache_);
-  const SceneDrawOptions o = drawOptions();
+  SceneDrawOptions o = drawOptions();
+  o.drawStack = [this, &picture] { panels_->drawStack(picture); };
+  o.placeAreaMarkers = [this] { panels_->placeAreaMarkers(); };
   RoomContext r{app_.scene, sel_, picture, o.showAxy};
   orq::DessinTotale(r, picture, o, drawState_);
   placeMarkers();
@@ -303,82 +307,16 @@ bool Form8::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void Form8::Check1_Click(int Index) {
-  if (LastToolButton && *LastToolButton != Index) {
-    auto *last = ctl<QPushButton>("Check1", *LastToolButton);
-    if (last->isChecked()) {
-      {
-        const QSignalBlocker block(last);
-        last->setChecked(false);
-      }
-      Check1_Click(*LastToolButton);
-    }
-  }
-  const bool down = ctl<QPushButton>("Check1", Index)->isChecked();
-  const ParRecord &Par = app_.scene.Par;
-  switch (Index) {
-  case 3:
-    ctl<QGroupBox>("Frame3")->setVisible(down);
-    ctl<QPushButton>("Check3")->setVisible(Par.Elevation == 0 || Par.Azimuth == 0);
-    sel_.CurrentEme = -1;
-    for (int n = 0; n <= kLastEme; ++n) {
-      if (app_.scene.EmePresent[n] != 0) {
-        Option3(n)->setVisible(down);
-      }
-    }
-    break;
-  case 0:
-    ctl<QGroupBox>("FrameNids")->setVisible(down);
-    break;
-  case 4:
-    ctl<QGroupBox>("Frame4")->setVisible(down);
-    sel_.CurrentTapi = -1;
-    ctl<QCheckBox>("Check4")->setVisible(Par.Elevation == 0);
-    ctl<QCheckBox>("Check4")->setChecked(false);
-    break;
-  case 7: {
-    ctl<QGroupBox>("Frame6")->setVisible(down);
-    ctl<QLineEdit>("Text2", 0)->setText(q(FormatSpace(app_.units, Par.EarLevel)));
-    ctl<QLineEdit>("Text2", 1)->setText(q(FormatSpace(app_.units, Par.LongAxes)));
-    ctl<QLineEdit>("Text2", 2)->setText(q(FormatSpace(app_.units, Par.RadiusTogether)));
-    for (int i = 0; i <= 8; ++i) {
-      auto *box = ctl<QCheckBox>("Check5", i);
-      const QSignalBlocker block(box);
-      box->setChecked(Par.Options[static_cast<std::size_t>(i)] != 0);
-    }
-    break;
-  }
-  default:
-    return;
-  }
-  LastToolButton = Index;
-  DessinTotale();
-  auto *closer = ctl<QPushButton>("Command3");
-  closer->setVisible(down);
-  closer->raise();
+  const int down = ctl<QPushButton>("Check1", Index)->isChecked() ? 1 : 0;
+  panels_->run([Index, down](PanelContext &c) { orq::Check1_Click(c, Index, down); }, true);
 }
 
 void Form8::Command3_Click() {
-  for (const char *panel : {"Frame3", "FrameNids", "Frame4", "Frame6"}) {
-    ctl<QGroupBox>(panel)->hide();
-  }
-  for (int i : {3, 0, 4, 7}) {
-    auto *b = ctl<QPushButton>("Check1", i);
-    if (b->isChecked()) {
-      {
-        const QSignalBlocker block(b);
-        b->setChecked(false);
-      }
-      Check1_Click(i);
-    }
-  }
-  ctl<QPushButton>("Command3")->hide();
+  panels_->run([](PanelContext &c) { orq::Command3_Click(c); }, true);
 }
 
 void Form8::Timer1_Timer() {
-  const ParRecord &Par = app_.scene.Par;
-  ctl<QPushButton>("Check3")->setVisible((Par.Elevation == 90 && (Par.Azimuth == 0 || Par.Azimuth == 90)) ||
-                                         Par.Elevation == 0);
-  ctl<QCheckBox>("Check4")->setVisible(Par.Elevation == 0);
+  panels_->run([](PanelContext &c) { orq::Timer1_Timer(c); }, false);
 }
 
 } // namespace orq

@@ -1,0 +1,232 @@
+// The room window's panels wired to the room core's steps, the area markers over the picture and
+// the stack drawing.
+#include "room3d/form8panels.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "engine/palette.h"
+#include "room3d/core/areaadd.h"
+#include "room3d/core/areaspanel.h"
+#include "room3d/core/loudspeakerpanel.h"
+#include "room3d/core/optionspanel.h"
+#include "room3d/core/painter.h"
+#include "room3d/core/refpoint.h"
+#include "room3d/core/stackdrawing.h"
+#include "room3d/core/stackpanel.h"
+#include "room3d/form8.h"
+#include "ui/canvaswidget.h"
+
+namespace orq {
+
+Form8Panels::Form8Panels(Form8 &w) : w_(w) {
+  // The panels stand over the picture: opaque, so that the scene does not show through them.
+  for (const char *panel : {"Frame3", "Frame4", "Frame6", "FrameNids"}) {
+    w_.ctl<QWidget>(panel)->setAutoFillBackground(true);
+  }
+  connectSpeaker();
+  connectAreas();
+  connectStackAndOptions();
+}
+
+void Form8Panels::run(const std::function<void(PanelContext &)> &step, bool redraw) {
+  gather();
+  NullPainter quiet;
+  RoomContext r{w_.app_.scene, w_.sel_, quiet, w_.ctl<QCheckBox>("Check5", 3)->isChecked()};
+  PanelContext c{r, ui, w_.core_.u, w_.core_.dlg, w_.core_.f};
+  step(c);
+  scatter();
+  if (redraw) {
+    w_.DessinTotale();
+  }
+}
+
+void Form8Panels::watch(QWidget *w, Box box, int index) {
+  boxes_[w] = {box, index};
+  w->installEventFilter(this);
+}
+
+void Form8Panels::connectSpeaker() {
+  for (int i : {0, 2}) {
+    connect(w_.ctl<QPushButton>("Command19", i), &QPushButton::clicked, this,
+            [this, i] { run([i](PanelContext &c) { Command19_Click(c, i); }, true); });
+  }
+  connect(w_.ctl<QPushButton>("Command12"), &QPushButton::clicked, this,
+          [this] { run([](PanelContext &c) { Command12_Click(c); }, true); });
+  connect(w_.ctl<QPushButton>("Command15"), &QPushButton::clicked, this,
+          [this] { run([](PanelContext &c) { Command15_Click(c); }, true); });
+  connect(w_.ctl<QCheckBox>("Check11"), &QCheckBox::clicked, this,
+          [this](bool on) { run([on](PanelContext &c) { Check11_Click(c, on ? 1 : 0); }, true); });
+  connect(w_.ctl<QPushButton>("Check3"), &QPushButton::clicked, this,
+          [this](bool on) { run([on](PanelContext &c) { Check3_Click(c, on ? 1 : 0); }, false); });
+  for (int i = 0; i < 5; ++i) {
+    connect(w_.ctl<QScrollBar>("HScroll3", i), &QScrollBar::valueChanged, this,
+            [this, i](int v) { run([i, v](PanelContext &c) { HScroll3_Change(c, i, v); }, true); });
+    watch(w_.ctl<QLineEdit>("Text3", i), Box::Text3, i);
+  }
+  for (int i = 0; i < 4; ++i) {
+    connect(w_.ctl<QPushButton>("CommandBrowse", i), &QPushButton::clicked, this,
+            [this, i] { run([this, i](PanelContext &c) { CommandBrowse_Click(c, w_.core_, i); }, true); });
+  }
+  connect(w_.ctl<QPushButton>("Command13"), &QPushButton::clicked, this,
+          [this] { run([this](PanelContext &c) { openArray(c); }, false); });
+  for (int n = 0; n <= kLastEme; ++n) {
+    QRadioButton *b = w_.Option3(n);
+    b->setAutoExclusive(false);
+    b->installEventFilter(this);
+    connect(b, &QRadioButton::clicked, this, [this, n] { run([n](PanelContext &c) { Option3_Click(c, n); }, true); });
+  }
+}
+
+void Form8Panels::openArray(PanelContext &c) {
+  Command13_Click(c, w_.core_.p, w_.app_.engine);
+  if (w_.app_.windows.ShowArray) {
+    w_.app_.windows.ShowArray(false);
+  }
+}
+
+void Form8Panels::connectAreas() {
+  for (int i : {0, 2}) {
+    connect(w_.ctl<QPushButton>("Command9", i), &QPushButton::clicked, this,
+            [this, i] { run([i](PanelContext &c) { Command9_Click(c, i); }, true); });
+  }
+  for (int i = 0; i < 28; ++i) {
+    watch(w_.ctl<QLineEdit>("Text1", i), Box::Text1, i);
+  }
+  for (int i = 0; i < 8; ++i) {
+    watch(w_.ctl<QLineEdit>("Text4", i), Box::Text4, i);
+  }
+  const auto check = [this](const char *name, void (*step)(PanelContext &, int), bool redraw) {
+    connect(w_.ctl<QCheckBox>(name), &QCheckBox::clicked, this,
+            [this, step, redraw](bool on) { run([step, on](PanelContext &c) { step(c, on ? 1 : 0); }, redraw); });
+  };
+  check("Check9", Check9_Click, false);
+  check("Check7", Check7_Click, true); // the "+" buttons show at the markers' places
+  check("Check4", Check4_Click, true); // the markers are placed again
+  connect(w_.ctl<QListWidget>("List1"), &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    const int row = w_.ctl<QListWidget>("List1")->row(item);
+    run([row](PanelContext &c) { List1_Click(c, row); }, false);
+  });
+  connect(w_.ctl<QPushButton>("Command16"), &QPushButton::clicked, this,
+          [this] { run([](PanelContext &c) { Command16_Click(c); }, true); });
+  connect(w_.ctl<QPushButton>("Command24"), &QPushButton::clicked, this, [this] {
+    std::optional<TapiRecord> area;
+    run([&area](PanelContext &c) { area = Command24_Click(c); }, false);
+    if (area) {
+      showPreview(std::array<Coord3d, 4>{area->Pt[1], area->Pt[2], area->Pt[3], area->Pt[4]});
+    }
+  });
+  connect(w_.ctl<QPushButton>("Command17"), &QPushButton::clicked, this,
+          [this] { run([](PanelContext &c) { Command17_Click(c); }, true); });
+  connect(w_.ctl<QPushButton>("Command10"), &QPushButton::clicked, this,
+          [this] { run([](PanelContext &c) { Command10_Click(c); }, true); });
+}
+
+void Form8Panels::connectStackAndOptions() {
+  for (int i = 0; i < kText5Count; ++i) {
+    watch(w_.ctl<QLineEdit>("Text5", i), Box::Text5, i);
+  }
+  connect(w_.ctl<QScrollBar>("VScroll1"), &QScrollBar::valueChanged, this, [this](int v) {
+    run(
+        [v](PanelContext &c) {
+          c.ui.stack.Text5[13] = std::to_string(v);
+          Text5_DblClick(c, 13);
+        },
+        true);
+  });
+  connect(w_.ctl<QCheckBox>("Check6"), &QCheckBox::clicked, this,
+          [this](bool on) { run([on](PanelContext &c) { Check6_Click(c, on ? 1 : 0); }, false); });
+  connect(w_.ctl<QPushButton>("Command31"), &QPushButton::clicked, this,
+          [this] { run([](PanelContext &c) { Command31_Click(c); }, true); });
+  for (int i = 0; i < kCheck5Count; ++i) {
+    connect(w_.ctl<QCheckBox>("Check5", i), &QCheckBox::clicked, this,
+            [this, i](bool on) { run([i, on](PanelContext &c) { Check5_Click(c, i, on ? 1 : 0); }, true); });
+  }
+  for (int i = 0; i < 3; ++i) {
+    watch(w_.ctl<QLineEdit>("Text2", i), Box::Text2, i);
+  }
+  for (int i = 0; i < 2; ++i) {
+    connect(w_.ctl<QScrollBar>("HScroll5", i), &QScrollBar::valueChanged, this, [this, i](int v) {
+      run([i, v](PanelContext &c) { HScroll5_Change(c, i, v); }, false);
+      w_.DessinVert3D();
+    });
+  }
+  for (int i : {0, 2}) {
+    connect(w_.ctl<QPushButton>("Command6", i), &QPushButton::clicked, this,
+            [this, i] { run([i](PanelContext &c) { Command6_Click(c, i); }, false); });
+  }
+}
+
+bool Form8Panels::eventFilter(QObject *watched, QEvent *event) {
+  if (auto it = boxes_.find(watched); it != boxes_.end()) {
+    return boxEvent(it->second.first, it->second.second, event);
+  }
+  if (auto *w = qobject_cast<QWidget *>(watched)) {
+    return dragEvent(w, event);
+  }
+  return false;
+}
+
+// Enter, Esc, a double-click, the focus coming and going: each box's commit or restore.
+bool Form8Panels::boxEvent(Box box, int index, QEvent *event) {
+  const auto i = index;
+  switch (event->type()) {
+  case QEvent::KeyPress: {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter && box == Box::Text1) {
+      run([i](PanelContext &c) { Text1_DblClick(c, i); }, true);
+    } else if (enter && box == Box::Text3) {
+      run([i](PanelContext &c) { Text3_Enter(c, i); }, true);
+    } else if (enter && box == Box::Text5) {
+      run([i](PanelContext &c) { Text5_DblClick(c, i); }, true);
+    } else if (key == Qt::Key_Escape && box == Box::Text1) {
+      run([i](PanelContext &c) { Text1_Escape(c, i); }, false);
+    } else if (key == Qt::Key_Escape && box == Box::Text3) {
+      run([i](PanelContext &c) { Text3_Escape(c, i); }, false);
+    } else if (key == Qt::Key_Escape && box == Box::Text4) {
+      run([i](PanelContext &c) { Text4_Escape(c, i); }, false);
+    } else {
+      return false;
+    }
+    return true;
+  }
+  case QEvent::MouseButtonDblClick:
+    if (box == Box::Text1) {
+      run([i](PanelContext &c) { Text1_DblClick(c, i); }, true);
+    } else if (box == Box::Text2) {
+      run([i](PanelContext &c) { Text2_DblClick(c, i); }, false);
+    } else if (box == Box::Text5) {
+      run([i](PanelContext &c) { Text5_DblClick(c, i); }, true);
+    }
+    return false;
+  case QEvent::FocusIn:
+    if (box == Box::Text1) {
+      run([i](PanelContext &c) { Text1_GotFocus(c, i); }, false);
+    }
+    return false;
+  case QEvent::FocusOut: {
+    const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+    const bool left = why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason;
+    if (box == Box::Text1 && left) {
+      run([i](PanelContext &c) { Text1_DblClick(c, i); }, true);
+    }
+    return false;
+  }
+  default:
+    return false;
+  }
+}
+
+} // namespace orq

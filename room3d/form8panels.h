@@ -1,0 +1,84 @@
+// The room window's panels on their steps: each control copies the panel values out of the
+// widgets, runs its one step of the room core, shows the values again and, where the step asks for
+// it, redraws the scene. Also the area markers over the picture and the drawing of the panel stack.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "room3d/core/dragging.h"
+#include "room3d/core/roompanels.h"
+#include "room3d/core/scenedraw.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace orq {
+
+class Form8;
+
+class Form8Panels : public QObject {
+public:
+  explicit Form8Panels(Form8 &w);
+
+  // The panel values the widgets show; the tool-bar state lives here only.
+  RoomPanels ui;
+
+  // Copies the widgets in, runs step, copies the values back; one redraw when redraw is set.
+  void run(const std::function<void(PanelContext &)> &step, bool redraw);
+
+  // The hooks of the scene drawing: the area markers placed, the panel stack drawn.
+  void placeAreaMarkers();
+  void drawStack(RoomPicture &picture);
+
+  // The overlay markers of the areas, made on first use.
+  QRadioButton *Option4(int n);
+  QLabel *Label26(int i);
+  QLabel *Label27(int i);
+  QPushButton *Command26(int i);
+  QWidget *Shape26(int i);
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  enum class Box { Text1, Text2, Text3, Text4, Text5 };
+  void connectSpeaker();
+  void connectAreas();
+  void connectStackAndOptions();
+  void watch(QWidget *w, Box box, int index);
+  bool boxEvent(Box box, int index, QEvent *event);
+  bool dragEvent(QWidget *w, QEvent *event);
+  void gather();
+  void scatter();
+  void scatterSpeaker();
+  void scatterAreas();
+  void scatterStackAndOptions();
+  void showPreview(const DragPreview &corners);
+  void openArray(PanelContext &c);
+
+  Form8 &w_;
+  std::map<QObject *, std::pair<Box, int>> boxes_;
+  std::vector<QRadioButton *> option4_;
+  std::vector<QLabel *> label26_;
+  std::vector<QLabel *> label27_;
+  std::vector<QPushButton *> command26_;
+  std::vector<QWidget *> shape26_;
+  // The marker being dragged over the picture.
+  struct Drag {
+    DragSource source;
+    int index;
+    QWidget *widget;
+  };
+  std::optional<Drag> drag_;
+  QWidget *band_ = nullptr; // Line4, the dotted rubber band
+};
+
+} // namespace orq

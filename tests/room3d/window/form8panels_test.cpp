@@ -1,0 +1,204 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "engine/compat.h"
+#include "engine/modelfile.h"
+#include "engine/settings.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/windows.h"
+#include "room3d/form8.h"
+#include "room3d/form8panels.h"
+#include "ui/canvaswidget.h"
+#include "views/form4.h"
+
+namespace orq {
+namespace {
+
+// The program started in the three-dimensional mode: the room window on the converted project.
+class RoomPanelsTest : public ::testing::Test {
+protected:
+  QTemporaryDir exeDir;
+  QTemporaryDir cwd;
+  Application app;
+  ScriptedDialogs dialogs;
+  MemorySettingsStore settings;
+  std::unique_ptr<ApplicationWindows> windows;
+
+  void SetUp() override {
+    const std::string exe = exeDir.path().toStdString() + "/";
+    ASSERT_TRUE(WriteTextLines(exe + kModelTableFile, BuiltInModelTable()).ok());
+    app.dialogs = &dialogs;
+    app.clock = [] { return 1000.0; };
+    app.settings = &settings;
+    windows = std::make_unique<ApplicationWindows>(app);
+    StartEnvironment e;
+    e.argument = "/3D";
+    e.programFolder = exe;
+    e.currentDirectory = cwd.path().toStdString();
+    e.getenv = [](const char *) { return std::nullopt; };
+    windows->form1().Form_Load(e, 15000, 10000);
+    QCoreApplication::processEvents();
+  }
+  Form8 &room() { return windows->roomView(); }
+  template <class T> T *ctl(const char *name, int index = -1) { return room().controls().get<T>(name, index); }
+  int presentAreas() const {
+    int n = 0;
+    for (int i = 0; i <= kLastTapi; ++i) {
+      n += app.scene.TapiPresent[i] != 0 ? 1 : 0;
+    }
+    return n;
+  }
+  void enter(QLineEdit *box, const QString &text) {
+    box->setText(text);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &key);
+  }
+  void mouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    const QPointF global = w->mapToGlobal(QPointF(at));
+    QMouseEvent e(type, QPointF(at), global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+};
+
+TEST_F(RoomPanelsTest, LoudspeakerPanelAddsAnArrayAndMovesItFromItsBox) {
+  ctl<QPushButton>("Check1", 3)->click();
+  ASSERT_EQ(app.scene.EmePresent[0], -1);
+  EXPECT_FALSE(ctl<QLabel>("Label8")->text().isEmpty());
+  ctl<QPushButton>("Command15")->click(); // "add"
+  ASSERT_NE(app.scene.EmePresent[1], 0);
+  EXPECT_FALSE(room().Option3(1)->isHidden());
+  EXPECT_TRUE(room().Option3(1)->isChecked());
+  EXPECT_FLOAT_EQ(app.scene.Eme[1].Pos.X, app.scene.Eme[0].Pos.X + 100);
+  const long draws = room().drawsDone();
+  enter(ctl<QLineEdit>("Text3", 2), QStringLiteral("5 m"));
+  EXPECT_FLOAT_EQ(app.scene.Eme[1].Pos.X, 500);
+  EXPECT_EQ(ctl<QScrollBar>("HScroll3", 2)->value(), 500);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(room().drawsDone(), draws + 1);
+  // The slider moves the array too; "Del" removes it and selects the one left.
+  ctl<QScrollBar>("HScroll3", 3)->setValue(-250);
+  EXPECT_FLOAT_EQ(app.scene.Eme[1].Pos.Y, -250);
+  ctl<QPushButton>("Command12")->click();
+  EXPECT_EQ(app.scene.EmePresent[1], 0);
+  EXPECT_TRUE(room().Option3(1)->isHidden());
+}
+
+TEST_F(RoomPanelsTest, WievArrayOpensTheArrayWindow) {
+  ctl<QPushButton>("Check1", 3)->click();
+  ASSERT_EQ(windows->arrayWindow(), nullptr);
+  ctl<QPushButton>("Command13")->click();
+  ASSERT_NE(windows->arrayWindow(), nullptr);
+  EXPECT_FALSE(windows->arrayWindow()->isHidden());
+}
+
+TEST_F(RoomPanelsTest, AreasPanelShowsTheAreaAndItsBoxesCommit) {
+  ctl<QPushButton>("Check1", 4)->click();
+  ASSERT_GT(presentAreas(), 0);
+  const int cur = room().selection().CurrentTapi;
+  ASSERT_GE(cur, 0);
+  EXPECT_FALSE(ctl<QLabel>("Label7")->text().isEmpty());
+  EXPECT_FALSE(ctl<QLineEdit>("Text1", 0)->text().isEmpty());
+  enter(ctl<QLineEdit>("Text1", 0), QStringLiteral("12.34 m"));
+  EXPECT_NEAR(app.scene.Tapi[cur].Pt[1].X, 1234, 0.01);
+  // Esc gives the box back the text it had when it got the focus.
+  const QString y = ctl<QLineEdit>("Text1", 4)->text();
+  QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+  QApplication::sendEvent(ctl<QLineEdit>("Text1", 4), &in);
+  ctl<QLineEdit>("Text1", 4)->setText(QStringLiteral("77"));
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(ctl<QLineEdit>("Text1", 4), &esc);
+  EXPECT_EQ(ctl<QLineEdit>("Text1", 4)->text(), y);
+}
+
+TEST_F(RoomPanelsTest, PlusButtonsOverThePictureAddAFastenedArea) {
+  ctl<QPushButton>("Check1", 4)->click();
+  ASSERT_GT(presentAreas(), 0);
+  const int before = presentAreas();
+  ctl<QCheckBox>("Check7")->click(); // "Add"
+  QCoreApplication::processEvents();
+  Form8Panels &p = room().panels();
+  ASSERT_FALSE(p.Command26(1)->isHidden());
+  p.Command26(1)->click();
+  EXPECT_EQ(presentAreas(), before + 1);
+  const int added = room().selection().CurrentTapi;
+  EXPECT_EQ(SceneText(app.scene.Tapi[added].Name).rfind("+A", 0), 0u);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(p.Option4(added)->isHidden());
+  room().grab().save(QString::fromUtf8(ORQ_TEST_OUTPUT) + QStringLiteral("/orq-room-panels-widget.png"));
+}
+
+TEST_F(RoomPanelsTest, DraggingAnEdgeLabelMovesTheAreaOnlyWhenDroppedOnThePicture) {
+  room().Command2_Click(2); // plan: "Move" can be ticked
+  ctl<QPushButton>("Check1", 4)->click();
+  ASSERT_GT(presentAreas(), 0);
+  const int cur = room().selection().CurrentTapi;
+  ctl<QCheckBox>("Check4")->click(); // "Move"
+  QCoreApplication::processEvents();
+  QLabel *ab = room().panels().Label27(1);
+  ASSERT_FALSE(ab->isHidden());
+  const TapiRecord was = app.scene.Tapi[cur];
+  CanvasWidget &pic = room().picture1();
+  const QPoint centre(pic.width() / 2, pic.height() / 2);
+  // Dropped off the picture: nothing is committed.
+  mouse(ab, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton);
+  mouse(ab, QEvent::MouseMove, ab->mapFrom(&pic, centre), Qt::LeftButton);
+  EXPECT_EQ(app.scene.Tapi[cur].Pt[1].X, was.Pt[1].X) << "a drag over the picture stores nothing";
+  mouse(ab, QEvent::MouseButtonRelease, ab->mapFrom(&pic, QPoint(-50, -50)), Qt::NoButton);
+  EXPECT_EQ(app.scene.Tapi[cur].Pt[1].X, was.Pt[1].X);
+  // Dropped on the picture's middle: edge a-b has its midpoint at the room origin (plan, no pan).
+  mouse(ab, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton);
+  mouse(ab, QEvent::MouseMove, ab->mapFrom(&pic, centre), Qt::LeftButton);
+  mouse(ab, QEvent::MouseButtonRelease, ab->mapFrom(&pic, centre), Qt::NoButton);
+  const TapiRecord &now = app.scene.Tapi[cur];
+  EXPECT_NEAR((now.Pt[1].X + now.Pt[2].X) / 2, 0, 30);
+  EXPECT_NEAR((now.Pt[1].Y + now.Pt[2].Y) / 2, 0, 30);
+  EXPECT_EQ(now.Pt[3].X, was.Pt[3].X) << "the far corners stay";
+}
+
+TEST_F(RoomPanelsTest, DraggingTheArrayMarkerMovesTheArrayInPlanOnly) {
+  room().Command2_Click(2); // plan
+  ctl<QPushButton>("Check1", 3)->click();
+  ASSERT_TRUE(room().Option3(0)->isChecked());
+  ASSERT_FALSE(ctl<QPushButton>("Check3")->isHidden());
+  ctl<QPushButton>("Check3")->click(); // "To enable to move"
+  QCoreApplication::processEvents();
+  const EmeRecord was = app.scene.Eme[0];
+  CanvasWidget &pic = room().picture1();
+  const QPoint at(pic.width() / 2 + 40, pic.height() / 2);
+  QRadioButton *marker = room().Option3(0);
+  mouse(marker, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton);
+  mouse(marker, QEvent::MouseMove, marker->mapFrom(&pic, at), Qt::LeftButton);
+  mouse(marker, QEvent::MouseButtonRelease, marker->mapFrom(&pic, at), Qt::NoButton);
+  const EmeRecord &now = app.scene.Eme[0];
+  EXPECT_NE(now.Pos.X, was.Pos.X);
+  EXPECT_NEAR(now.Pos.Y, 0, 30) << "the picture's middle row is y = 0 in plan";
+  EXPECT_EQ(now.Pos.Z, was.Pos.Z) << "the height box was not dragged";
+}
+
+TEST_F(RoomPanelsTest, StackPanelCommitsABoxAndDrawsTheStack) {
+  ctl<QPushButton>("Check1", 0)->click();
+  EXPECT_FALSE(ctl<QGroupBox>("FrameNids")->isHidden());
+  EXPECT_FALSE(ctl<QLineEdit>("Text5", 3)->text().isEmpty());
+  enter(ctl<QLineEdit>("Text5", 7), QStringLiteral("3"));
+  EXPECT_EQ(app.scene.Nids[0].CellsWidth, 3);
+  // "Source Wafers" draws the stack instead of the arrays.
+  ctl<QPushButton>("Check1", 7)->click();
+  const long draws = room().drawsDone();
+  ctl<QCheckBox>("Check5", 5)->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(room().drawsDone(), draws + 1);
+  EXPECT_NE(app.scene.Par.Options[5], 0);
+}
+
+} // namespace
+} // namespace orq
