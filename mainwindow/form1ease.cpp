@@ -4,6 +4,7 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/windows.h"
+#include "room3d/form8.h"
 
 namespace orq {
 
@@ -27,6 +28,13 @@ void ApplicationWindows::showEase() {
   host.showMain = [this] { form1_->ReturnFromEase(); };
   // Queued, so that an end asked for during the start-up takes effect once the event loop runs.
   host.endProgram = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
+  host.showArray = [this] { form1_->MenuMassif_Click(); };
+  host.toRoom = [this](const std::string &Text8, const std::array<std::string, kSetRows> &SlotPaths,
+                       EaseRelation &rel) { roomView().EaseToLLC(Text8, SlotPaths, rel); };
+  host.importToRoom = [this](const std::array<std::string, kSetRows> &SlotPaths, int ArrayCount,
+                             const std::string &setName) {
+    roomView().EaseImportToLLC(SlotPaths, ArrayCount, setName);
+  };
   ease_ = new Form9(app_.modes, form1_->core(), app_.engine, std::move(host));
   ease_->Form_Load();
 }

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "easelink/datasetstore.h"
 #include "engine/tablemodel.h"
 #include "mainwindow/core/application.h"
+#include "room3d/core/easeimport.h"
 #include "room3d/core/projection.h"
 #include "room3d/core/scene.h"
 #include "room3d/core/scenedraw.h"
@@ -28,6 +30,7 @@ namespace orq {
 
 class CanvasWidget;
 class Form8Panels;
+struct EaseRelation;
 
 // What the room window asks of the rest of the program.
 struct RoomWindowLinks {
@@ -83,6 +86,13 @@ public:
   void Command8_Click();
   void MenuCopy_Click();
 
+  // "Export areas from EASE", and the EASE window's "To LLC" and "Import to LLC" once it has made
+  // row 0's project the current one; the window is loaded first when it is not (form8ease.cpp).
+  void Command27_Click();
+  void EaseToLLC(const std::string &Text8, const std::array<std::string, kSetRows> &SlotPaths, EaseRelation &rel);
+  void EaseImportToLLC(const std::array<std::string, kSetRows> &SlotPaths, int ArrayCount,
+                       const std::string &activeSetName);
+
   Scene &scene() { return app_.scene; }
   RoomSelection &selection() { return sel_; }
   const ControlRegistry &controls() const { return controls_; }
@@ -114,6 +124,7 @@ private:
   void placeMarkers();
   void drawScene();
   void drawAxes();
+  void ensureLoadedForEase();
 
   Application &app_;
   Form1Core &core_;
@@ -134,6 +145,7 @@ private:
   bool axesOnTop_ = false;
   long drawsDone_ = 0;
   std::unique_ptr<Form8Panels> panels_;
+  EaseFilePaths easePaths_;
 };
 
 } // namespace orq

@@ -53,6 +53,7 @@ void Form8::connectControls() {
   connect(ctl<QPushButton>("Command3"), &QPushButton::clicked, this, [this] { Command3_Click(); });
   connect(ctl<QPushButton>("Command4"), &QPushButton::clicked, this, [this] { Command4_Click(); });
   connect(ctl<QPushButton>("Command8"), &QPushButton::clicked, this, [this] { Command8_Click(); });
+  connect(ctl<QPushButton>("Command27"), &QPushButton::clicked, this, [this] { Command27_Click(); });
   for (int i : {3, 0, 4, 7}) {
     connect(ctl<QPushButton>("Check1", i), &QPushButton::clicked, this, [this, i] { Check1_Click(i); });
   }

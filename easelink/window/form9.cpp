@@ -17,6 +17,7 @@
 
 #include "easelink/exchange.h"
 #include "engine/compat.h"
+#include "engine/geometry.h"
 #include "engine/module1.h"
 #include "engine/projectfile.h"
 #include "ui/twips.h"
@@ -121,6 +122,10 @@ void Form9::buildSide() {
     hidden->setText(QString::fromLatin1(text));
     hidden->hide();
   }
+  connect(controls_.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+          [this] { Command1_Click(); });
+  connect(controls_.get<QPushButton>(QStringLiteral("Command19")), &QPushButton::clicked, this,
+          [this] { Command19_Click(); });
 
   connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
     st_.ListIndex = row;
@@ -372,13 +377,15 @@ void Form9::Command9_Click(int Index) {
 }
 
 void Form9::Command7_Click(int Index) {
-  // The Array window that shows the geometry is not part of the program yet: the row's project is
-  // loaded and solved with its top element vertical.
+  // The row's project, solved with its top element vertical, in the Array window.
   const std::string &path = st_.SlotPaths[static_cast<std::size_t>(Index)];
   if (FileExists(path) && InFile(core_, path)) {
     st_.Label6[static_cast<std::size_t>(Index)] = PlainNumber(core_.p.GainQueue);
     orq::Timer1_Timer(env_, st_);
     showState();
+    SAPR(core_.p, env_.e, 0.0);
+    if (host_.showArray)
+      host_.showArray();
   }
 }
 

@@ -5,7 +5,9 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "easelink/form9core.h"
@@ -28,6 +30,15 @@ struct Form9Host {
   std::function<void()> hideMain;   // hide the main window and stop its cursor timer
   std::function<void()> showMain;   // the main window back: visible, timer, tab strip, redraw, fit
   std::function<void()> endProgram; // the program ends (the EASE start mode)
+  // The Array window over the main window's current project.
+  std::function<void()> showArray;
+  // The room view, loaded when it is not, takes the related project's areas and loudspeakers.
+  std::function<void(const std::string &Text8, const std::array<std::string, kSetRows> &SlotPaths, EaseRelation &rel)>
+      toRoom;
+  // The room view, loaded when it is not, takes row 0's project (already the current one) and the
+  // rows 1 to ArrayCount.
+  std::function<void(const std::array<std::string, kSetRows> &SlotPaths, int ArrayCount, const std::string &setName)>
+      importToRoom;
 };
 
 class Form9 : public QWidget {
@@ -48,6 +59,9 @@ public:
   void Command22_Click(int Index);
   void Command2_Click();
   void Command23_Click();
+  // "To LLC" and "Import to LLC", present and never shown (form9transfer.cpp).
+  void Command1_Click();
+  void Command19_Click();
   void Check1_Click();
   void Check2_Click();
   void Check6_Click();

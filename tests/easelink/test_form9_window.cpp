@@ -40,6 +40,13 @@ protected:
     host.hideMain = [this] { ++hidden; };
     host.showMain = [this] { ++shown; };
     host.endProgram = [this] { ++ended; };
+    host.showArray = [this] { ++arrays; };
+    host.toRoom = [this](const std::string &Text8, const std::array<std::string, kSetRows> &, EaseRelation &) {
+      toRoom.push_back(Text8);
+    };
+    host.importToRoom = [this](const std::array<std::string, kSetRows> &paths, int count, const std::string &name) {
+      imported.push_back(paths[static_cast<std::size_t>(count)] + "|" + std::to_string(count) + "|" + name);
+    };
     auto *w = new Form9(modes, fx.c, engine, std::move(host));
     w->Form_Load();
     return w;
@@ -49,7 +56,8 @@ protected:
   testing::Fixture fx;
   EngineState engine;
   StartModes modes;
-  int hidden = 0, shown = 0, ended = 0;
+  int hidden = 0, shown = 0, ended = 0, arrays = 0;
+  std::vector<std::string> toRoom, imported;
 };
 
 TEST_F(Form9Window, OpensOnTheActiveSetAndEndsTheProgramWhenClosed) {
@@ -83,6 +91,29 @@ TEST_F(Form9Window, ReturnBringsTheMainWindowBackWithTheWholePath) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(ended, 0);
   EXPECT_EQ(fx.t.Tag, root + "a.LLA");
+}
+
+TEST_F(Form9Window, ViewAndTheHiddenTransfersReachTheirWindows) {
+  QPointer<Form9> w = open();
+  ASSERT_FALSE(w.isNull());
+  const std::string row1 = w->state().SlotPaths[1];
+  w->controls().get<QPushButton>(QStringLiteral("Command7"), 1)->click();
+  EXPECT_EQ(arrays, 1);
+  EXPECT_EQ(fx.f.ViaFichierLLA, row1);
+  // "Import to LLC": row 0's project becomes the current one, the room view gets the rows.
+  auto *import = w->controls().get<QPushButton>(QStringLiteral("Command19"));
+  EXPECT_TRUE(import->isHidden());
+  import->click();
+  ASSERT_EQ(imported.size(), 1U);
+  EXPECT_EQ(imported[0], row1 + "|1|Something");
+  EXPECT_EQ(fx.f.ViaFichierLLA, w->state().SlotPaths[0]);
+  EXPECT_TRUE(w->isVisible());
+  // "To LLC" hides the window and hands over the related project.
+  w->controls().get<QPushButton>(QStringLiteral("Command1"))->click();
+  ASSERT_EQ(toRoom.size(), 1U);
+  EXPECT_EQ(toRoom[0], w->state().Text8);
+  EXPECT_FALSE(w->isVisible());
+  delete w.data();
 }
 
 TEST_F(Form9Window, TypedCutOffAndEscapeInTheNameBox) {

@@ -1,0 +1,100 @@
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "../ease_fixture.h"
+#include "easelink/relation.h"
+#include "engine/compat.h"
+#include "engine/modelfile.h"
+#include "engine/projectfile.h"
+#include "engine/settings.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/windows.h"
+#include "room3d/form8.h"
+
+namespace orq {
+namespace {
+
+constexpr const char *kGolden = ORQ_TEST_DATA "/project/golden.LLA";
+
+// The program started in the three-dimensional mode, its room view open.
+struct EaseRoomStart {
+  QTemporaryDir exeDir;
+  QTemporaryDir cwd;
+  Application app;
+  ScriptedDialogs dialogs;
+  MemorySettingsStore settings;
+  std::unique_ptr<ApplicationWindows> windows;
+
+  EaseRoomStart() {
+    const std::string exe = exeDir.path().toStdString() + "/";
+    EXPECT_TRUE(WriteTextLines(exe + kModelTableFile, BuiltInModelTable()).ok());
+    app.dialogs = &dialogs;
+    app.clock = [] { return 1000.0; };
+    app.settings = &settings;
+    windows = std::make_unique<ApplicationWindows>(app);
+    StartEnvironment e;
+    e.argument = "/3D";
+    e.programFolder = exe;
+    e.currentDirectory = cwd.path().toStdString();
+    e.getenv = [](const char *) { return std::nullopt; };
+    windows->form1().Form_Load(e, 15000, 10000);
+  }
+  std::string temp(const std::string &name) const { return cwd.path().toStdString() + "/" + name; }
+};
+
+TEST(RoomEase, ExportAreasButtonReadsBothChosenFiles) {
+  EaseRoomStart run;
+  Form8 &room = run.windows->roomView();
+  const std::string far = run.temp("hall.far");
+  const std::string fld = run.temp("hall.fld");
+  ASSERT_TRUE(WriteFileAtomic(far, testing::AreaFile({testing::FloorArea("Stalls")})));
+  ASSERT_TRUE(WriteFileAtomic(fld, testing::SpeakerFile({testing::SpeakerSpec{"main"},
+                                                         testing::SpeakerSpec{"left", {2, 5, -1.5F, 0, 4, 30}}})));
+  run.dialogs.files = {far, fld};
+  room.controls().get<QPushButton>(QStringLiteral("Command27"))->click();
+  EXPECT_EQ(run.app.scene.TapiPresent[1], -1);
+  EXPECT_EQ(run.app.scene.EmePresent[0], 0);
+  EXPECT_EQ(run.app.scene.EmePresent[1], -1);
+  EXPECT_DOUBLE_EQ(run.app.scene.Eme[1].Pos.Y, 500);
+  EXPECT_TRUE(run.dialogs.messages.empty()) << run.dialogs.lastMessage();
+}
+
+TEST(RoomEase, ImportPutsTheSetIntoTheRoomAndNamesItInTheCaption) {
+  EaseRoomStart run;
+  Form8 &room = run.windows->roomView();
+  std::array<std::string, kSetRows> paths;
+  paths.fill(kGolden);
+  ASSERT_TRUE(InFile(run.windows->form1().core(), kGolden));
+  room.EaseImportToLLC(paths, 2, "Hall");
+  EXPECT_TRUE(room.isVisible());
+  EXPECT_TRUE(room.windowTitle().endsWith(QStringLiteral("] (3d) in EASE SET Hall")))
+      << room.windowTitle().toStdString();
+  EXPECT_EQ(run.app.scene.EmePresent[2], -1);
+  EXPECT_DOUBLE_EQ(run.app.scene.Eme[2].Pos.X, 200);
+  EXPECT_EQ(run.app.scene.EmePresent[3], 0);
+  QCoreApplication::processEvents();
+  EXPECT_GT(room.drawsDone(), 0);
+
+  // "To LLC" of a project without room files: the area file is named, the areas stay, and the
+  // arrays go as the loudspeaker reader clears them before it looks for its file.
+  EaseRelation rel;
+  const auto presentAreas = [&run] {
+    std::vector<int> present;
+    for (int n = 0; n <= kLastTapi; ++n)
+      if (run.app.scene.TapiPresent[n] != 0)
+        present.push_back(n);
+    return present;
+  };
+  const std::vector<int> areasBefore = presentAreas();
+  EXPECT_FALSE(areasBefore.empty());
+  room.EaseToLLC(run.temp("none"), paths, rel);
+  EXPECT_NE(run.dialogs.lastMessage().find("none.FaR"), std::string::npos) << run.dialogs.lastMessage();
+  EXPECT_EQ(rel.FldCount, -1);
+  EXPECT_EQ(presentAreas(), areasBefore);
+  EXPECT_EQ(run.app.scene.EmePresent[2], 0);
+}
+
+} // namespace
+} // namespace orq
