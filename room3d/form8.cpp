@@ -35,6 +35,7 @@ Form8::Form8(Application &app, Form1Core &core, RoomWindowLinks links, QWidget *
   buildDesign();
   buildMenus();
   connectControls();
+  connectMaps();
   Timer1.setInterval(2500);
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }

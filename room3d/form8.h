@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -26,6 +27,8 @@ class QLabel;
 namespace orq {
 
 class CanvasWidget;
+class Form2;
+struct RoomMapResult;
 
 // What the room window asks of the rest of the program.
 struct RoomWindowLinks {
@@ -81,6 +84,15 @@ public:
   void Command8_Click();
   void MenuCopy_Click();
 
+  // Level maps: "Sound" and "Run" map the areas, or the coordinate planes with "Plane
+  // coordinates"; the level at the reference point of the last run.
+  void Command5_Click();
+  void CarteTapi3d();
+  void CartePlans3d();
+  std::optional<double> NiveauRef3d;
+  // The stop window of the running map; null when none runs.
+  Form2 *stopWindow() const;
+
   Scene &scene() { return app_.scene; }
   RoomSelection &selection() { return sel_; }
   const ControlRegistry &controls() const { return controls_; }
@@ -109,6 +121,11 @@ private:
   void placeMarkers();
   void drawScene();
   void drawAxes();
+  void connectMaps();
+  void runMap(bool planes);
+  void mapBegin();
+  bool mapRow(const std::string &caption);
+  void mapEnd(bool planes, const RoomMapResult &r);
 
   Application &app_;
   Form1Core &core_;
@@ -128,6 +145,8 @@ private:
   bool redrawPending_ = false;
   bool axesOnTop_ = false;
   long drawsDone_ = 0;
+  QPointer<Form2> form2_;
+  bool mapping_ = false;
 };
 
 } // namespace orq
