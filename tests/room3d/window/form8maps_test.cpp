@@ -106,5 +106,18 @@ TEST(RoomMapWindow, ARunDisablesTheWindowUntilItsStopWindowStopsIt) {
   EXPECT_TRUE(room.NiveauRef3d.has_value());
 }
 
+TEST(RoomMapWindow, AWholeRunLeavesTheMapTheScaleAndTheArraysDrawn) {
+  MapWindow w;
+  Form8 &room = w.room();
+  w.addArea();
+  room.Command2_Click(2); // "Plan"
+  QCoreApplication::processEvents();
+  room.Command5_Click();
+  EXPECT_EQ(room.stopWindow(), nullptr);
+  EXPECT_TRUE(room.isEnabled());
+  QCoreApplication::processEvents();
+  room.grab().save(QString::fromUtf8(ORQ_TEST_OUTPUT) + QStringLiteral("/orq-room-map.png"));
+}
+
 } // namespace
 } // namespace orq
