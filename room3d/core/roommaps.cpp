@@ -197,7 +197,7 @@ private:
 
 // The run over the surfaces: rows computed ahead on the pool, drawn here in order.
 RoomMapResult RunSurfaces(RoomMapTarget &t, RoomMapHooks &hooks, const RoomSound &sound,
-                          const std::vector<Surface> &surfaces, int m, bool planes, MapDrawer &drawer,
+                          const std::vector<Surface> &surfaces, int m, MapDrawer &drawer,
                           const std::function<std::string(int surface, int row)> &caption) {
   RoomMapResult res;
   res.ran = true;
@@ -226,7 +226,6 @@ RoomMapResult RunSurfaces(RoomMapTarget &t, RoomMapHooks &hooks, const RoomSound
     }
     ++res.rowsDrawn;
   }
-  (void)planes;
   res.lowest = drawer.lowest;
   res.highest = drawer.highest;
   return res;
@@ -338,7 +337,7 @@ RoomMapResult CarteTapi3d(RoomMapTarget &t, RoomMapHooks &hooks) {
     }
     return Percent(Fix(static_cast<double>(r) / m * share) + h);
   };
-  RoomMapResult res = RunSurfaces(t, hooks, sound, surfaces, m, false, drawer, caption);
+  RoomMapResult res = RunSurfaces(t, hooks, sound, surfaces, m, drawer, caption);
   DessinEchelle3d(t.Picture2, s.Par.EaseColour != 0, t.NiveauRef3d, res.lowest, res.highest);
   return res;
 }
@@ -386,7 +385,7 @@ RoomMapResult CartePlans3d(RoomMapTarget &t, RoomMapHooks &hooks) {
     };
   }
   auto caption = [&](int f, int r) { return Percent(Fix(static_cast<double>(r) / m * 100 * (f + 1) / 3)); };
-  return RunSurfaces(t, hooks, sound, surfaces, m, true, drawer, caption);
+  return RunSurfaces(t, hooks, sound, surfaces, m, drawer, caption);
 }
 
 } // namespace orq
