@@ -199,3 +199,88 @@ void BM_Room_RedrawGrey17Arrays(benchmark::State &state) {
 BENCHMARK(BM_Room_RedrawGrey17Arrays)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The level map on a 20 x 15 m area at "So-so" (47 x 47 = 2209 points) with the two arrays at
+// 8 kHz, on one thread and on all of them. Panned off the picture the run only computes (no cell
+// is on the picture); on the picture it also fills the cells of an 826 x 530 image.
+#include "room3d/core/areas.h"
+#include "room3d/core/roommaps.h"
+
+namespace {
+
+void needGuiApplication() {
+  static int argc = 1;
+  static char name[] = "bench_room";
+  static char *argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The redraw benchmark may have made the application already.
+  if (QCoreApplication::instance() == nullptr) {
+    static QGuiApplication app(argc, argv);
+  }
+}
+
+// Counts the points drawn into the image.
+class CountingCanvas : public Canvas {
+public:
+  using Canvas::Canvas;
+  long long points = 0;
+
+protected:
+  void drawPoint(double x, double y, Colour c) override {
+    ++points;
+    Canvas::drawPoint(x, y, c);
+  }
+};
+
+void roomMap(benchmark::State &state, int threads, bool onPicture) {
+  needGuiApplication();
+  RoomFixture f;
+  TapiRecord &t = f.s.Tapi[0];
+  t.Pt[1] = {1000, 500, 0};
+  t.Pt[2] = {-1000, 500, 0};
+  t.Pt[3] = {-1000, 2000, 0};
+  t.Pt[4] = {1000, 2000, 0};
+  f.s.TapiPresent[0] = -1;
+  CalcTapi(t, 0, f.painter);
+  ParRecord &Par = f.s.Par;
+  Par.Zoom = 3000;
+  Par.Elevation = 0;
+  Par.Band = kBand8k;
+  Par.Carefulness = 1;
+  Par.EarLevel = 120;
+  Par.RefPoint = {0, 1200, 120};
+  Par.PanX = onPicture ? 0.0F : 1.0e6F;
+  ProjectionCache cache;
+  SceneDrawOptions draw;
+  SceneDrawState st;
+  std::optional<double> ref;
+  ComputeOptions compute;
+  compute.MaxThreads = threads;
+  CountingCanvas pic(826, 530);
+  Canvas scale(36, 530);
+  RoomMapHooks hooks;
+  long long drawn = 0;
+  for (auto _ : state) {
+    RoomPicture picture(pic, Par, cache);
+    RoomMapTarget target{f.s, picture, scale, draw, st, ref, compute, 0};
+    pic.points = 0;
+    const RoomMapResult r = CarteTapi3d(target, hooks);
+    benchmark::DoNotOptimize(r.rowsDrawn);
+    drawn = pic.points;
+  }
+  const RoomSound sound = BuildRoomSound(f.s, kBand8k, 0);
+  constexpr double kMapPoints = 47.0 * 47.0;
+  state.counters["ns_per_map_point"] = benchmark::Counter(static_cast<double>(state.iterations()) * kMapPoints * 1e-9,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["source_points"] = static_cast<double>(samplesOf(sound));
+  state.counters["drawn_points"] = static_cast<double>(drawn);
+}
+void BM_Room_MapSoSoOneThread(benchmark::State &state) { roomMap(state, 1, false); }
+void BM_Room_MapSoSoAllThreads(benchmark::State &state) { roomMap(state, 0, false); }
+// The same run on the picture: its time less the one above over drawn_points is the fill's cost.
+void BM_Room_MapSoSoAllThreadsDrawn(benchmark::State &state) { roomMap(state, 0, true); }
+BENCHMARK(BM_Room_MapSoSoOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Room_MapSoSoAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Room_MapSoSoAllThreadsDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

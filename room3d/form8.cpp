@@ -37,6 +37,7 @@ Form8::Form8(Application &app, Form1Core &core, RoomWindowLinks links, QWidget *
   buildMenus();
   connectControls();
   panels_ = std::make_unique<Form8Panels>(*this);
+  connectMaps();
   Timer1.setInterval(2500);
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -31,6 +32,8 @@ namespace orq {
 class CanvasWidget;
 class Form8Panels;
 struct EaseRelation;
+class Form2;
+struct RoomMapResult;
 
 // What the room window asks of the rest of the program.
 struct RoomWindowLinks {
@@ -92,6 +95,14 @@ public:
   void EaseToLLC(const std::string &Text8, const std::array<std::string, kSetRows> &SlotPaths, EaseRelation &rel);
   void EaseImportToLLC(const std::array<std::string, kSetRows> &SlotPaths, int ArrayCount,
                        const std::string &activeSetName);
+  // Level maps: "Sound" and "Run" map the areas, or the coordinate planes with "Plane
+  // coordinates"; the level at the reference point of the last run.
+  void Command5_Click();
+  void CarteTapi3d();
+  void CartePlans3d();
+  std::optional<double> NiveauRef3d;
+  // The stop window of the running map; null when none runs.
+  Form2 *stopWindow() const;
 
   Scene &scene() { return app_.scene; }
   RoomSelection &selection() { return sel_; }
@@ -125,6 +136,11 @@ private:
   void drawScene();
   void drawAxes();
   void ensureLoadedForEase();
+  void connectMaps();
+  void runMap(bool planes);
+  void mapBegin();
+  bool mapRow(const std::string &caption);
+  void mapEnd(bool planes, const RoomMapResult &r);
 
   Application &app_;
   Form1Core &core_;
@@ -146,6 +162,8 @@ private:
   long drawsDone_ = 0;
   std::unique_ptr<Form8Panels> panels_;
   EaseFilePaths easePaths_;
+  QPointer<Form2> form2_;
+  bool mapping_ = false;
 };
 
 } // namespace orq
