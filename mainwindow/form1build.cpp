@@ -20,6 +20,7 @@
 #include "mainwindow/core/form1design.h"
 #include "mainwindow/form1.h"
 #include "ui/canvaswidget.h"
+#include "ui/controlfactory.h"
 
 namespace orq {
 
@@ -46,93 +47,6 @@ QPixmap builtInStartPicture() {
       pm.rect().adjusted(0, 200, 0, 0), Qt::AlignCenter,
       QStringLiteral("Line array design  %1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision));
   return pm;
-}
-
-QStyle::StandardPixmap standardPixmap(ControlIcon icon) {
-  switch (icon) {
-  case ControlIcon::File:
-    return QStyle::SP_FileIcon;
-  case ControlIcon::Open:
-    return QStyle::SP_DialogOpenButton;
-  case ControlIcon::Save:
-    return QStyle::SP_DialogSaveButton;
-  case ControlIcon::Down:
-    return QStyle::SP_ArrowDown;
-  case ControlIcon::Contents:
-    return QStyle::SP_FileDialogContentsView;
-  case ControlIcon::Play:
-    return QStyle::SP_MediaPlay;
-  case ControlIcon::Details:
-    return QStyle::SP_FileDialogDetailedView;
-  case ControlIcon::Up:
-    return QStyle::SP_ArrowUp;
-  case ControlIcon::ListView:
-    return QStyle::SP_FileDialogListView;
-  case ControlIcon::Network:
-    return QStyle::SP_DriveNetIcon;
-  case ControlIcon::Right:
-    return QStyle::SP_ArrowRight;
-  case ControlIcon::Close:
-    return QStyle::SP_DialogCloseButton;
-  case ControlIcon::Apply:
-    return QStyle::SP_DialogApplyButton;
-  case ControlIcon::Maximise:
-    return QStyle::SP_TitleBarMaxButton;
-  case ControlIcon::None:
-    break;
-  }
-  return QStyle::SP_CustomBase;
-}
-
-QFrame *frame(QWidget *parent, QFrame::Shape shape) {
-  auto *f = new QFrame(parent);
-  f->setFrameShape(shape);
-  return f;
-}
-
-QWidget *createControl(ControlKind kind, QWidget *parent) {
-  switch (kind) {
-  case ControlKind::Panel:
-    return new QFrame(parent);
-  case ControlKind::SunkenPanel:
-    return frame(parent, QFrame::StyledPanel);
-  case ControlKind::Group:
-    return new QGroupBox(parent);
-  case ControlKind::BoxMark:
-    return frame(parent, QFrame::Box);
-  case ControlKind::HLine:
-    return frame(parent, QFrame::HLine);
-  case ControlKind::VLine:
-    return frame(parent, QFrame::VLine);
-  case ControlKind::Button:
-    return new QPushButton(parent);
-  case ControlKind::ToggleButton: {
-    auto *b = new QPushButton(parent);
-    b->setCheckable(true);
-    return b;
-  }
-  case ControlKind::Radio:
-    return new QRadioButton(parent);
-  case ControlKind::Check:
-    return new QCheckBox(parent);
-  case ControlKind::Combo:
-    return new QComboBox(parent);
-  case ControlKind::Edit:
-    return new QLineEdit(parent);
-  case ControlKind::Label:
-    return new QLabel(parent);
-  case ControlKind::List:
-    return new QListWidget(parent);
-  case ControlKind::ScrollV:
-    return new QScrollBar(Qt::Vertical, parent);
-  case ControlKind::ScrollH:
-    return new QScrollBar(Qt::Horizontal, parent);
-  case ControlKind::Canvas:
-    return new CanvasWidget(parent);
-  case ControlKind::TextArea:
-    return new QPlainTextEdit(parent);
-  }
-  return new QFrame(parent);
 }
 
 // What a control needs beyond its kind, by its name.
@@ -187,7 +101,7 @@ void Form1::buildDesign() {
     return ctl<QWidget>(c.name.c_str(), c.index);
   };
   auto create = [this, &parentOf](ControlKind kind, const std::string &parent, const std::string &name, int index) {
-    QWidget *w = createControl(kind, parentOf(parent));
+    QWidget *w = CreateControl(kind, parentOf(parent));
     controls_.add(w, QString::fromStdString(name), index);
     finishControl(w, name);
     return w;
@@ -195,7 +109,7 @@ void Form1::buildDesign() {
   for (const DesignControl &c : Form1Design()) {
     QWidget *w = create(c.kind, c.parent, c.name, c.index);
     if (c.icon != ControlIcon::None) {
-      static_cast<QPushButton *>(w)->setIcon(style()->standardIcon(standardPixmap(c.icon)));
+      static_cast<QPushButton *>(w)->setIcon(style()->standardIcon(StandardPixmapOf(c.icon)));
     }
     if (c.place != TwipRect{}) {
       controls_.place(w, c.place);

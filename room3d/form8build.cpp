@@ -19,79 +19,11 @@
 #include "room3d/form8design.h"
 #include "room3d/form8panels.h"
 #include "ui/canvaswidget.h"
+#include "ui/controlfactory.h"
 
 namespace orq {
 
 namespace {
-
-QStyle::StandardPixmap standardPixmap(ControlIcon icon) {
-  switch (icon) {
-  case ControlIcon::Open:
-    return QStyle::SP_DialogOpenButton;
-  case ControlIcon::Save:
-    return QStyle::SP_DialogSaveButton;
-  case ControlIcon::Play:
-    return QStyle::SP_MediaPlay;
-  case ControlIcon::ListView:
-    return QStyle::SP_FileDialogListView;
-  case ControlIcon::Close:
-    return QStyle::SP_DialogCloseButton;
-  default:
-    return QStyle::SP_FileIcon;
-  }
-}
-
-QFrame *frame(QWidget *parent, QFrame::Shape shape) {
-  auto *f = new QFrame(parent);
-  f->setFrameShape(shape);
-  f->setFrameShadow(QFrame::Sunken);
-  return f;
-}
-
-QWidget *createControl(ControlKind kind, QWidget *parent) {
-  switch (kind) {
-  case ControlKind::Panel:
-    return new QFrame(parent);
-  case ControlKind::SunkenPanel:
-    return frame(parent, QFrame::StyledPanel);
-  case ControlKind::Group:
-    return new QGroupBox(parent);
-  case ControlKind::BoxMark:
-    return frame(parent, QFrame::Box);
-  case ControlKind::HLine:
-    return frame(parent, QFrame::HLine);
-  case ControlKind::VLine:
-    return frame(parent, QFrame::VLine);
-  case ControlKind::Button:
-    return new QPushButton(parent);
-  case ControlKind::ToggleButton: {
-    auto *b = new QPushButton(parent);
-    b->setCheckable(true);
-    return b;
-  }
-  case ControlKind::Radio:
-    return new QRadioButton(parent);
-  case ControlKind::Check:
-    return new QCheckBox(parent);
-  case ControlKind::Combo:
-    return new QComboBox(parent);
-  case ControlKind::Edit:
-    return new QLineEdit(parent);
-  case ControlKind::Label:
-    return new QLabel(parent);
-  case ControlKind::List:
-    return new QListWidget(parent);
-  case ControlKind::ScrollV:
-    return new QScrollBar(Qt::Vertical, parent);
-  case ControlKind::ScrollH:
-    return new QScrollBar(Qt::Horizontal, parent);
-  case ControlKind::Canvas:
-    return new CanvasWidget(parent);
-  case ControlKind::TextArea:
-    break;
-  }
-  return new QFrame(parent);
-}
 
 void setCaption(QObject *o, const QString &text) {
   if (auto *b = qobject_cast<QAbstractButton *>(o)) {
@@ -119,10 +51,10 @@ void Form8::buildDesign() {
       const ControlName p = ParseControlKey(c.parent);
       parent = ctl<QWidget>(p.name.c_str(), p.index);
     }
-    QWidget *w = createControl(c.kind, parent);
+    QWidget *w = CreateControl(c.kind, parent, QFrame::Sunken);
     controls_.add(w, QString::fromStdString(c.name), c.index);
     if (c.icon != ControlIcon::None) {
-      static_cast<QPushButton *>(w)->setIcon(style()->standardIcon(standardPixmap(c.icon)));
+      static_cast<QPushButton *>(w)->setIcon(style()->standardIcon(StandardPixmapOf(c.icon)));
     }
     controls_.place(w, c.place);
     w->setVisible(!c.hidden);

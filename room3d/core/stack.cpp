@@ -120,13 +120,7 @@ NidsSound BuildNidsSound(NidsRecord &n, int band) {
       if (top < 1 || bottom < 1)
         break;
       for (int i = 0; i <= nW; ++i) {
-        Coord3d A = lerp(pt[1], pt[4], 0.5);
-        Coord3d B = lerp(pt[2], pt[3], 0.5);
-        if (nW > 0) {
-          const double v = static_cast<double>(i) / nW;
-          A = lerp(pt[1], pt[4], v + (1 - 2 * v) * n.MarginWidth / top);
-          B = lerp(pt[2], pt[3], v + (1 - 2 * v) * n.MarginWidth / bottom);
-        }
+        const auto [A, B] = CellColumnEnds(n, pt, i, top, bottom);
         const auto L = static_cast<float>(dist(A, B));
         if (!(L > 0))
           continue;
@@ -177,6 +171,16 @@ bool Visu(const NidsRecord &n, int w, int side, const ParRecord &Par, Projection
   const double v = (static_cast<double>(y[3]) - y[1]) * x[2] + (static_cast<double>(y[2]) - y[3]) * x[1] +
                    (static_cast<double>(y[1]) - y[2]) * x[3];
   return v >= 0;
+}
+
+CellColumn CellColumnEnds(const NidsRecord &n, const std::array<Coord3d, kPointCount> &pt, int i, double top,
+                          double bottom) {
+  const int nW = n.CellsWidth - 1;
+  if (nW <= 0)
+    return {lerp(pt[1], pt[4], 0.5), lerp(pt[2], pt[3], 0.5)};
+  const double v = static_cast<double>(i) / nW;
+  return {lerp(pt[1], pt[4], v + (1 - 2 * v) * n.MarginWidth / top),
+          lerp(pt[2], pt[3], v + (1 - 2 * v) * n.MarginWidth / bottom)};
 }
 
 } // namespace orq

@@ -29,4 +29,14 @@ std::optional<double> SonNids3d(const NidsSound &s, const Coord3d &P);
 // True when side `side` (-1, 0, 1) of wafer w faces the viewer.
 bool Visu(const NidsRecord &n, int w, int side, const ParRecord &Par, ProjectionCache &cache, int W, int H);
 
+// The ends A (top edge) and B (bottom edge) of cell column i on a wafer side with corners pt,
+// whose top and bottom edges are `top` and `bottom` long: one column runs down the middle, more
+// spread over the side inside the width margins.
+struct CellColumn {
+  Coord3d A;
+  Coord3d B;
+};
+CellColumn CellColumnEnds(const NidsRecord &n, const std::array<Coord3d, kPointCount> &pt, int i, double top,
+                          double bottom);
+
 } // namespace orq

@@ -30,13 +30,7 @@ void drawFace(NidsRecord &n, int side, int w, const StackView &view, CellPainter
   const int nH = n.CellsHeight - 1;
   const bool facing = Visu(n, w, side, view.Par, view.cache, view.W, view.H);
   for (int i = 0; i <= nW; ++i) {
-    Coord3d A = lerp(pt[1], pt[4], 0.5);
-    Coord3d B = lerp(pt[2], pt[3], 0.5);
-    if (nW > 0) {
-      const double v = static_cast<double>(i) / nW;
-      A = lerp(pt[1], pt[4], v + (1 - 2 * v) * n.MarginWidth / top);
-      B = lerp(pt[2], pt[3], v + (1 - 2 * v) * n.MarginWidth / bottom);
-    }
+    const auto [A, B] = CellColumnEnds(n, pt, i, top, bottom);
     const auto L = static_cast<float>(dist(A, B));
     if (!(L > 0))
       continue;

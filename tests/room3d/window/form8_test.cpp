@@ -19,34 +19,11 @@
 #include "room3d/core/scenecommands.h"
 #include "room3d/core/scenefile.h"
 #include "room3d/form8.h"
+#include "tests/room3d/window/room_start.h"
 #include "ui/canvaswidget.h"
 
 namespace orq {
 namespace {
-
-// The program started in the three-dimensional mode in a program folder laid out as the build
-// lays it out.
-struct RoomStart {
-  Application app;
-  ScriptedDialogs dialogs;
-  MemorySettingsStore settings;
-  std::unique_ptr<ApplicationWindows> windows;
-
-  explicit RoomStart(const std::string &exe, const std::string &cwd) {
-    EXPECT_TRUE(WriteTextLines(exe + kModelTableFile, BuiltInModelTable()).ok());
-    app.dialogs = &dialogs;
-    app.clock = [] { return 1000.0; };
-    app.settings = &settings;
-    windows = std::make_unique<ApplicationWindows>(app);
-    StartEnvironment e;
-    e.argument = "/3D";
-    e.programFolder = exe;
-    e.currentDirectory = cwd;
-    e.getenv = [](const char *) { return std::nullopt; };
-    windows->form1().Form_Load(e, 15000, 10000);
-  }
-  Form8 &room() { return windows->roomView(); }
-};
 
 class RoomWindow : public ::testing::Test {
 protected:

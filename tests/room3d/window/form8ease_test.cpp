@@ -12,40 +12,15 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/windows.h"
 #include "room3d/form8.h"
+#include "tests/room3d/window/room_start.h"
 
 namespace orq {
 namespace {
 
 constexpr const char *kGolden = ORQ_TEST_DATA "/project/golden.LLA";
 
-// The program started in the three-dimensional mode, its room view open.
-struct EaseRoomStart {
-  QTemporaryDir exeDir;
-  QTemporaryDir cwd;
-  Application app;
-  ScriptedDialogs dialogs;
-  MemorySettingsStore settings;
-  std::unique_ptr<ApplicationWindows> windows;
-
-  EaseRoomStart() {
-    const std::string exe = exeDir.path().toStdString() + "/";
-    EXPECT_TRUE(WriteTextLines(exe + kModelTableFile, BuiltInModelTable()).ok());
-    app.dialogs = &dialogs;
-    app.clock = [] { return 1000.0; };
-    app.settings = &settings;
-    windows = std::make_unique<ApplicationWindows>(app);
-    StartEnvironment e;
-    e.argument = "/3D";
-    e.programFolder = exe;
-    e.currentDirectory = cwd.path().toStdString();
-    e.getenv = [](const char *) { return std::nullopt; };
-    windows->form1().Form_Load(e, 15000, 10000);
-  }
-  std::string temp(const std::string &name) const { return cwd.path().toStdString() + "/" + name; }
-};
-
 TEST(RoomEase, ExportAreasButtonReadsBothChosenFiles) {
-  EaseRoomStart run;
+  RoomStart run;
   Form8 &room = run.windows->roomView();
   const std::string far = run.temp("hall.far");
   const std::string fld = run.temp("hall.fld");
@@ -62,7 +37,7 @@ TEST(RoomEase, ExportAreasButtonReadsBothChosenFiles) {
 }
 
 TEST(RoomEase, ImportPutsTheSetIntoTheRoomAndNamesItInTheCaption) {
-  EaseRoomStart run;
+  RoomStart run;
   Form8 &room = run.windows->roomView();
   std::array<std::string, kSetRows> paths;
   paths.fill(kGolden);

@@ -11,35 +11,14 @@
 #include "mainwindow/windows.h"
 #include "room3d/core/areas.h"
 #include "room3d/form8.h"
+#include "tests/room3d/window/room_start.h"
 #include "views/form2.h"
 
 namespace orq {
 namespace {
 
 // The room view after a three-dimensional start (one array converted from the project).
-struct MapWindow {
-  QTemporaryDir exeDir;
-  QTemporaryDir cwd;
-  Application app;
-  ScriptedDialogs dialogs;
-  MemorySettingsStore settings;
-  std::unique_ptr<ApplicationWindows> windows;
-
-  MapWindow() {
-    const std::string exe = exeDir.path().toStdString() + "/";
-    EXPECT_TRUE(WriteTextLines(exe + kModelTableFile, BuiltInModelTable()).ok());
-    app.dialogs = &dialogs;
-    app.clock = [] { return 1000.0; };
-    app.settings = &settings;
-    windows = std::make_unique<ApplicationWindows>(app);
-    StartEnvironment e;
-    e.argument = "/3D";
-    e.programFolder = exe;
-    e.currentDirectory = cwd.path().toStdString();
-    e.getenv = [](const char *) { return std::nullopt; };
-    windows->form1().Form_Load(e, 15000, 10000);
-  }
-  Form8 &room() { return windows->roomView(); }
+struct MapWindow : RoomStart {
   void addArea() {
     TapiRecord &t = app.scene.Tapi[0];
     t.Pt[1] = {600, 300, 0};

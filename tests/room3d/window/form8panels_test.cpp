@@ -18,6 +18,7 @@
 #include "mainwindow/windows.h"
 #include "room3d/form8.h"
 #include "room3d/form8panels.h"
+#include "tests/room3d/window/room_start.h"
 #include "ui/canvaswidget.h"
 #include "views/form4.h"
 
@@ -27,29 +28,13 @@ namespace {
 // The program started in the three-dimensional mode: the room window on the converted project.
 class RoomPanelsTest : public ::testing::Test {
 protected:
-  QTemporaryDir exeDir;
-  QTemporaryDir cwd;
-  Application app;
-  ScriptedDialogs dialogs;
-  MemorySettingsStore settings;
-  std::unique_ptr<ApplicationWindows> windows;
+  RoomStart run;
+  Application &app = run.app;
+  ScriptedDialogs &dialogs = run.dialogs;
+  std::unique_ptr<ApplicationWindows> &windows = run.windows;
 
-  void SetUp() override {
-    const std::string exe = exeDir.path().toStdString() + "/";
-    ASSERT_TRUE(WriteTextLines(exe + kModelTableFile, BuiltInModelTable()).ok());
-    app.dialogs = &dialogs;
-    app.clock = [] { return 1000.0; };
-    app.settings = &settings;
-    windows = std::make_unique<ApplicationWindows>(app);
-    StartEnvironment e;
-    e.argument = "/3D";
-    e.programFolder = exe;
-    e.currentDirectory = cwd.path().toStdString();
-    e.getenv = [](const char *) { return std::nullopt; };
-    windows->form1().Form_Load(e, 15000, 10000);
-    QCoreApplication::processEvents();
-  }
-  Form8 &room() { return windows->roomView(); }
+  void SetUp() override { QCoreApplication::processEvents(); }
+  Form8 &room() { return run.room(); }
   template <class T> T *ctl(const char *name, int index = -1) { return room().controls().get<T>(name, index); }
   int presentAreas() const {
     int n = 0;
