@@ -6,6 +6,7 @@
 
 #include "engine/projectfile.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form7.h"
 #include "mainwindow/frmabout.h"
 #include "room3d/form8.h"
 
@@ -96,10 +97,19 @@ Form8 &ApplicationWindows::roomView() {
     };
     links.AddSnapshot = [this](const QImage &picture) { gallery().addd(picture); };
     links.ShowGallery = [this] { showGallery(); };
+    links.ShowTextEditor = [this] { showRoomTextEditor(); };
     links.EndProgram = [] { QCoreApplication::quit(); };
     room_ = std::make_unique<Form8>(app_, form1_->core(), std::move(links));
   }
   return *room_;
+}
+
+void ApplicationWindows::showRoomTextEditor() {
+  Form8 &room = roomView();
+  auto *editor = new Form7({QStringLiteral("Form8"), room.windowTitle(), &room.controls(), &room.Timer1},
+                           app_.folders.ViaExe, *app_.dialogs, &room);
+  editor->setAttribute(Qt::WA_DeleteOnClose);
+  editor->show();
 }
 
 void ApplicationWindows::showRoomView() {

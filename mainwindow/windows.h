@@ -38,6 +38,8 @@ public:
   // The room view, made on first use; showing it unloads and loads it afresh.
   Form8 &roomView();
   void showRoomView();
+  // The interface-text editor over the room view's controls, from its "Interface" menu.
+  void showRoomTextEditor();
   // A termination request in the three-dimensional mode: the room view's scene goes to its backup
   // file, with nothing asked. False when the request is not the room view's to handle.
   bool endRoomView();

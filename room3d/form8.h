@@ -41,6 +41,7 @@ struct RoomWindowLinks {
   std::function<void()> RestoreMain; // the main window shown, refreshed and fitted, its timer on
   std::function<void(const QImage &)> AddSnapshot;
   std::function<void()> ShowGallery;
+  std::function<void()> ShowTextEditor; // the interface-text editor over this window's controls
   std::function<void()> EndProgram;
 };
 

@@ -143,11 +143,15 @@ void Form8::buildMenus() {
     add(view, QString::fromUtf8(vue[i]), QStringLiteral("Vue"), i, [this, i] { Command2_Click(i); });
   }
   QMenu *edit = menuBar()->addMenu(QStringLiteral("Edit"));
-  add(edit, QStringLiteral("Interface"), QStringLiteral("MenuInterface"), -1, [] {});
+  add(edit, QStringLiteral("Interface"), QStringLiteral("MenuInterface"), -1, [this] {
+    if (links_.ShowTextEditor) {
+      links_.ShowTextEditor();
+    }
+  });
   add(edit, QStringLiteral("Loudspeaker"), QStringLiteral("MenuEdBat"), -1,
       [this] { panels_->run([](PanelContext &c) { orq::MenuEdBat_Click(c); }, false); });
   add(edit, QStringLiteral("Areas"), QStringLiteral("MenuAreas"), -1, [] {});
-  // "Run" starts the level map, which comes with the map runner.
+  // "Run" starts the level map (form8maps.cpp).
   QAction *run = menuBar()->addAction(QStringLiteral("Run"));
   controls_.add(run, QStringLiteral("MenuRun"), -1);
 }

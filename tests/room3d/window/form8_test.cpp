@@ -1,8 +1,10 @@
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +17,7 @@
 #include "engine/modelfile.h"
 #include "engine/settings.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form7.h"
 #include "mainwindow/windows.h"
 #include "room3d/core/scenecommands.h"
 #include "room3d/core/scenefile.h"
@@ -134,6 +137,21 @@ TEST_F(RoomWindow, ToolBarOpensOnePanelAtATime) {
   EXPECT_TRUE(c.get<QGroupBox>("Frame4")->isHidden());
   EXPECT_TRUE(c.get<QPushButton>("Command3")->isHidden());
   EXPECT_TRUE(c.get<QPushButton>("Command23")->isHidden());
+}
+
+// "Interface" opens the interface-text editor over the room view's own controls; the room view's
+// timer rests while it is open.
+TEST(RoomTextEditor, InterfaceMenuEditsTheRoomViewsTexts) {
+  RoomStart run;
+  Form8 &room = run.room();
+  room.Timer1.start();
+  room.controls().get<QAction>(QStringLiteral("MenuInterface"))->trigger();
+  auto *editor = room.findChild<Form7 *>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_FALSE(room.Timer1.isActive());
+  EXPECT_GT(editor->ListComTip->count(), 20);
+  editor->close();
+  EXPECT_TRUE(room.Timer1.isActive());
 }
 
 } // namespace
