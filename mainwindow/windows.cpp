@@ -108,7 +108,9 @@ void ApplicationWindows::showRoomTextEditor() {
   Form8 &room = roomView();
   auto *editor = new Form7({QStringLiteral("Form8"), room.windowTitle(), &room.controls(), &room.Timer1},
                            app_.folders.ViaExe, *app_.dialogs, &room);
+  // Modal over every window, without holding the caller's step.
   editor->setAttribute(Qt::WA_DeleteOnClose);
+  editor->setWindowModality(Qt::ApplicationModal);
   editor->show();
 }
 
