@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "easelink/exchange.h"
 #include "engine/compat.h"
@@ -297,6 +298,27 @@ std::string TailFileText(const Project &p, const EaseRow &row, const std::string
   return out;
 }
 
+void SealPair(std::string &base, std::string &tail) {
+  // FNV-1a over both texts: the same pair always gets the same key, another pair another one.
+  std::uint64_t hash = 14695981039346656037ULL;
+  auto mix = [&hash](std::string_view text) {
+    for (const char c : text) {
+      hash ^= static_cast<unsigned char>(c);
+      hash *= 1099511628211ULL;
+    }
+  };
+  mix(base);
+  mix(std::string_view("\0", 1));
+  mix(tail);
+  std::string key(16, '0');
+  for (int i = 15; i >= 0; --i, hash >>= 4)
+    key[static_cast<std::size_t>(i)] = "0123456789ABCDEF"[hash & 0xF];
+  for (std::string *text : {&base, &tail}) {
+    header(*text, "Pair");
+    line(*text, key);
+  }
+}
+
 Status FasEase(Project &p, EngineState &e, const std::string &tag, const std::string &programFolder, int Index,
                const EaseRow &row, const std::string &folder) {
   if (Index < 0 || Index > 15)
@@ -307,8 +329,9 @@ Status FasEase(Project &p, EngineState &e, const std::string &tag, const std::st
   const std::string source = SourceLine(tag, programFolder);
   if (Index == 0)
     return WriteFileAtomic(dir + PluginFileName(0, false), OutlineFileText(p, e, source));
-  const std::string base = BaseFileText(p, row, source);
-  const std::string tail = TailFileText(p, row, source);
+  std::string base = BaseFileText(p, row, source);
+  std::string tail = TailFileText(p, row, source);
+  SealPair(base, tail);
   return WriteFilePair(dir + PluginFileName(Index, false), base, dir + PluginFileName(Index, true), tail);
 }
 

@@ -52,6 +52,11 @@ std::string BaseFileText(Project &p, const EaseRow &row, const std::string &sour
 // The text of a slot's tail file; it carries no high-pass.
 std::string TailFileText(const Project &p, const EaseRow &row, const std::string &source);
 
+// Ends a slot's base and tail texts with one key made from both contents, in a section the
+// plug-in compares: a base whose tail is left over from another save (a save that died between
+// replacing the one and the other) is then refused rather than summed with the wrong tail.
+void SealPair(std::string &base, std::string &tail);
+
 // Form1.FasEase: Index 0 writes the outline file, Index 1 to 15 the base and tail files of that
 // slot into the exchange folder `folder` (a final separator optional). tag is the current
 // project's path (empty when none was loaded from a file), programFolder the program's folder.

@@ -56,6 +56,7 @@ struct Pose {
 // One data file (a base or a tail part), as read.
 struct PartData {
   std::string source;    // the first token, cut to 255 characters
+  std::string pairKey;   // the key of the save that wrote the file; empty from writers without one
   int elemCount = 1;     // held to 1..25
   int elemCountRead = 0; // as the file gives it (0 when the Dim section is missing)
   float elemHeight = 0;
@@ -177,6 +178,11 @@ Response combine(const PartData &base, const PartSums &baseSums, const PartData 
 
 // Whether the base part says a tail part follows: its hinge after the last element is not 999.
 bool announcesTail(const PartData &base);
+
+// Whether a tail file belongs with its base file: the base carries no key (its writer kept none)
+// or both carry the same one. A base replaced by a save that died before it replaced the tail
+// fails this.
+bool pairMatches(const PartData &base, const PartData &tail);
 
 // The exchange folder: EASE_HXQ_DIR when set (under wine a value starting with "/" is read through
 // drive Z:), else "C:\ease-hxq\" on Windows. Elsewhere the same folder of the wine prefix when

@@ -153,6 +153,14 @@ bool loadPart(int slot, int w, const Pose &pose) {
     writeWholeFile(logPath, log.fileText());
     return false;
   }
+  if (w == 1 && !pairMatches(g.parts[slot][0].data, data)) {
+    // The tail of another save than the base's: neither part is used, and both are read again on
+    // the next call, when the main program may have written the pair whole.
+    log.put("\n ||%s< - Does not belong to its base file!\n", {found->string()});
+    writeWholeFile(logPath, log.fileText());
+    g.parts[slot][0].loaded = false;
+    return false;
+  }
 
   part.data = std::move(data);
   part.samples = buildSamples(part.data);

@@ -61,6 +61,7 @@ char sectionOf(std::string_view token) {
   case 'O':
   case 'S':
   case 'E':
+  case 'P':
     return token[17];
   default:
     return 0;
@@ -99,6 +100,9 @@ public:
         break;
       case 'E':
         ok = readEqv();
+        break;
+      case 'P':
+        ok = readPair();
         break;
       default:
         log_.put("\n ||%s< - Incorrect!", {logCut(token)});
@@ -224,6 +228,16 @@ private:
     log_.put("\n || PLR midia  10,30   %f ", {out_.plr[10][30]});
     log_.put("\n || PLR final  21,72   %f ", {out_.plr[21][72]});
     log_.put("\n || PLR kraj           %f ", {out_.plr[11][73]});
+    return true;
+  }
+
+  // The key that the base and the tail file of one save share.
+  bool readPair() {
+    std::string_view token;
+    if (!tokens_.next(token))
+      return fail("the Pair section ends before its key");
+    out_.pairKey = std::string(logCut(token));
+    log_.put("\n || Pair %s ", {out_.pairKey});
     return true;
   }
 

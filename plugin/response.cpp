@@ -41,6 +41,10 @@ bool Pose::sameAs(const Pose &other) const {
 
 bool announcesTail(const PartData &base) { return base.ea[base.elemCount] != kNoHinge; }
 
+bool pairMatches(const PartData &base, const PartData &tail) {
+  return base.pairKey.empty() || base.pairKey == tail.pairKey;
+}
+
 void buildGeometry(const PartData &part, const Pose &pose, const PartData *base, const PartGeometry *baseGeometry,
                    PartGeometry &out, LogText *log, int slot, int part_index) {
   const bool isTail = base != nullptr && baseGeometry != nullptr;

@@ -85,6 +85,8 @@ std::string DataFile::text() const {
       out += rowItem(e);
     out += "\r\n";
   }
+  if (!pair.empty())
+    out += "_________________Pair\r\n" + pair + "\r\n";
   return out;
 }
 

@@ -45,6 +45,7 @@ struct DataFile {
   std::array<int, 25> off;
   std::function<double(int row, int m)> plr = [](int, int) { return 0.0; };
   std::optional<std::array<double, 22>> eqv;
+  std::string pair; // the Pair section's key; none when empty
   DataFile() {
     ang.fill(999);
     off.fill(1);

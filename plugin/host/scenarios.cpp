@@ -480,6 +480,32 @@ void tail(Host &h) {
   const Answer r = h.response();
   h.check(r.rc == 0, "the tail read on a later call");
   h.near(r.level[3], pointLevel(100, 2, 3), 2e-3, "late tail placed from the cached base");
+
+  // Slot 6: the tail of another save than the base's (a save that died between its two renames)
+  // is refused until the pair is whole again; then both files are read anew.
+  DataFile keyedBase = base;
+  keyedBase.pair = "A1";
+  DataFile keyedTail = tailFile;
+  keyedTail.pair = "B2";
+  h.write("HXQ-S6.Datt", keyedBase.text());
+  h.write("HXQ=S6.Datt", keyedTail.text());
+  h.newInstance();
+  h.place({0, 0, 0}, {0, 0, 0}, {0, -2, 0});
+  h.check(h.response().untouched() && h.response().rc == -1, "mismatched pair: -1, nothing written");
+  h.check(h.read("HXQ=S6.log").find("Does not belong to its base file!") != std::string::npos,
+          "the mismatch is named in the tail's log");
+  keyedBase.pair = keyedTail.pair = "C3";
+  h.write("HXQ-S6.Datt", keyedBase.text());
+  h.write("HXQ=S6.Datt", keyedTail.text());
+  const Answer whole = h.response();
+  h.check(whole.rc == 0, "the pair written whole answers");
+  h.near(whole.level[3], pointLevel(100, 2, 3), 2e-3, "the whole pair sums both parts");
+  // Slot 7: a base without a key, from a writer that kept none, takes any tail.
+  h.write("HXQ-S7.Datt", base.text());
+  h.write("HXQ=S7.Datt", keyedTail.text());
+  h.newInstance();
+  h.place({0, 0, 0}, {0, 0, 0}, {0, -2, 0});
+  h.check(h.response().rc == 0, "a base without a key answers with its tail");
 }
 
 void outline(Host &h) {

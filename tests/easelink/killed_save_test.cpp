@@ -31,6 +31,7 @@
 #include "engine/compat.h"
 #include "engine/modelfile.h"
 #include "engine/projectfile.h"
+#include "plugin/core.h"
 #include "room3d/core/scenefile.h"
 
 namespace {
@@ -138,6 +139,8 @@ struct Save {
   std::vector<std::string> targets; // file names in the folder
   std::vector<std::string> oldBytes;
   std::function<Status(const std::string &folder)> write;
+  // For files read together: checks the folder as a whole, given how many targets are new.
+  std::function<void(const std::string &folder, std::size_t replaced)> together;
 };
 
 class KilledSave : public ::testing::Test {
@@ -215,6 +218,8 @@ protected:
         EXPECT_FALSE(sameIgnoringCase(ext, leftExt)) << "left with a target's extension: " << name;
       }
     }
+    if (s.together)
+      s.together(folder(), replaced);
     return replaced;
   }
 
@@ -294,10 +299,23 @@ TEST_F(KilledSave, ExchangePair) {
   Project p = MakeProject(12, 4);
   EngineState e;
   const EaseRow row{"-1", true, true, 0};
+  std::string oldBase = BaseFileText(old, row, "/p/old.LLA");
+  std::string oldTail = TailFileText(old, row, "/p/old.LLA");
+  SealPair(oldBase, oldTail);
   Save s{"exchange pair",
          {PluginFileName(3, false), PluginFileName(3, true)},
-         {BaseFileText(old, row, "/p/old.LLA"), TailFileText(old, row, "/p/old.LLA")},
+         {oldBase, oldTail},
          [&](const std::string &folder) { return FasEase(p, e, "/p/new.LLA", "/opt/orq", 3, row, folder); }};
+  // Both files old or both new is a pair the plug-in sums; one of each it must refuse.
+  s.together = [](const std::string &folder, std::size_t replaced) {
+    kestrune::PartData base;
+    kestrune::PartData tail;
+    kestrune::LogText log;
+    std::string error;
+    ASSERT_TRUE(kestrune::readPartText(readAll(fs::path(folder) / PluginFileName(3, false)), base, log, error));
+    ASSERT_TRUE(kestrune::readPartText(readAll(fs::path(folder) / PluginFileName(3, true)), tail, log, error));
+    EXPECT_EQ(kestrune::pairMatches(base, tail), replaced != 1) << replaced << " of the pair replaced";
+  };
   killEverywhere(s);
 }
 

@@ -369,8 +369,24 @@ TEST(EaseDataFiles, FasEaseWritesTheSlotsFiles) {
   const EaseRow row{"-1", true, true, 0};
   ASSERT_TRUE(FasEase(p, e, "/p/a.LLA", "/opt/orq", 15, row, dir.folder()).ok());
   ASSERT_TRUE(FasEase(p, e, "/p/a.LLA", "/opt/orq", 0, row, dir.folder()).ok());
-  EXPECT_EQ(dir.read("HXQ-SF.Datt"), BaseFileText(p, row, "/p/a.LLA"));
-  EXPECT_EQ(dir.read("HXQ=SF.Datt"), TailFileText(p, row, "/p/a.LLA"));
+  // Both files end with one key of the pair, in a section of their own.
+  std::string base = BaseFileText(p, row, "/p/a.LLA");
+  std::string tail = TailFileText(p, row, "/p/a.LLA");
+  const std::size_t baseSize = base.size();
+  SealPair(base, tail);
+  EXPECT_EQ(dir.read("HXQ-SF.Datt"), base);
+  EXPECT_EQ(dir.read("HXQ=SF.Datt"), tail);
+  const std::string key = base.substr(baseSize);
+  EXPECT_EQ(key.size(), 17 + 4 + 2 + 16 + 2u) << key;
+  EXPECT_EQ(key.rfind("_________________Pair\r\n", 0), 0u) << key;
+  EXPECT_EQ(tail.substr(tail.size() - key.size()), key);
+  // Another array, another key.
+  Project other = MakeProject(9, 0);
+  std::string otherBase = BaseFileText(other, row, "/p/a.LLA");
+  std::string otherTail = TailFileText(other, row, "/p/a.LLA");
+  const std::size_t otherSize = otherBase.size();
+  SealPair(otherBase, otherTail);
+  EXPECT_NE(otherBase.substr(otherSize), key);
   EXPECT_EQ(dir.read("HXQ-S0.Datt"), OutlineFileText(p, e, "/p/a.LLA"));
   std::size_t count = 0;
   for (const auto &entry : std::filesystem::directory_iterator(dir.folder()))

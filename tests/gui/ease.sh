@@ -15,8 +15,9 @@ drive() {
   click "$ease" 228 310
   settle 1
   shot orq-ease-details.png
+  activate "$ease"
   key alt+F4
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < 300; i++)); do
     kill -0 "$orqpid" 2>/dev/null || return 0
     sleep 0.1
   done
