@@ -49,6 +49,7 @@ TEST(RoomEase, ExportAreasButtonReadsBothChosenFiles) {
   room.controls().get<QPushButton>(QStringLiteral("Command27"))->click();
   EXPECT_TRUE(listing->isVisible());
   EXPECT_EQ(listing->geometry(), room.picture1().geometry());
+  room.grab().save(QString::fromUtf8(ORQ_TEST_OUTPUT) + QStringLiteral("/orq-room-ease-listing.png"));
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
   QCoreApplication::sendEvent(listing, &press);
