@@ -72,6 +72,7 @@ private:
 class Listing {
 public:
   explicit Listing(EaseListing *out) : out_(out) {}
+  bool on() const { return out_ != nullptr; }
   void line(std::string s) {
     if (out_ == nullptr)
       return;
@@ -98,11 +99,12 @@ std::string joined(const std::vector<std::int16_t> &values) {
 
 // count 16-bit integers, listed as one line after the prefix.
 bool int16s(ByteReader &in, Listing &list, std::size_t count, const std::string &prefix = {}) {
-  std::vector<std::int16_t> values(count);
-  for (std::int16_t &v : values)
-    if (!in.int16(v))
+  std::vector<std::int16_t> values(list.on() ? count : 1);
+  for (std::size_t k = 0; k < count; ++k)
+    if (!in.int16(values[list.on() ? k : 0]))
       return false;
-  list.line(prefix + joined(values));
+  if (list.on())
+    list.line(prefix + joined(values));
   return true;
 }
 
@@ -115,7 +117,8 @@ bool singles(ByteReader &in, Listing &list, std::size_t count, const std::string
       return false;
     if (out != nullptr)
       out[k] = v;
-    shown += " " + PlainNumber(v);
+    if (list.on())
+      shown += " " + PlainNumber(v);
   }
   list.line(shown);
   return true;
@@ -184,7 +187,8 @@ bool readSwitchedBlock(ByteReader &in, Listing &list) {
     std::int16_t v = 0;
     if (!in.int16(v))
       return false;
-    shown += std::to_string(v) + (k % 8 == 0 ? " >> \t" : " ");
+    if (list.on())
+      shown += std::to_string(v) + (k % 8 == 0 ? " >> \t" : " ");
   }
   list.line(shown);
   if (!int16s(in, list, 2))
