@@ -47,9 +47,10 @@ Form8::~Form8() = default;
 CanvasWidget &Form8::picture1() const { return *ctl<CanvasWidget>("Picture1"); }
 
 void Form8::Form_Load() {
-  // A window loaded afresh starts without areas, selection or tool button of its own, and its
-  // unload brings the main window back.
+  // A window loaded afresh starts without areas, selection, tool button or debug listing of its
+  // own, and its unload brings the main window back.
   unloadReturn_ = nullptr;
+  ctl<QWidget>("Picture3")->hide();
   app_.scene.Tapi.fill(TapiRecord{});
   app_.scene.TapiPresent.fill(0);
   sel_ = RoomSelection{};
