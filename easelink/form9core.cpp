@@ -235,10 +235,48 @@ void List1_Click(Form9Env &env, Form9State &st) {
   }
   st.ActivateEnabled = !missing;
   st.Check6 = d.CutOffFlag;
-  // The relation refresh: the relation always reads as absent.
+  Command12_Click(st);
+}
+
+void Command12_Click(Form9State &st) {
+  // The relation always reads as absent, whatever the loudspeaker file holds.
   (void)ReadEaseLoudspeakers(ChangeExtension(st.EaseProject, ".fld"), st.Relation, nullptr);
   st.Relation.FldCount = -1;
+  st.Frame3Visible = false;
+  st.Label8 = "Relation is absent";
 }
+
+void Command11_Click(Form9Env &env, Form9State &st) {
+  FileDialogArgs args;
+  args.Path = st.EaseProject;
+  args.Caption = "Open a File";
+  args.Filter = "Project EASE (*.FrD)";
+  args.Folder = env.c.f.ViaEASE;
+  args.Ext = ".frd";
+  args.OpenExisting = true;
+  const int chosen = ShowFileDialog(env.c.dlg, args);
+  env.c.f.ViaEASE = args.Folder;
+  if (chosen != kFileChosen)
+    return;
+  st.EaseProject = args.Path;
+  st.Text8 = ChangeExtension(args.Path, "");
+  Command12_Click(st);
+  CommandRen_Click(env, st);
+}
+
+void Command13_Click(Form9Env &env, Form9State &st) {
+  st.Text8.clear();
+  st.EaseProject.clear();
+  CommandRen_Click(env, st);
+  Command12_Click(st);
+}
+
+void Text8_DblClick(Form9Env &env, Form9State &st) {
+  st.EaseProject = st.Text8;
+  CommandRen_Click(env, st);
+}
+
+void Command14_Click(Form9State &st) { st.Frame3Visible = true; }
 
 FolderCheck CheckExchangeFolder(const std::string &folder, const std::array<std::string, kSetRows> &SlotPaths,
                                 int arrayCount) {

@@ -54,6 +54,9 @@ struct Form9State {
   bool RenEnabled = false;
   bool AddEnabled = false;
   EaseRelation Relation;
+  // The relation panel Frame3, hidden: shown only by the hidden "Set relation"; its state caption.
+  bool Frame3Visible = false;
+  std::string Label8 = "Relation is established";
 
   Form9State();
 };
@@ -98,6 +101,19 @@ void Label13_DragDrop(Form9Env &env, Form9State &st, int i, int source);
 void Command22_Click(Form9Env &env, Form9State &st, int Index);
 // "..." (Browse): a project chosen in the file dialog becomes the main program's project.
 void Command23_Click(Form9Env &env, Form9State &st);
+// The relation panel. The refresh (run by every selection of a set) reads the loudspeaker file of
+// the set's EASE project and then treats the relation as absent: the panel is hidden and Label8
+// reads "Relation is absent".
+void Command12_Click(Form9State &st);
+// "...": a project file of the simulation program chosen in the file dialog becomes the set's EASE
+// project (Text8 without extension), then the refresh and the rename, which stores the name alone.
+void Command11_Click(Form9Env &env, Form9State &st);
+// "Del": the EASE project and Text8 emptied, the rename, the refresh.
+void Command13_Click(Form9Env &env, Form9State &st);
+// A double click on Text8: its text becomes the EASE project, then the rename.
+void Text8_DblClick(Form9Env &env, Form9State &st);
+// "Set relation": shows the panel.
+void Command14_Click(Form9State &st);
 // "Return to ZARN": the main window's Tag becomes the whole path of its project again.
 void Command2_Click(Form9Env &env);
 

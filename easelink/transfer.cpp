@@ -22,10 +22,10 @@ void addLine(std::string &text, const std::string &line) {
 } // namespace
 
 Result<std::string> ToLLC(RoomContext &r, Form1Core &c, EaseRelation &rel, const std::string &Text8,
-                          const std::array<std::string, kSetRows> &SlotPaths) {
+                          const std::array<std::string, kSetRows> &SlotPaths, EaseListing *listing) {
   std::string failures;
   std::string note;
-  const Result<std::string> areas = Ease2Tapi(r, Text8 + ".FaR");
+  const Result<std::string> areas = Ease2Tapi(r, Text8 + ".FaR", listing);
   if (areas)
     note = *areas;
   else

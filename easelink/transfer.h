@@ -10,6 +10,7 @@
 #include "engine/engine_state.h"
 #include "engine/result.h"
 #include "engine/tablemodel.h"
+#include "room3d/core/easefiles.h"
 #include "room3d/core/roompanels.h"
 
 namespace orq {
@@ -18,9 +19,9 @@ namespace orq {
 // loudspeakers of our model in Text8 & ".FlD" take the rows' arrays (ReadEaseLoudspeakers with a
 // placement). An area file that cannot be read leaves the areas as they were; the loudspeakers are
 // read all the same. The failure holds the messages of both, the success any note on areas left
-// out. The caller redraws.
+// out. The caller redraws. With a listing, the area file's debug listing is appended to it.
 Result<std::string> ToLLC(RoomContext &r, Form1Core &c, EaseRelation &rel, const std::string &Text8,
-                          const std::array<std::string, kSetRows> &SlotPaths);
+                          const std::array<std::string, kSetRows> &SlotPaths, EaseListing *listing = nullptr);
 
 // "Import to LLC", step 1: row 0's project becomes the main window's current project, solved
 // without an angle. False when it could not be read (the reader has said why); nothing else runs.

@@ -1,5 +1,6 @@
 #include "mainwindow/windows.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -99,6 +100,7 @@ Form8 &ApplicationWindows::roomView() {
     links.ShowGallery = [this] { showGallery(); };
     links.ShowTextEditor = [this] { showRoomTextEditor(); };
     links.EndProgram = [] { QCoreApplication::quit(); };
+    links.DebugOn = [this] { return form1_->controls().get<QAction>(QStringLiteral("MenuDebug"))->isChecked(); };
     room_ = std::make_unique<Form8>(app_, form1_->core(), std::move(links));
   }
   return *room_;

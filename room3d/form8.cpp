@@ -47,7 +47,10 @@ Form8::~Form8() = default;
 CanvasWidget &Form8::picture1() const { return *ctl<CanvasWidget>("Picture1"); }
 
 void Form8::Form_Load() {
-  // A window loaded afresh starts without areas, selection or tool button of its own.
+  // A window loaded afresh starts without areas, selection, tool button or debug listing of its
+  // own, and its unload brings the main window back.
+  unloadReturn_ = nullptr;
+  ctl<QWidget>("Picture3")->hide();
   app_.scene.Tapi.fill(TapiRecord{});
   app_.scene.TapiPresent.fill(0);
   sel_ = RoomSelection{};
@@ -106,6 +109,12 @@ void Form8::Form_Unload() {
   Timer1.stop();
   loaded_ = false;
   if (app_.modes.Mode3D) {
+    return;
+  }
+  if (unloadReturn_) {
+    const std::function<void()> back = std::move(unloadReturn_);
+    unloadReturn_ = nullptr;
+    back();
     return;
   }
   if (links_.RestoreMain) {

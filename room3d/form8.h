@@ -17,6 +17,7 @@
 #include "easelink/datasetstore.h"
 #include "engine/tablemodel.h"
 #include "mainwindow/core/application.h"
+#include "room3d/core/easefiles.h"
 #include "room3d/core/easeimport.h"
 #include "room3d/core/projection.h"
 #include "room3d/core/scene.h"
@@ -43,6 +44,8 @@ struct RoomWindowLinks {
   std::function<void()> ShowGallery;
   std::function<void()> ShowTextEditor; // the interface-text editor over this window's controls
   std::function<void()> EndProgram;
+  // Whether the main window's debug menu is checked (the room files' debug listing).
+  std::function<bool()> DebugOn;
 };
 
 class Form8 : public QMainWindow {
@@ -96,6 +99,12 @@ public:
   void EaseToLLC(const std::string &Text8, const std::array<std::string, kSetRows> &SlotPaths, EaseRelation &rel);
   void EaseImportToLLC(const std::array<std::string, kSetRows> &SlotPaths, int ArrayCount,
                        const std::string &activeSetName);
+  // The next unload runs back instead of bringing the main window back (the EASE window after its
+  // transfers); a load forgets it.
+  void SetUnloadReturn(std::function<void()> back);
+  // The room files' debug listing in the slim picture box Picture3, over the scene's picture until
+  // it is clicked.
+  void ShowEaseListing(const EaseListing &lines);
   // Level maps: "Sound" and "Run" map the areas, or the coordinate planes with "Plane
   // coordinates"; the level at the reference point of the last run.
   void Command5_Click();
@@ -163,6 +172,7 @@ private:
   long drawsDone_ = 0;
   std::unique_ptr<Form8Panels> panels_;
   EaseFilePaths easePaths_;
+  std::function<void()> unloadReturn_;
   QPointer<Form2> form2_;
   bool mapping_ = false;
 };

@@ -294,6 +294,10 @@ void Form8::Picture1_MouseMove(Qt::MouseButtons buttons, double X, double Y) {
 void Form8::Picture1_MouseUp() { pan_.Release(); }
 
 bool Form8::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonPress && watched == ctl<QWidget>("Picture3")) {
+    ctl<QWidget>("Picture3")->hide();
+    return true;
+  }
   if (watched == &picture1()) {
     if (event->type() == QEvent::MouseMove) {
       auto *e = static_cast<QMouseEvent *>(event);

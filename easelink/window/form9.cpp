@@ -169,6 +169,7 @@ void Form9::buildRows() {
   Check6 = controls_.make<QCheckBox>(frame2, QStringLiteral("Check6"));
   Check6->setText(QStringLiteral("Butterworth HP filter 6 dB/oct."));
   controls_.place(Check6, 2640, 600, 3000, 255);
+  buildRelation(frame2);
 
   Frame5 = controls_.make<QGroupBox>(this, QStringLiteral("Frame5"));
   Frame5->setTitle(QStringLiteral("Set"));
@@ -335,6 +336,7 @@ void Form9::showState() {
     const QSignalBlocker blockCombo(Combo1[i]);
     Combo1[i]->setCurrentIndex(st_.Combo1[i]);
   }
+  showRelation();
   ShowRows();
   Check1_Click();
 }
@@ -456,6 +458,10 @@ bool Form9::eventFilter(QObject *watched, QEvent *event) {
     st_.Text1 = TrimBlanks(st_.SetName);
     Text1->setText(qs(st_.Text1));
     return false;
+  }
+  if (watched == Text8 && event->type() == QEvent::MouseButtonDblClick) {
+    Text8_DblClick();
+    return true;
   }
   const int index = dragIndex(watched);
   if (index < 0)

@@ -62,6 +62,13 @@ public:
   // "To LLC" and "Import to LLC", present and never shown (form9transfer.cpp).
   void Command1_Click();
   void Command19_Click();
+  // The relation panel, present and hidden (form9relation.cpp): "...", the refresh, "Del", "Set
+  // relation" and the double click on the EASE project box.
+  void Command11_Click();
+  void Command12_Click();
+  void Command13_Click();
+  void Command14_Click();
+  void Text8_DblClick();
   void Check1_Click();
   void Check2_Click();
   void Check6_Click();
@@ -81,6 +88,8 @@ private:
   void buildControls();
   void buildRows();
   void buildSide();
+  void buildRelation(QWidget *frame2);
+  void showRelation();
   void makeRow(int i);
   void connectRow(int i);
   // Mirrors the core's state into the controls, without running their events.
@@ -112,6 +121,9 @@ private:
   QCheckBox *Check6 = nullptr;
   QPushButton *Check1 = nullptr;
   QGroupBox *Frame5 = nullptr;
+  QGroupBox *Frame3 = nullptr;
+  QLabel *Label8 = nullptr;
+  QLineEdit *Text8 = nullptr;
   std::vector<QPushButton *> Command22;
   std::vector<QPushButton *> Command9;
   std::vector<QLabel *> Label13;

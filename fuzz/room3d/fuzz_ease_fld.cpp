@@ -11,7 +11,10 @@ using namespace orq;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-  const auto entries = ParseEaseLoudspeakerFile(bytes, "fuzz.fld");
+  // The debug listing reads the same bytes; one list for every run.
+  static EaseListing listing;
+  listing.clear();
+  const auto entries = ParseEaseLoudspeakerFile(bytes, "fuzz.fld", &listing);
   if (!entries)
     return 0;
   // One scene for every run: a fresh one per input would cost more than the reading.

@@ -31,14 +31,22 @@ struct EaseLoudspeakerEntry {
   bool HasModel = false;
 };
 
+// The debug listing: every value the readers read, one group a line, in the order of the file: the
+// header's groups between rules of "_", then each entry after a rule of 45 "_".
+using EaseListing = std::vector<std::string>;
+
 // Texts are read as UTF-8 when valid, else as Windows-1252. name names the file in messages. A
 // text shorter than the header fails; the entries are read up to the end of the bytes, and an
-// entry cut short ends the reading (an area entry cut anywhere is left out).
-Result<std::vector<EaseAreaEntry>> ParseEaseAreaFile(std::string_view bytes, const std::string &name);
-Result<std::vector<EaseLoudspeakerEntry>> ParseEaseLoudspeakerFile(std::string_view bytes, const std::string &name);
+// entry cut short ends the reading (an area entry cut anywhere is left out). With a listing, the
+// lines of every group read whole are appended to it.
+Result<std::vector<EaseAreaEntry>> ParseEaseAreaFile(std::string_view bytes, const std::string &name,
+                                                     EaseListing *listing = nullptr);
+Result<std::vector<EaseLoudspeakerEntry>> ParseEaseLoudspeakerFile(std::string_view bytes, const std::string &name,
+                                                                   EaseListing *listing = nullptr);
 // The same from a file; a file that cannot be read fails with a message naming it.
-Result<std::vector<EaseAreaEntry>> ReadEaseAreaFile(const std::string &path);
-Result<std::vector<EaseLoudspeakerEntry>> ReadEaseLoudspeakerFile(const std::string &path);
+Result<std::vector<EaseAreaEntry>> ReadEaseAreaFile(const std::string &path, EaseListing *listing = nullptr);
+Result<std::vector<EaseLoudspeakerEntry>> ReadEaseLoudspeakerFile(const std::string &path,
+                                                                  EaseListing *listing = nullptr);
 
 // A loudspeaker's pose in the room: Z = s1 x 100, Y = s2 x 100, X = s3 x 100 (cm), Ver = s5,
 // Hor = s6; s4 is not used.
@@ -47,13 +55,14 @@ void ApplyEasePose(EmeRecord &e, const EaseLoudspeakerEntry &entry);
 // Form8.Ease2Tapi: the file's areas replace every area of the scene, area n of the file in slot n
 // from 1 to 255 ("e " and its name), present when longer than 10 cm. The file is read first: one
 // that cannot be read leaves the scene unchanged and fails. On success the value is a note for the
-// user when areas past slot 255 were left out, else empty.
-Result<std::string> Ease2Tapi(RoomContext &r, const std::string &ViaFichier);
+// user when areas past slot 255 were left out, else empty. With a listing, the debug listing of the
+// file is appended to it.
+Result<std::string> Ease2Tapi(RoomContext &r, const std::string &ViaFichier, EaseListing *listing = nullptr);
 
 // Form8.Ease2Eme: every array of the scene disappears; entry 1 gives slot 0 its pose, entries 2 to
 // 17 make slots 1 to 16 present with their labels and poses (their modules stay) and place them.
 // Read first as Ease2Tapi; the note tells how many entries past 17 were left out. The caller
-// redraws.
-Result<std::string> Ease2Eme(RoomContext &r, const std::string &ViaFichier);
+// redraws. The listing as Ease2Tapi.
+Result<std::string> Ease2Eme(RoomContext &r, const std::string &ViaFichier, EaseListing *listing = nullptr);
 
 } // namespace orq

@@ -9,7 +9,8 @@ namespace {
 
 // One dialog and, on a choice, one reader; path keeps the choice.
 bool chooseAndRead(Dialogs &dlg, Folders &f, std::string &path, const char *filter, const char *ext,
-                   Result<std::string> (*read)(RoomContext &, const std::string &), RoomContext &r) {
+                   Result<std::string> (*read)(RoomContext &, const std::string &, EaseListing *), RoomContext &r,
+                   EaseListing *listing) {
   FileDialogArgs args;
   args.Path = path;
   args.Caption = "Open a File";
@@ -22,7 +23,7 @@ bool chooseAndRead(Dialogs &dlg, Folders &f, std::string &path, const char *filt
   if (chosen != kFileChosen)
     return false;
   path = args.Path;
-  const Result<std::string> note = read(r, path);
+  const Result<std::string> note = read(r, path, listing);
   if (!note) {
     dlg.MsgBox(note.message(), MsgButtons::OK, MsgIcon::Exclamation);
     return false;
@@ -34,9 +35,11 @@ bool chooseAndRead(Dialogs &dlg, Folders &f, std::string &path, const char *filt
 
 } // namespace
 
-bool Command27_Click(RoomContext &r, Dialogs &dlg, Folders &f, EaseFilePaths &paths) {
-  const bool areas = chooseAndRead(dlg, f, paths.EaseAreaPath, "Audience Areas EASE (*.FAR)", ".far", &Ease2Tapi, r);
-  const bool speakers = chooseAndRead(dlg, f, paths.EaseSpeakerPath, "Loudspeaker EASE (*.FLD)", ".fld", &Ease2Eme, r);
+bool Command27_Click(RoomContext &r, Dialogs &dlg, Folders &f, EaseFilePaths &paths, EaseListing *listing) {
+  const bool areas =
+      chooseAndRead(dlg, f, paths.EaseAreaPath, "Audience Areas EASE (*.FAR)", ".far", &Ease2Tapi, r, listing);
+  const bool speakers =
+      chooseAndRead(dlg, f, paths.EaseSpeakerPath, "Loudspeaker EASE (*.FLD)", ".fld", &Ease2Eme, r, listing);
   return areas || speakers;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/dialogs.h"
 #include "engine/state.h"
+#include "room3d/core/easefiles.h"
 #include "room3d/core/roomcontext.h"
 
 namespace orq {
@@ -21,6 +22,8 @@ struct EaseFilePaths {
 // nothing, and the second dialog comes whatever the first gave. A file that cannot be read is
 // named in a message and leaves the scene as it was; a note on entries left out is shown. The
 // chosen files' folder becomes ViaEASE. Returns true when the scene changed (the caller redraws).
-bool Command27_Click(RoomContext &r, Dialogs &dlg, Folders &f, EaseFilePaths &paths);
+// With a listing (the main window's debug menu checked), the debug listings of both files read are
+// appended to it, the areas' first.
+bool Command27_Click(RoomContext &r, Dialogs &dlg, Folders &f, EaseFilePaths &paths, EaseListing *listing = nullptr);
 
 } // namespace orq

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,8 +108,9 @@ TEST_F(Form9Window, ViewAndTheHiddenTransfersReachTheirWindows) {
   ASSERT_EQ(imported.size(), 1U);
   EXPECT_EQ(imported[0], row1 + "|1|Something");
   EXPECT_EQ(fx.f.ViaFichierLLA, w->state().SlotPaths[0]);
-  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->isVisible());
   // "To LLC" hides the window and hands over the related project.
+  w->show();
   w->controls().get<QPushButton>(QStringLiteral("Command1"))->click();
   ASSERT_EQ(toRoom.size(), 1U);
   EXPECT_EQ(toRoom[0], w->state().Text8);
@@ -142,6 +144,38 @@ TEST_F(Form9Window, FolderWithoutOutlineClosesAndLeavesTheEaseMode) {
   EXPECT_FALSE(modes.ModeEASE);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(ended, 0);
+}
+
+TEST_F(Form9Window, RelationPanelIsPresentAndHidden) {
+  QPointer<Form9> w = open();
+  ASSERT_FALSE(w.isNull());
+  struct Control {
+    const char *name;
+    const char *caption;
+    const char *tip;
+    bool hiddenInPanel;
+  };
+  for (const Control &c :
+       {Control{"Command11", "...", "Relation with EASE project", false}, Control{"Command12", "Refresh", "", true},
+        Control{"Command13", "Del", "", false},
+        Control{"Command14", "Set relation", "Set of communication of a data set with EASE project", true}}) {
+    auto *b = w->controls().get<QPushButton>(QString::fromLatin1(c.name));
+    EXPECT_EQ(b->text(), QString::fromLatin1(c.caption)) << c.name;
+    EXPECT_EQ(b->toolTip(), QString::fromLatin1(c.tip)) << c.name;
+    EXPECT_EQ(b->isHidden(), c.hiddenInPanel) << c.name;
+    EXPECT_FALSE(b->isVisible()) << c.name;
+  }
+  auto *frame = w->controls().get<QGroupBox>(QStringLiteral("Frame3"));
+  EXPECT_EQ(frame->title(), QStringLiteral("Relation"));
+  EXPECT_TRUE(frame->isHidden());
+  EXPECT_EQ(w->controls().get<QLabel>(QStringLiteral("Label8"))->text(), QStringLiteral("Relation is absent"));
+  EXPECT_EQ(w->controls().get<QLineEdit>(QStringLiteral("Text8"))->toolTip(), QStringLiteral("Path to EASE project"));
+  // Only the hidden "Set relation" shows the panel; the refresh hides it again.
+  w->controls().get<QPushButton>(QStringLiteral("Command14"))->click();
+  EXPECT_TRUE(frame->isVisible());
+  w->controls().get<QPushButton>(QStringLiteral("Command12"))->click();
+  EXPECT_TRUE(frame->isHidden());
+  delete w.data();
 }
 
 } // namespace

@@ -268,5 +268,40 @@ TEST_F(EaseWindowTest, BrowseLoadsTheChosenProject) {
   EXPECT_EQ(st.Label3, "b");
 }
 
+TEST_F(EaseWindowTest, RelationPanelCommandsLeaveTheRelationAbsent) {
+  load();
+  EXPECT_EQ(st.Label8, "Relation is absent");
+  EXPECT_FALSE(st.Frame3Visible);
+  Command14_Click(st);
+  EXPECT_TRUE(st.Frame3Visible);
+  // A cancelled dialog changes nothing but the folder it starts in.
+  fx.f.ViaEASE = root;
+  Command11_Click(env, st);
+  EXPECT_TRUE(st.Frame3Visible);
+  EXPECT_EQ(st.Text8, "");
+
+  // A chosen project: the refresh hides the panel, and the rename stores the name alone, so the
+  // reload shows no EASE project.
+  fs::create_directories(root + "ease");
+  ASSERT_TRUE(WriteFileAtomic(root + "ease/hall.frd", "x"));
+  fx.dlg.files = {root + "ease/hall.frd"};
+  Command11_Click(env, st);
+  EXPECT_EQ(fx.f.ViaEASE, root + "ease/");
+  EXPECT_FALSE(st.Frame3Visible);
+  EXPECT_EQ(st.Relation.FldCount, -1);
+  EXPECT_EQ(st.List1, std::vector<std::string>{"Something"});
+  EXPECT_EQ(st.EaseProject, "");
+  EXPECT_EQ(st.Text8, "");
+
+  for (const auto &step : {+[](Form9Env &e, Form9State &s) { Text8_DblClick(e, s); },
+                           +[](Form9Env &e, Form9State &s) { Command13_Click(e, s); }}) {
+    st.Text8 = root + "ease/hall";
+    step(env, st);
+    EXPECT_EQ(st.List1, std::vector<std::string>{"Something"});
+    EXPECT_EQ(st.EaseProject, "");
+    EXPECT_TRUE(fx.dlg.messages.empty()) << fx.dlg.lastMessage();
+  }
+}
+
 } // namespace
 } // namespace orq

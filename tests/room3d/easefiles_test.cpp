@@ -175,5 +175,69 @@ TEST(EaseFiles, OneEntryClearsAllArraysAndTwentyFillSixteenSlots) {
   EXPECT_EQ(room.s.EmePresent[-1], 0);
 }
 
+std::string Repeated(const std::string &item, int count) {
+  std::string s;
+  for (int k = 0; k < count; ++k)
+    s += item;
+  return s;
+}
+
+TEST(EaseFiles, DebugListingShowsEveryGroupReadInFileOrder) {
+  const std::string rule45(45, '_');
+  const std::string rule20(20, '_');
+  const EaseListing header = {"EASE", rule20, "7 7 7", rule20, "xx", rule20, "1 1 1 1 1 1 1 1 1"};
+
+  EaseListing areas;
+  ASSERT_TRUE(ParseEaseAreaFile(AreaFile({FloorArea("Stalls")}), "x.far", &areas));
+  EaseListing wantAreas = header;
+  for (const char *line :
+       {rule45.c_str(), "Nom = 6", "Stalls", "Nom = 6 second", "3 3 3 3", "Point No 1  x=-5  y= 5  z= 0",
+        "Point No 2  x= 5  y= 5  z= 0", "Point No 3  x= 5  y= 13  z= 0", "Point No 4  x=-5  y= 13  z= 0", "Pas Longe 5",
+        "Pas Large 6", "seven", "eight", "9 9 9 9 9 9 9 9 9 9 9 9"})
+    wantAreas.emplace_back(line);
+  EXPECT_EQ(areas, wantAreas);
+
+  EaseListing speakers;
+  ASSERT_TRUE(ParseEaseLoudspeakerFile(
+      SpeakerFile({SpeakerSpec{"Left", {2, 5, -1.5F, 0, 4, 30}, "Zaza Zivo Source", 1}}), "x.fld", &speakers));
+  EaseListing wantSpeakers = header;
+  for (const std::string &line : {rule45,
+                                  std::string("loudspeaker Label =   4 Left"),
+                                  std::string("Image Label =   image"),
+                                  std::string("2 2 2 2"),
+                                  std::string(" x y z hor ver rot =     2  5 -1.5  0  4  30"),
+                                  std::string("loudspeaker Model = Zaza Zivo Source"),
+                                  std::string("10 11"),
+                                  std::string("Group label =   group"),
+                                  std::string("Image Group =   image group"),
+                                  "dB 1m" + Repeated("  100", 22),
+                                  "Watts" + Repeated("  1", 22),
+                                  std::string("color 1 2 FF00"),
+                                  "Dallau" + Repeated("  3", 22),
+                                  "Phase" + Repeated("  4", 22),
+                                  std::string("<"),
+                                  std::string("======"),
+                                  std::string("1"),
+                                  std::string("========"),
+                                  std::string(">>"),
+                                  std::string("5 5 5 5 5 5"),
+                                  Repeated("5 5 5 5 5 5 5 5 >> \t", 4),
+                                  std::string("5 5"),
+                                  std::string(">>"),
+                                  Repeated("6 ", 63) + "6",
+                                  std::string(">>")})
+    wantSpeakers.push_back(line);
+  EXPECT_EQ(speakers, wantSpeakers);
+
+  // A cut ends the listing with the last group read whole; the header's bytes show as dots.
+  const std::string one = SpeakerFile({SpeakerSpec{"L", {1, 2, 3, 4, 5, 6}, "M"}});
+  EaseListing cut;
+  ASSERT_TRUE(ParseEaseLoudspeakerFile(one.substr(0, kEaseHeaderBytes + 3 + 7 + 8 + 24 + 3 + 3), "x.fld", &cut));
+  EXPECT_EQ(cut.back(), "loudspeaker Model = M");
+  EaseListing binary;
+  ASSERT_TRUE(ParseEaseAreaFile(std::string("\x01\x02\x03\x04") + std::string(26, '\0'), "x.far", &binary));
+  EXPECT_EQ(binary.front(), "....");
+}
+
 } // namespace
 } // namespace orq

@@ -1,4 +1,7 @@
+#include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,7 +15,9 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/windows.h"
 #include "room3d/form8.h"
+#include "room3d/form8panels.h"
 #include "tests/room3d/window/room_start.h"
+#include "ui/canvaswidget.h"
 
 namespace orq {
 namespace {
@@ -34,6 +39,21 @@ TEST(RoomEase, ExportAreasButtonReadsBothChosenFiles) {
   EXPECT_EQ(run.app.scene.EmePresent[1], -1);
   EXPECT_DOUBLE_EQ(run.app.scene.Eme[1].Pos.Y, 500);
   EXPECT_TRUE(run.dialogs.messages.empty()) << run.dialogs.lastMessage();
+
+  // With the main window's debug menu checked the listing of both files shows in Picture3, over
+  // the scene's picture until it is clicked.
+  auto *listing = room.controls().get<QWidget>(QStringLiteral("Picture3"));
+  EXPECT_TRUE(listing->isHidden());
+  run.windows->form1().controls().get<QAction>(QStringLiteral("MenuDebug"))->setChecked(true);
+  run.dialogs.files = {far, fld};
+  room.controls().get<QPushButton>(QStringLiteral("Command27"))->click();
+  EXPECT_TRUE(listing->isVisible());
+  EXPECT_EQ(listing->geometry(), room.picture1().geometry());
+  room.grab().save(QString::fromUtf8(ORQ_TEST_OUTPUT) + QStringLiteral("/orq-room-ease-listing.png"));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(listing, &press);
+  EXPECT_TRUE(listing->isHidden());
 }
 
 TEST(RoomEase, ImportPutsTheSetIntoTheRoomAndNamesItInTheCaption) {
@@ -49,6 +69,9 @@ TEST(RoomEase, ImportPutsTheSetIntoTheRoomAndNamesItInTheCaption) {
   EXPECT_EQ(run.app.scene.EmePresent[2], -1);
   EXPECT_DOUBLE_EQ(run.app.scene.Eme[2].Pos.X, 200);
   EXPECT_EQ(run.app.scene.EmePresent[3], 0);
+  // "add" ran on the room window's own panel: the markers of the new arrays show, the last selected.
+  EXPECT_TRUE(room.panels().ui.speaker.option3Visible[2]);
+  EXPECT_EQ(room.selection().CurrentEme, 2);
   QCoreApplication::processEvents();
   EXPECT_GT(room.drawsDone(), 0);
 
@@ -69,6 +92,35 @@ TEST(RoomEase, ImportPutsTheSetIntoTheRoomAndNamesItInTheCaption) {
   EXPECT_EQ(rel.FldCount, -1);
   EXPECT_EQ(presentAreas(), areasBefore);
   EXPECT_EQ(run.app.scene.EmePresent[2], 0);
+}
+
+TEST(RoomEase, ClosingTheRoomViewAfterATransferShowsTheEaseWindowAgain) {
+  RoomStart run;
+  run.app.modes.Mode3D = false;
+  const std::string project = run.temp("a.LLA");
+  ASSERT_TRUE(WriteFileAtomic(project, *ReadFileBytes(kGolden)));
+  ASSERT_TRUE(InFile(run.windows->form1().core(), project));
+  ::setenv("EASE_HXQ_DIR", run.temp("ex").c_str(), 1);
+  run.windows->showEase();
+  ::unsetenv("EASE_HXQ_DIR");
+  QPointer<Form9> ease = run.windows->easeWindow();
+  ASSERT_FALSE(ease.isNull());
+  ASSERT_TRUE(ease->isVisible());
+  Form8 &room = run.windows->roomView();
+  for (const char *transfer : {"Command19", "Command1"}) {
+    ease->controls().get<QPushButton>(QString::fromLatin1(transfer))->click();
+    EXPECT_TRUE(room.isVisible()) << transfer;
+    EXPECT_FALSE(ease->isVisible()) << transfer;
+    room.close();
+    EXPECT_TRUE(ease->isVisible()) << transfer;
+    EXPECT_FALSE(run.windows->form1().isVisible()) << transfer;
+  }
+  // Closed without a transfer, the room view brings the main window back as before.
+  room.show();
+  room.close();
+  EXPECT_TRUE(run.windows->form1().isVisible());
+  ease->close();
+  QCoreApplication::processEvents();
 }
 
 } // namespace
