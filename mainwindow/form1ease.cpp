@@ -16,19 +16,6 @@ void Form1::ReturnFromEase() {
   MenuOptimum_Click();
 }
 
-void ApplicationWindows::returnToEaseFromRoom() {
-  // Closing the room view after a transfer comes back to the EASE window that made it; with that
-  // window gone, the main window comes back as after any room view.
-  roomView().SetUnloadReturn([this] {
-    if (ease_ != nullptr) {
-      ease_->show();
-      ease_->raise();
-    } else {
-      form1_->ReturnFromEase();
-    }
-  });
-}
-
 void ApplicationWindows::showEase() {
   if (ease_ != nullptr) {
     ease_->close();
@@ -43,14 +30,10 @@ void ApplicationWindows::showEase() {
   host.endProgram = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
   host.showArray = [this] { form1_->MenuMassif_Click(); };
   host.toRoom = [this](const std::string &Text8, const std::array<std::string, kSetRows> &SlotPaths,
-                       EaseRelation &rel) {
-    roomView().EaseToLLC(Text8, SlotPaths, rel);
-    returnToEaseFromRoom();
-  };
+                       EaseRelation &rel) { roomView().EaseToLLC(Text8, SlotPaths, rel); };
   host.importToRoom = [this](const std::array<std::string, kSetRows> &SlotPaths, int ArrayCount,
                              const std::string &setName) {
     roomView().EaseImportToLLC(SlotPaths, ArrayCount, setName);
-    returnToEaseFromRoom();
   };
   ease_ = new Form9(app_.modes, form1_->core(), app_.engine, std::move(host));
   ease_->Form_Load();

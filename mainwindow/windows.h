@@ -54,8 +54,6 @@ public:
   Form9 *easeWindow() const { return ease_; }
   // A fresh EASE window: every opening runs its whole load.
   void showEase();
-  // After the EASE window's transfers: closing the room view shows the EASE window again.
-  void returnToEaseFromRoom();
 
 private:
   Application &app_;

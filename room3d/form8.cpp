@@ -48,8 +48,7 @@ CanvasWidget &Form8::picture1() const { return *ctl<CanvasWidget>("Picture1"); }
 
 void Form8::Form_Load() {
   // A window loaded afresh starts without areas, selection, tool button or debug listing of its
-  // own, and its unload brings the main window back.
-  unloadReturn_ = nullptr;
+  // own.
   ctl<QWidget>("Picture3")->hide();
   app_.scene.Tapi.fill(TapiRecord{});
   app_.scene.TapiPresent.fill(0);
@@ -109,12 +108,6 @@ void Form8::Form_Unload() {
   Timer1.stop();
   loaded_ = false;
   if (app_.modes.Mode3D) {
-    return;
-  }
-  if (unloadReturn_) {
-    const std::function<void()> back = std::move(unloadReturn_);
-    unloadReturn_ = nullptr;
-    back();
     return;
   }
   if (links_.RestoreMain) {

@@ -99,9 +99,6 @@ public:
   void EaseToLLC(const std::string &Text8, const std::array<std::string, kSetRows> &SlotPaths, EaseRelation &rel);
   void EaseImportToLLC(const std::array<std::string, kSetRows> &SlotPaths, int ArrayCount,
                        const std::string &activeSetName);
-  // The next unload runs back instead of bringing the main window back (the EASE window after its
-  // transfers); a load forgets it.
-  void SetUnloadReturn(std::function<void()> back);
   // The room files' debug listing in the slim picture box Picture3, over the scene's picture until
   // it is clicked.
   void ShowEaseListing(const EaseListing &lines);
@@ -172,7 +169,6 @@ private:
   long drawsDone_ = 0;
   std::unique_ptr<Form8Panels> panels_;
   EaseFilePaths easePaths_;
-  std::function<void()> unloadReturn_;
   QPointer<Form2> form2_;
   bool mapping_ = false;
 };

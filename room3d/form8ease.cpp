@@ -50,8 +50,6 @@ void Form8::ShowEaseListing(const EaseListing &lines) {
   pic->update();
 }
 
-void Form8::SetUnloadReturn(std::function<void()> back) { unloadReturn_ = std::move(back); }
-
 void Form8::ensureLoadedForEase() {
   if (!loaded_)
     Form_Load();

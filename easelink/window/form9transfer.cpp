@@ -18,8 +18,6 @@ void Form9::Command19_Click() {
   // Row 0's project is the main window's current project; the room view builds slot 0 from it.
   if (!ImportOutline(core_, env_.e, st_.SlotPaths[0]))
     return;
-  // The room view takes the window's place until it closes.
-  hide();
   host_.importToRoom(st_.SlotPaths, st_.ArrayCount, st_.Label1);
 }
 

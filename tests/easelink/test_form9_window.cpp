@@ -108,9 +108,8 @@ TEST_F(Form9Window, ViewAndTheHiddenTransfersReachTheirWindows) {
   ASSERT_EQ(imported.size(), 1U);
   EXPECT_EQ(imported[0], row1 + "|1|Something");
   EXPECT_EQ(fx.f.ViaFichierLLA, w->state().SlotPaths[0]);
-  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(w->isVisible());
   // "To LLC" hides the window and hands over the related project.
-  w->show();
   w->controls().get<QPushButton>(QStringLiteral("Command1"))->click();
   ASSERT_EQ(toRoom.size(), 1U);
   EXPECT_EQ(toRoom[0], w->state().Text8);

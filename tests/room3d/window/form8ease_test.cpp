@@ -94,7 +94,7 @@ TEST(RoomEase, ImportPutsTheSetIntoTheRoomAndNamesItInTheCaption) {
   EXPECT_EQ(run.app.scene.EmePresent[2], 0);
 }
 
-TEST(RoomEase, ClosingTheRoomViewAfterATransferShowsTheEaseWindowAgain) {
+TEST(RoomEase, TransfersShowTheRoomViewWhoseCloseBringsTheMainWindowBack) {
   RoomStart run;
   run.app.modes.Mode3D = false;
   const std::string project = run.temp("a.LLA");
@@ -107,18 +107,21 @@ TEST(RoomEase, ClosingTheRoomViewAfterATransferShowsTheEaseWindowAgain) {
   ASSERT_FALSE(ease.isNull());
   ASSERT_TRUE(ease->isVisible());
   Form8 &room = run.windows->roomView();
-  for (const char *transfer : {"Command19", "Command1"}) {
-    ease->controls().get<QPushButton>(QString::fromLatin1(transfer))->click();
-    EXPECT_TRUE(room.isVisible()) << transfer;
-    EXPECT_FALSE(ease->isVisible()) << transfer;
+  // "Import to LLC" shows the room view beside the EASE window; "To LLC" takes the EASE window's
+  // place. Either way the room view's unload gives the main window back.
+  struct Transfer {
+    const char *button;
+    bool easeStays;
+  };
+  for (const Transfer t : {Transfer{"Command19", true}, Transfer{"Command1", false}}) {
+    ease->show();
+    run.windows->form1().hide();
+    ease->controls().get<QPushButton>(QString::fromLatin1(t.button))->click();
+    EXPECT_TRUE(room.isVisible()) << t.button;
+    EXPECT_EQ(ease->isVisible(), t.easeStays) << t.button;
     room.close();
-    EXPECT_TRUE(ease->isVisible()) << transfer;
-    EXPECT_FALSE(run.windows->form1().isVisible()) << transfer;
+    EXPECT_TRUE(run.windows->form1().isVisible()) << t.button;
   }
-  // Closed without a transfer, the room view brings the main window back as before.
-  room.show();
-  room.close();
-  EXPECT_TRUE(run.windows->form1().isVisible());
   ease->close();
   QCoreApplication::processEvents();
 }
