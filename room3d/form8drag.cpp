@@ -188,8 +188,16 @@ void Form8Panels::placeAreaMarkers() {
     Label27(i)->setVisible(current && a.Check4 != 0);
     Command26(i)->setVisible(current && a.Check7 != 0);
     Shape26(i)->setVisible(current && ui.snapCirclesVisible && snap.has_value());
-    for (QWidget *w : {static_cast<QWidget *>(Line2(i)), static_cast<QWidget *>(Line4(i)),
-                       static_cast<QWidget *>(Shape26(i)), static_cast<QWidget *>(Label26(i)),
+  }
+  // The lines under the markers, the band over the edges.
+  for (int i = 0; i < 4; ++i) {
+    Line2(i)->raise();
+  }
+  for (int i = 0; i < 4; ++i) {
+    Line4(i)->raise();
+  }
+  for (int i = 0; i < 4; ++i) {
+    for (QWidget *w : {static_cast<QWidget *>(Shape26(i)), static_cast<QWidget *>(Label26(i)),
                        static_cast<QWidget *>(Label27(i)), static_cast<QWidget *>(Command26(i))}) {
       w->raise();
     }
