@@ -1,6 +1,6 @@
 // The markers over the room picture: the areas' markers with their corner and edge labels, the "+"
-// buttons and the snap circles, the edge lines and the rubber band, dragging a marker over the picture, and the
-// drawing of the panel stack.
+// buttons, the snap circles, the edge lines and the rubber band, dragging a marker over the
+// picture, and the drawing of the panel stack.
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -204,8 +204,8 @@ void Form8Panels::placeAreaMarkers() {
   }
 }
 
-// The rubber band's ends at the corners that moved, and the snap circles on them.
-void Form8Panels::moveBand(const std::array<Coord3d, 4> &corners, std::bitset<4> moved) {
+// The rubber band's ends at the corners that moved, and with circles the snap circles on them.
+void Form8Panels::moveBand(const std::array<Coord3d, 4> &corners, std::bitset<4> moved, bool circles) {
   const Canvas &pic = w_.picture1().canvas();
   const BandEnds band = MoveBand(w_.app_.scene.Par, w_.cache_, pic.WidthPx(), pic.HeightPx(), corners, moved);
   for (int i = 0; i < 4; ++i) {
@@ -215,7 +215,7 @@ void Form8Panels::moveBand(const std::array<Coord3d, 4> &corners, std::bitset<4>
     }
     if (const auto &at = band.to[k]) {
       Line4(i)->setTo(QPoint(at->x, at->y));
-      if (k < shape26_.size()) {
+      if (circles && k < shape26_.size()) {
         centreOn(shape26_[k], *at);
       }
     }
@@ -271,7 +271,7 @@ bool Form8Panels::dragEvent(QWidget *w, QEvent *event) {
         },
         false);
     if (corners) {
-      moveBand(*corners, DraggedCorners(d.source, d.index));
+      moveBand(*corners, DraggedCorners(d.source, d.index), true);
     }
     return true;
   }

@@ -125,7 +125,8 @@ void Form8Panels::connectAreas() {
     std::optional<TapiRecord> area;
     run([&area](PanelContext &c) { area = Command24_Click(c); }, false);
     if (area) {
-      moveBand(std::array<Coord3d, 4>{area->Pt[1], area->Pt[2], area->Pt[3], area->Pt[4]}, std::bitset<4>().set());
+      moveBand(std::array<Coord3d, 4>{area->Pt[1], area->Pt[2], area->Pt[3], area->Pt[4]}, std::bitset<4>().set(),
+               false);
     }
   });
   connect(w_.ctl<QPushButton>("Command17"), &QPushButton::clicked, this,

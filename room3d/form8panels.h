@@ -69,7 +69,7 @@ private:
   void scatterAreas();
   void scatterStackAndOptions();
   void makeEdgeLines();
-  void moveBand(const std::array<Coord3d, 4> &corners, std::bitset<4> moved);
+  void moveBand(const std::array<Coord3d, 4> &corners, std::bitset<4> moved, bool circles);
   void openArray(PanelContext &c);
 
   Form8 &w_;
