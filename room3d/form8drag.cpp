@@ -1,6 +1,6 @@
 // The markers over the room picture: the areas' markers with their corner and edge labels, the "+"
-// buttons and the snap circles, the rubber band, dragging a marker over the picture, and the
-// drawing of the panel stack.
+// buttons, the snap circles, the edge lines and the rubber band, dragging a marker over the
+// picture, and the drawing of the panel stack.
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,6 +17,7 @@
 #include "room3d/core/painter.h"
 #include "room3d/core/stackdrawing.h"
 #include "room3d/form8.h"
+#include "room3d/form8lines.h"
 #include "room3d/form8panels.h"
 #include "ui/canvaswidget.h"
 
@@ -35,22 +36,6 @@ protected:
     p.setPen(QPen(QColor(255, 0, 0), 1));
     p.setBrush(QBrush(QColor(255, 0, 0), Qt::BDiagPattern));
     p.drawEllipse(rect().adjusted(0, 0, -1, -1));
-  }
-};
-
-// The dotted rubber band of a dragged area or of "Visi", over the whole picture.
-class RubberBand : public QWidget {
-public:
-  explicit RubberBand(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-  std::array<QPoint, 4> corners{};
-
-protected:
-  void paintEvent(QPaintEvent * /*event*/) override {
-    QPainter p(this);
-    p.setPen(QPen(QColor(255, 0, 255), 1, Qt::DotLine));
-    for (std::size_t i = 0; i < 4; ++i) {
-      p.drawLine(corners[(i + 3) % 4], corners[i]);
-    }
   }
 };
 
@@ -82,6 +67,20 @@ template <class T> T *overlay(std::vector<T *> &made, int n, const std::function
 void centreOn(QWidget *w, ScreenPoint p) { w->move(p.x - w->width() / 2, p.y - w->height() / 2); }
 
 } // namespace
+
+void Form8Panels::makeEdgeLines() {
+  for (int i = 0; i < 4; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    // The front edge a-b stands out in its own colour, XORed with the picture.
+    line2_[k] = i == 1 ? new MarkerLine(&w_.picture1(), QColor(0, 192, 192), 3, Qt::SolidLine, true)
+                       : new MarkerLine(&w_.picture1(), QColor(255, 0, 255), 3, Qt::SolidLine);
+    line4_[k] = new MarkerLine(&w_.picture1(), QColor(255, 0, 255), 1, Qt::DotLine);
+    w_.controls_.add(line2_[k], QStringLiteral("Line2"), i);
+    w_.controls_.add(line4_[k], QStringLiteral("Line4"), i);
+    line2_[k]->hide();
+    line4_[k]->hide();
+  }
+}
 
 QRadioButton *Form8Panels::Option4(int n) {
   return overlay<QRadioButton>(option4_, n, [this](int k) {
@@ -167,6 +166,15 @@ void Form8Panels::placeAreaMarkers() {
       }
       centreOn(Shape26(i), *m.corner[k]);
     }
+    if (m.edgeFrom[k]) {
+      Line2(i)->setFrom(QPoint(m.edgeFrom[k]->x, m.edgeFrom[k]->y));
+    }
+    if (m.edgeTo[k]) {
+      Line2(i)->setTo(QPoint(m.edgeTo[k]->x, m.edgeTo[k]->y));
+    }
+    if (m.hasCurrent) {
+      Line4(i)->setEnds(Line2(i)->from(), Line2(i)->to()); // the rubber band back on the area's edges
+    }
     if (m.edgeFrom[k] && m.edgeTo[k]) {
       QPushButton *plus = Command26(i);
       plus->move((m.edgeFrom[k]->x + m.edgeTo[k]->x - plus->width()) / 2,
@@ -174,46 +182,44 @@ void Form8Panels::placeAreaMarkers() {
       Label27(i)->move(plus->pos());
     }
     const bool current = m.hasCurrent && a.visible;
+    Line2(i)->setVisible(current);
+    Line4(i)->setVisible(current);
     Label26(i)->setVisible(current && a.Check4 != 0);
     Label27(i)->setVisible(current && a.Check4 != 0);
     Command26(i)->setVisible(current && a.Check7 != 0);
     Shape26(i)->setVisible(current && ui.snapCirclesVisible && snap.has_value());
+  }
+  // The lines under the markers, the band over the edges.
+  for (int i = 0; i < 4; ++i) {
+    Line2(i)->raise();
+  }
+  for (int i = 0; i < 4; ++i) {
+    Line4(i)->raise();
+  }
+  for (int i = 0; i < 4; ++i) {
     for (QWidget *w : {static_cast<QWidget *>(Shape26(i)), static_cast<QWidget *>(Label26(i)),
                        static_cast<QWidget *>(Label27(i)), static_cast<QWidget *>(Command26(i))}) {
       w->raise();
     }
   }
-  if (band_ != nullptr) {
-    band_->hide();
-  }
 }
 
-void Form8Panels::showPreview(const DragPreview &corners) {
-  if (!corners) {
-    return;
-  }
-  if (band_ == nullptr) {
-    band_ = new RubberBand(&w_.picture1());
-    w_.controls_.add(band_, QStringLiteral("Line4"));
-  }
-  auto *band = static_cast<RubberBand *>(band_);
-  band->resize(w_.picture1().size());
-  RoomPicture picture(w_.picture1().canvas(), w_.app_.scene.Par, w_.cache_);
-  for (std::size_t i = 0; i < 4; ++i) {
-    std::int32_t sx = 0;
-    std::int32_t sy = 0;
-    std::int32_t depth = 0;
-    if (!picture.Project((*corners)[i], sx, sy, depth)) {
-      return;
+// The rubber band's ends at the corners that moved, and with circles the snap circles on them.
+void Form8Panels::moveBand(const std::array<Coord3d, 4> &corners, std::bitset<4> moved, bool circles) {
+  const Canvas &pic = w_.picture1().canvas();
+  const BandEnds band = MoveBand(w_.app_.scene.Par, w_.cache_, pic.WidthPx(), pic.HeightPx(), corners, moved);
+  for (int i = 0; i < 4; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (const auto &at = band.from[k]) {
+      Line4(i)->setFrom(QPoint(at->x, at->y));
     }
-    band->corners[i] = QPoint(sx, sy);
-    if (i < shape26_.size()) {
-      centreOn(shape26_[i], ScreenPoint{sx, sy});
+    if (const auto &at = band.to[k]) {
+      Line4(i)->setTo(QPoint(at->x, at->y));
+      if (circles && k < shape26_.size()) {
+        centreOn(shape26_[k], *at);
+      }
     }
   }
-  band->show();
-  band->raise();
-  band->update();
 }
 
 // A marker pressed and moved over the picture: the panel boxes follow the mouse, the drop on the
@@ -264,16 +270,17 @@ bool Form8Panels::dragEvent(QWidget *w, QEvent *event) {
                                       static_cast<float>(at.y()));
         },
         false);
-    showPreview(corners);
+    if (corners) {
+      moveBand(*corners, DraggedCorners(d.source, d.index), true);
+    }
     return true;
   }
   if (type == QEvent::MouseButtonRelease) {
     const Drag d = *drag_;
     drag_.reset();
+    // A drop elsewhere leaves the rubber band and the boxes as the drag left them.
     if (pic.rect().contains(at)) {
       run([d](PanelContext &c) { Picture1_DragDrop(c, d.source, d.index); }, true);
-    } else if (band_ != nullptr) {
-      band_->hide();
     }
   }
   return false;

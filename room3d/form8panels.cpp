@@ -35,6 +35,7 @@ Form8Panels::Form8Panels(Form8 &w) : w_(w) {
   for (const char *panel : {"Frame3", "Frame4", "Frame6", "FrameNids"}) {
     w_.ctl<QWidget>(panel)->setAutoFillBackground(true);
   }
+  makeEdgeLines();
   connectSpeaker();
   connectAreas();
   connectStackAndOptions();
@@ -124,7 +125,8 @@ void Form8Panels::connectAreas() {
     std::optional<TapiRecord> area;
     run([&area](PanelContext &c) { area = Command24_Click(c); }, false);
     if (area) {
-      showPreview(std::array<Coord3d, 4>{area->Pt[1], area->Pt[2], area->Pt[3], area->Pt[4]});
+      moveBand(std::array<Coord3d, 4>{area->Pt[1], area->Pt[2], area->Pt[3], area->Pt[4]}, std::bitset<4>().set(),
+               false);
     }
   });
   connect(w_.ctl<QPushButton>("Command17"), &QPushButton::clicked, this,

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QObject>
+#include <array>
+#include <bitset>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,6 +25,7 @@ class QWidget;
 namespace orq {
 
 class Form8;
+class MarkerLine;
 
 class Form8Panels : public QObject {
 public:
@@ -44,6 +47,10 @@ public:
   QLabel *Label27(int i);
   QPushButton *Command26(int i);
   QWidget *Shape26(int i);
+  // The current area's edge lines d-a, a-b, b-c, c-d and the dotted rubber band over the same
+  // edges, i 0..3; both show while the areas panel does.
+  MarkerLine *Line2(int i) const { return line2_.at(static_cast<std::size_t>(i)); }
+  MarkerLine *Line4(int i) const { return line4_.at(static_cast<std::size_t>(i)); }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -61,7 +68,8 @@ private:
   void scatterSpeaker();
   void scatterAreas();
   void scatterStackAndOptions();
-  void showPreview(const DragPreview &corners);
+  void makeEdgeLines();
+  void moveBand(const std::array<Coord3d, 4> &corners, std::bitset<4> moved, bool circles);
   void openArray(PanelContext &c);
 
   Form8 &w_;
@@ -78,7 +86,8 @@ private:
     QWidget *widget;
   };
   std::optional<Drag> drag_;
-  QWidget *band_ = nullptr; // Line4, the dotted rubber band
+  std::array<MarkerLine *, 4> line2_{};
+  std::array<MarkerLine *, 4> line4_{};
 };
 
 } // namespace orq

@@ -1,5 +1,6 @@
 #include "room3d/core/areaspanel.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/compat.h"
@@ -201,7 +202,24 @@ void showWarnings(PanelContext &c, const std::vector<std::string> &warnings) {
 } // namespace
 
 void Command16_Click(PanelContext &c) {
+  const int n = c.r.sel.CurrentTapi;
+  std::array<double, 5> above{}; // each corner's ear height above its floor before the rebuild
+  if (n >= 0)
+    for (std::size_t k = 1; k <= 4; ++k)
+      above[k] = c.r.s.Tapi[n].PtEar[k].Z - c.r.s.Tapi[n].Pt[k].Z;
   showWarnings(c, Rect2Tapi(c.r.s, c.r.sel, c.ui.areas.Text4, c.u, c.r.painter));
+  if (n >= 0) {
+    // The ear-level outline follows the new floor corners in plan, as a typed corner takes it along.
+    // While "Heigth" is ticked each corner keeps its height above the floor ("Hp"); otherwise the
+    // typed ear heights ("Zp") stay where they were.
+    TapiRecord &t = c.r.s.Tapi[n];
+    for (std::size_t k = 1; k <= 4; ++k) {
+      t.PtEar[k].X = t.Pt[k].X;
+      t.PtEar[k].Y = t.Pt[k].Y;
+      if (c.ui.areas.Check9 != 0)
+        t.PtEar[k].Z = t.Pt[k].Z + above[k];
+    }
+  }
   Tapi2Text1(c);
 }
 

@@ -46,7 +46,8 @@ void Check4_Click(PanelContext &c, int value);
 // The camber list: Index 0 "hook", 1 "arc", 2 "bow". No redraw.
 void List1_Click(PanelContext &c, int listIndex);
 
-// "Make": the current area's corners from the rectangle boxes. Then a redraw.
+// "Make": the current area's corners from the rectangle boxes; the ear-level corners follow them in
+// plan and, while "Heigth" is ticked, keep their heights above the floor. Then a redraw.
 void Command16_Click(PanelContext &c);
 // "Visi": the area the rectangle boxes describe, not stored; the window shows its edges d-a, a-b,
 // b-c, c-d as the dotted rubber band. Empty with no current area.

@@ -7,12 +7,16 @@ namespace orq {
 
 namespace {
 
-std::optional<ScreenPoint> project(PanelContext &c, ProjectionCache &cache, int W, int H, const Coord3d &p) {
+std::optional<ScreenPoint> project(const ParRecord &Par, ProjectionCache &cache, int W, int H, const Coord3d &p) {
   ScreenPoint s;
   std::int32_t depth = 0;
-  if (!Projection3d(c.r.s.Par, cache, W, H, p, s.x, s.y, depth))
+  if (!Projection3d(Par, cache, W, H, p, s.x, s.y, depth))
     return std::nullopt;
   return s;
+}
+
+std::optional<ScreenPoint> project(PanelContext &c, ProjectionCache &cache, int W, int H, const Coord3d &p) {
+  return project(c.r.s.Par, cache, W, H, p);
 }
 
 std::size_t edgeStart(int i) { return i == 0 ? 4 : static_cast<std::size_t>(i); }
@@ -93,6 +97,36 @@ DragPreview Picture1_DragOver(PanelContext &c, DragSource source, int index, flo
       move(k, m.P + t.Pt[k].X - t.Pt[6].X, m.Q + t.Pt[k].Y - t.Pt[6].Y);
   }
   return corners;
+}
+
+std::bitset<4> DraggedCorners(DragSource source, int index) {
+  std::bitset<4> moved;
+  if (source == DragSource::Option3 || index < 0 || index > 3)
+    return moved;
+  const auto i = static_cast<std::size_t>(index);
+  if (source == DragSource::Label26) {
+    moved.set(i);
+  } else if (source == DragSource::Label27) {
+    moved.set(i);                    // corner i + 1, where edge i ends
+    moved.set(edgeStart(index) - 1); // the corner it starts from
+  } else {
+    moved.set();
+  }
+  return moved;
+}
+
+BandEnds MoveBand(const ParRecord &Par, ProjectionCache &cache, int W, int H, const std::array<Coord3d, 4> &corners,
+                  std::bitset<4> moved) {
+  BandEnds band;
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (!moved.test(k))
+      continue;
+    // Corner k + 1 ends edge k and starts edge (k + 1) mod 4.
+    const std::optional<ScreenPoint> at = project(Par, cache, W, H, corners[k]);
+    band.to[k] = at;
+    band.from[(k + 1) % 4] = at;
+  }
+  return band;
 }
 
 void Picture1_DragDrop(PanelContext &c, DragSource source, int index) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 
@@ -46,6 +47,21 @@ using DragPreview = std::optional<std::array<Coord3d, 4>>;
 // The mouse at (X, Y) pixels over a W x H picture while source (element index) is dragged: the
 // room point under it goes into the panel boxes the drag changes. Nothing is stored in the scene.
 DragPreview Picture1_DragOver(PanelContext &c, DragSource source, int index, float W, float H, float X, float Y);
+
+// The corners a drag of source moves, bit c - 1 for corner c: a corner label its corner, an edge
+// label the two ends of its edge, the area's marker all four; none for an array or a bad index.
+std::bitset<4> DraggedCorners(DragSource source, int index);
+
+// The ends of the dotted rubber band Line4(0..3) (edges d-a, a-b, b-c, c-d) that move when the
+// corners in moved go to their places in corners (a, b, c, d): a moved corner becomes the end of
+// the edge that arrives at it and the start of the edge that leaves it. An empty end keeps its
+// place: its corner did not move, or the zoom was not usable.
+struct BandEnds {
+  std::array<std::optional<ScreenPoint>, 4> from{};
+  std::array<std::optional<ScreenPoint>, 4> to{};
+};
+BandEnds MoveBand(const ParRecord &Par, ProjectionCache &cache, int W, int H, const std::array<Coord3d, 4> &corners,
+                  std::bitset<4> moved);
 
 // The drop on the picture: commits the boxes the drag changed, each through its panel's commit.
 // A drop elsewhere is not passed here and commits nothing. Then a redraw.

@@ -128,5 +128,44 @@ TEST(Dragging, MarkersSitOnTheCurrentAreasCentreCornersAndEdges) {
   EXPECT_FALSE(MarquesTapi3d(d.c, cache, 900, 600).centre[0]) << "an unusable zoom moves nothing";
 }
 
+// Which ends of the rubber band a drag moves: line i runs from corner (4 for i = 0, else i) to
+// corner i + 1, so a moved corner k carries the end of line k - 1 and the start of line k mod 4.
+TEST(Dragging, RubberBandMovesTheEndsAtTheDraggedCornersOnly) {
+  struct Case {
+    DragSource source;
+    int index;
+    const char *from; // lines whose start moves, by index
+    const char *to;   // lines whose end moves
+  };
+  const Case cases[] = {
+      {DragSource::Label26, 0, "1", "0"},   {DragSource::Label26, 3, "0", "3"},
+      {DragSource::Label27, 0, "01", "03"}, {DragSource::Label27, 1, "12", "01"},
+      {DragSource::Label27, 3, "30", "23"}, {DragSource::Option4, 0, "0123", "0123"},
+      {DragSource::Option3, 0, "", ""},     {DragSource::Label26, 4, "", ""},
+  };
+  const std::array<Coord3d, 4> corners{{{100, 0, 0}, {-100, 0, 0}, {-100, 500, 0}, {100, 500, 0}}};
+  ParRecord Par;
+  Par.Zoom = 1000;
+  ProjectionCache cache;
+  for (const Case &k : cases) {
+    const BandEnds b = MoveBand(Par, cache, 900, 600, corners, DraggedCorners(k.source, k.index));
+    for (std::size_t i = 0; i < 4; ++i) {
+      const char digit = static_cast<char>('0' + i);
+      EXPECT_EQ(b.from[i].has_value(), std::string(k.from).find(digit) != std::string::npos)
+          << static_cast<int>(k.source) << "/" << k.index << " start of line " << i;
+      EXPECT_EQ(b.to[i].has_value(), std::string(k.to).find(digit) != std::string::npos)
+          << static_cast<int>(k.source) << "/" << k.index << " end of line " << i;
+    }
+  }
+  // Line 1 (a-b) as a whole-area move leaves it: from a to b, in plan 1 cm = 0.3 pixel across.
+  const BandEnds all = MoveBand(Par, cache, 900, 600, corners, std::bitset<4>().set());
+  EXPECT_EQ(all.from[1]->x, 480);
+  EXPECT_EQ(all.to[1]->x, 420);
+  EXPECT_EQ(all.to[0]->x, all.from[1]->x) << "corner a ends d-a and starts a-b";
+  Par.Zoom = 0;
+  EXPECT_FALSE(MoveBand(Par, cache, 900, 600, corners, std::bitset<4>().set()).to[0])
+      << "an unusable zoom moves nothing";
+}
+
 } // namespace
 } // namespace orq

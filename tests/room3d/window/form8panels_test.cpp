@@ -16,7 +16,9 @@
 #include "engine/settings.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/windows.h"
+#include "room3d/core/projection.h"
 #include "room3d/form8.h"
+#include "room3d/form8lines.h"
 #include "room3d/form8panels.h"
 #include "tests/room3d/window/room_start.h"
 #include "ui/canvaswidget.h"
@@ -48,6 +50,26 @@ protected:
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(box, &key);
   }
+  // Where the picture shows the room point p now.
+  QPoint onPicture(const Coord3d &p) {
+    ProjectionCache cache;
+    const Canvas &pic = room().picture1().canvas();
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t depth = 0;
+    EXPECT_TRUE(Projection3d(app.scene.Par, cache, pic.WidthPx(), pic.HeightPx(), p, x, y, depth));
+    return {x, y};
+  }
+  // Line i of the edges d-a, a-b, b-c, c-d over the corners a, b, c, d.
+  void expectEdges(MarkerLine *(Form8Panels::*line)(int) const, const std::array<Coord3d, 4> &corners,
+                   const char *what) {
+    for (int i = 0; i < 4; ++i) {
+      MarkerLine *l = (room().panels().*line)(i);
+      EXPECT_EQ(l->from(), onPicture(corners[static_cast<std::size_t>((i + 3) % 4)])) << what << " " << i;
+      EXPECT_EQ(l->to(), onPicture(corners[static_cast<std::size_t>(i)])) << what << " " << i;
+    }
+  }
+  std::array<Coord3d, 4> cornersOf(const TapiRecord &t) { return {t.Pt[1], t.Pt[2], t.Pt[3], t.Pt[4]}; }
   void mouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
     const QPointF global = w->mapToGlobal(QPointF(at));
     QMouseEvent e(type, QPointF(at), global, Qt::LeftButton, buttons, Qt::NoModifier);
@@ -183,6 +205,120 @@ TEST_F(RoomPanelsTest, StackPanelCommitsABoxAndDrawsTheStack) {
   QCoreApplication::processEvents();
   EXPECT_EQ(room().drawsDone(), draws + 1);
   EXPECT_NE(app.scene.Par.Options[5], 0);
+}
+
+TEST_F(RoomPanelsTest, EdgeLinesLieOnTheCurrentAreaWhileTheAreasPanelIsOpen) {
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(ctl<QWidget>("Line2", i), room().panels().Line2(i));
+    EXPECT_EQ(ctl<QWidget>("Line4", i), room().panels().Line4(i));
+    EXPECT_TRUE(room().panels().Line2(i)->isHidden());
+  }
+  ctl<QPushButton>("Check1", 4)->click();
+  QCoreApplication::processEvents();
+  const int cur = room().selection().CurrentTapi;
+  ASSERT_GE(cur, 0);
+  expectEdges(&Form8Panels::Line2, cornersOf(app.scene.Tapi[cur]), "Line2");
+  expectEdges(&Form8Panels::Line4, cornersOf(app.scene.Tapi[cur]), "Line4");
+  for (int i = 0; i < 4; ++i) {
+    const MarkerLine *edge = room().panels().Line2(i);
+    const MarkerLine *band = room().panels().Line4(i);
+    EXPECT_FALSE(edge->isHidden());
+    EXPECT_FALSE(band->isHidden());
+    EXPECT_EQ(edge->lineWidth(), 3);
+    EXPECT_EQ(edge->colour(), i == 1 ? QColor(0, 192, 192) : QColor(255, 0, 255)) << i;
+    EXPECT_EQ(edge->xorPen(), i == 1) << i;
+    EXPECT_EQ(band->style(), Qt::DotLine);
+    EXPECT_EQ(band->colour(), QColor(255, 0, 255));
+  }
+  // The next area: the lines go with it. Closing the panel hides them.
+  ctl<QPushButton>("Command9", 2)->click();
+  QCoreApplication::processEvents();
+  expectEdges(&Form8Panels::Line2, cornersOf(app.scene.Tapi[room().selection().CurrentTapi]), "next area");
+  ctl<QPushButton>("Check1", 4)->click();
+  QCoreApplication::processEvents();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(room().panels().Line2(i)->isHidden());
+    EXPECT_TRUE(room().panels().Line4(i)->isHidden());
+  }
+}
+
+TEST_F(RoomPanelsTest, RubberBandFollowsACornerDragAndShowsTheRectangleOfVisi) {
+  room().Command2_Click(2); // plan
+  ctl<QPushButton>("Check1", 4)->click();
+  const int cur = room().selection().CurrentTapi;
+  ASSERT_GE(cur, 0);
+  ctl<QCheckBox>("Check4")->click(); // "Move"
+  QCoreApplication::processEvents();
+  const TapiRecord was = app.scene.Tapi[cur];
+  Form8Panels &p = room().panels();
+  CanvasWidget &pic = room().picture1();
+  // Corner a dragged: the end of d-a and the start of a-b follow the mouse, the rest stays.
+  const QPoint at(pic.width() / 2 + 30, pic.height() / 2 + 20);
+  QLabel *a = p.Label26(0);
+  mouse(a, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton);
+  mouse(a, QEvent::MouseMove, a->mapFrom(&pic, at), Qt::LeftButton);
+  EXPECT_NEAR(p.Line4(0)->to().x(), at.x(), 1);
+  EXPECT_NEAR(p.Line4(0)->to().y(), at.y(), 1);
+  EXPECT_EQ(p.Line4(1)->from(), p.Line4(0)->to());
+  EXPECT_EQ(p.Line4(0)->from(), p.Line2(0)->from());
+  EXPECT_EQ(p.Line4(1)->to(), p.Line2(1)->to());
+  for (int i : {2, 3}) {
+    EXPECT_EQ(p.Line4(i)->from(), p.Line2(i)->from()) << i;
+    EXPECT_EQ(p.Line4(i)->to(), p.Line2(i)->to()) << i;
+  }
+  expectEdges(&Form8Panels::Line2, cornersOf(was), "Line2 during the drag");
+  // Dropped off the picture: nothing is stored and the band stays where the drag left it.
+  mouse(a, QEvent::MouseButtonRelease, a->mapFrom(&pic, QPoint(-50, -50)), Qt::NoButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(app.scene.Tapi[cur].Pt[1].X, was.Pt[1].X);
+  EXPECT_EQ(p.Line4(1)->from(), p.Line4(0)->to());
+  EXPECT_NE(p.Line4(0)->to(), p.Line2(0)->to());
+
+  // "Visi": the band shows the rectangle typed, the area keeps its corners.
+  const char *rect[8] = {"90", "0", "0 m", "5 m", "0 m", "10 m", "8 m", "8 m"};
+  for (int i = 0; i < 8; ++i) {
+    ctl<QLineEdit>("Text4", i)->setText(QString::fromLatin1(rect[i]));
+  }
+  ctl<QPushButton>("Command24")->click();
+  expectEdges(&Form8Panels::Line4, {{{400, 500, 0}, {-400, 500, 0}, {-400, 1500, 0}, {400, 1500, 0}}}, "Visi");
+  EXPECT_EQ(app.scene.Tapi[cur].Pt[3].Y, was.Pt[3].Y);
+  // The next redraw puts the band back on the area's own edges.
+  room().DessinTotale();
+  QCoreApplication::processEvents();
+  expectEdges(&Form8Panels::Line4, cornersOf(was), "after the redraw");
+}
+
+// "Make" moves the floor corners; the ear-level outline goes along in plan. Its heights stay as
+// typed while "Heigth" is clear and keep their height above the floor while it is ticked.
+TEST_F(RoomPanelsTest, MakeTakesTheEarLevelOutlineAlongWithTheFloor) {
+  ctl<QPushButton>("Check1", 4)->click();
+  const int cur = room().selection().CurrentTapi;
+  ASSERT_GE(cur, 0);
+  const TapiRecord &t = app.scene.Tapi[cur];
+  const auto make = [&](const char *baseX, const char *baseZ) {
+    ctl<QLineEdit>("Text4", 2)->setText(QString::fromLatin1(baseX));
+    ctl<QLineEdit>("Text4", 4)->setText(QString::fromLatin1(baseZ));
+    ctl<QPushButton>("Command16")->click();
+  };
+  const TapiRecord before = t;
+  make("1 m", "2.77 m");
+  EXPECT_NEAR(t.Pt[1].Z, 277, 0.01) << "the front edge stands on the base point";
+  for (std::size_t k = 1; k <= 4; ++k) {
+    EXPECT_DOUBLE_EQ(t.PtEar[k].X, t.Pt[k].X) << k;
+    EXPECT_DOUBLE_EQ(t.PtEar[k].Y, t.Pt[k].Y) << k;
+    EXPECT_DOUBLE_EQ(t.PtEar[k].Z, before.PtEar[k].Z) << "Heigth clear: the typed ear height stays, corner " << k;
+  }
+  ctl<QCheckBox>("Check9")->click(); // "Heigth"
+  const TapiRecord raised = t;
+  make("-2 m", "3.5 m");
+  EXPECT_NEAR(t.Pt[1].Z, 350, 0.01);
+  for (std::size_t k = 1; k <= 4; ++k) {
+    const auto box = static_cast<int>(k) - 1;
+    EXPECT_DOUBLE_EQ(t.PtEar[k].X, t.Pt[k].X) << k;
+    // The "Hp" box shows the space unit's two decimals, and the commit reads it back.
+    EXPECT_NEAR(t.PtEar[k].Z - t.Pt[k].Z, raised.PtEar[k].Z - raised.Pt[k].Z, 0.51) << "height above the floor " << k;
+    EXPECT_EQ(ctl<QLineEdit>("Text1", 12 + box)->text().toStdString(), FormatSpace(app.units, t.PtEar[k].Z));
+  }
 }
 
 } // namespace
