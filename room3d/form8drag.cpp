@@ -2,6 +2,7 @@
 // buttons, the snap circles, the edge lines and the rubber band, dragging a marker over the
 // picture, and the drawing of the panel stack.
 #include <QCheckBox>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -261,6 +262,15 @@ bool Form8Panels::dragEvent(QWidget *w, QEvent *event) {
   CanvasWidget &pic = w_.picture1();
   const QPoint at = pic.mapFromGlobal(e->globalPosition().toPoint());
   if (type == QEvent::MouseMove && (e->buttons() & Qt::LeftButton)) {
+    // The marker itself turns invisible while it is dragged; it keeps the mouse, so it is made
+    // transparent rather than hidden.
+    if (unseen_ != w) {
+      showDragged();
+      auto *clear = new QGraphicsOpacityEffect(w);
+      clear->setOpacity(0);
+      w->setGraphicsEffect(clear);
+      unseen_ = w;
+    }
     DragPreview corners;
     const Drag d = *drag_;
     run(
@@ -284,6 +294,13 @@ bool Form8Panels::dragEvent(QWidget *w, QEvent *event) {
     }
   }
   return false;
+}
+
+void Form8Panels::showDragged() {
+  if (unseen_ != nullptr) {
+    unseen_->setGraphicsEffect(nullptr);
+  }
+  unseen_ = nullptr;
 }
 
 void Form8Panels::drawStack(RoomPicture &picture) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <array>
 #include <bitset>
 #include <functional>
@@ -39,6 +41,8 @@ public:
 
   // The hooks of the scene drawing: the area markers placed, the panel stack drawn.
   void placeAreaMarkers();
+  // Shows again the marker that a drag made invisible; every redraw of the markers calls it.
+  void showDragged();
   void drawStack(RoomPicture &picture);
 
   // The overlay markers of the areas, made on first use.
@@ -86,6 +90,7 @@ private:
     QWidget *widget;
   };
   std::optional<Drag> drag_;
+  QPointer<QWidget> unseen_; // the dragged marker, invisible until the markers are redrawn
   std::array<MarkerLine *, 4> line2_{};
   std::array<MarkerLine *, 4> line4_{};
 };

@@ -267,6 +267,7 @@ void Form8::drawScene() {
   RoomContext r{app_.scene, sel_, picture, o.showAxy};
   orq::DessinTotale(r, picture, o, drawState_);
   placeMarkers();
+  panels_->showDragged();
   // The panels stay in front of the picture.
   for (const char *panel : {"Frame3", "Frame4", "Frame6", "FrameNids"}) {
     ctl<QWidget>(panel)->raise();

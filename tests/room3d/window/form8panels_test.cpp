@@ -160,12 +160,17 @@ TEST_F(RoomPanelsTest, DraggingAnEdgeLabelMovesTheAreaOnlyWhenDroppedOnThePictur
   mouse(ab, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton);
   mouse(ab, QEvent::MouseMove, ab->mapFrom(&pic, centre), Qt::LeftButton);
   EXPECT_EQ(app.scene.Tapi[cur].Pt[1].X, was.Pt[1].X) << "a drag over the picture stores nothing";
+  EXPECT_NE(ab->graphicsEffect(), nullptr) << "the dragged label turns invisible";
   mouse(ab, QEvent::MouseButtonRelease, ab->mapFrom(&pic, QPoint(-50, -50)), Qt::NoButton);
   EXPECT_EQ(app.scene.Tapi[cur].Pt[1].X, was.Pt[1].X);
+  QCoreApplication::processEvents();
+  EXPECT_NE(ab->graphicsEffect(), nullptr) << "invisible until the markers are redrawn";
   // Dropped on the picture's middle: edge a-b has its midpoint at the room origin (plan, no pan).
   mouse(ab, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton);
   mouse(ab, QEvent::MouseMove, ab->mapFrom(&pic, centre), Qt::LeftButton);
   mouse(ab, QEvent::MouseButtonRelease, ab->mapFrom(&pic, centre), Qt::NoButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ab->graphicsEffect(), nullptr) << "the drop's redraw shows the label again";
   const TapiRecord &now = app.scene.Tapi[cur];
   EXPECT_NEAR((now.Pt[1].X + now.Pt[2].X) / 2, 0, 30);
   EXPECT_NEAR((now.Pt[1].Y + now.Pt[2].Y) / 2, 0, 30);
