@@ -106,8 +106,6 @@ NidsSound BuildNidsSound(NidsRecord &n, int band) {
     n.CellsWidth = 1;
   if (n.CellsHeight <= 0)
     n.CellsHeight = 1;
-  const int nW = n.CellsWidth - 1;
-  const int nH = n.CellsHeight - 1;
   const int last = lastWafer(n);
   for (int side = -1; side <= 1; ++side)
     for (int w = 0; w <= last; ++w) {
@@ -119,21 +117,7 @@ NidsSound BuildNidsSound(NidsRecord &n, int band) {
       const double bottom = dist(pt[3], pt[2]);
       if (top < 1 || bottom < 1)
         break;
-      for (int i = 0; i <= nW; ++i) {
-        const auto [A, B] = CellColumnEnds(n, pt, i, top, bottom);
-        const auto L = static_cast<float>(dist(A, B));
-        if (!(L > 0))
-          continue;
-        for (int j = 0; j <= nH; ++j)
-          for (double a : {-0.15, 0.15}) {
-            if (nH > 0) {
-              const double x = (a + j) / nH;
-              out.cells.push_back(lerp(A, B, x + (1 - 2 * x) * n.MarginHeight / L));
-            } else {
-              out.cells.push_back(lerp(A, B, 0.5));
-            }
-          }
-      }
+      ForEachCellPoint(n, pt, top, bottom, [&out](const Coord3d &Q, double) { out.cells.push_back(Q); });
     }
   return out;
 }
@@ -173,14 +157,31 @@ bool Visu(const NidsRecord &n, int w, int side, const ParRecord &Par, Projection
   return v >= 0;
 }
 
-CellColumn CellColumnEnds(const NidsRecord &n, const std::array<Coord3d, kPointCount> &pt, int i, double top,
-                          double bottom) {
+void ForEachCellPoint(const NidsRecord &n, const std::array<Coord3d, kPointCount> &pt, double top, double bottom,
+                      const std::function<void(const Coord3d &Q, double a)> &visit) {
   const int nW = n.CellsWidth - 1;
-  if (nW <= 0)
-    return {lerp(pt[1], pt[4], 0.5), lerp(pt[2], pt[3], 0.5)};
-  const double v = static_cast<double>(i) / nW;
-  return {lerp(pt[1], pt[4], v + (1 - 2 * v) * n.MarginWidth / top),
-          lerp(pt[2], pt[3], v + (1 - 2 * v) * n.MarginWidth / bottom)};
+  const int nH = n.CellsHeight - 1;
+  for (int i = 0; i <= nW; ++i) {
+    Coord3d A = lerp(pt[1], pt[4], 0.5);
+    Coord3d B = lerp(pt[2], pt[3], 0.5);
+    if (nW > 0) {
+      const double v = static_cast<double>(i) / nW;
+      A = lerp(pt[1], pt[4], v + (1 - 2 * v) * n.MarginWidth / top);
+      B = lerp(pt[2], pt[3], v + (1 - 2 * v) * n.MarginWidth / bottom);
+    }
+    const auto L = static_cast<float>(dist(A, B));
+    if (!(L > 0))
+      continue;
+    for (int j = 0; j <= nH; ++j)
+      for (const double a : {-0.15, 0.15}) {
+        if (nH > 0) {
+          const double x = (a + j) / nH;
+          visit(lerp(A, B, x + (1 - 2 * x) * n.MarginHeight / L), a);
+        } else {
+          visit(lerp(A, B, 0.5), a);
+        }
+      }
+  }
 }
 
 } // namespace orq

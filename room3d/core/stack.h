@@ -2,6 +2,7 @@
 // point sources on its cells, and whether a wafer's face is turned to the viewer.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,14 +30,12 @@ std::optional<double> SonNids3d(const NidsSound &s, const Coord3d &P);
 // True when side `side` (-1, 0, 1) of wafer w faces the viewer.
 bool Visu(const NidsRecord &n, int w, int side, const ParRecord &Par, ProjectionCache &cache, int W, int H);
 
-// The ends A (top edge) and B (bottom edge) of cell column i on a wafer side with corners pt,
-// whose top and bottom edges are `top` and `bottom` long: one column runs down the middle, more
-// spread over the side inside the width margins.
-struct CellColumn {
-  Coord3d A;
-  Coord3d B;
-};
-CellColumn CellColumnEnds(const NidsRecord &n, const std::array<Coord3d, kPointCount> &pt, int i, double top,
-                          double bottom);
+// Visits the sample points of the cells on a wafer side with corners pt, whose top and bottom
+// edges are `top` and `bottom` long: column by column (one down the middle, more spread over the
+// side inside the width margins), two points a row at the offsets a = -0.15 and 0.15 (the rows
+// inside the height margins, a single row at the column's middle). A column of no length is
+// skipped.
+void ForEachCellPoint(const NidsRecord &n, const std::array<Coord3d, kPointCount> &pt, double top, double bottom,
+                      const std::function<void(const Coord3d &Q, double a)> &visit);
 
 } // namespace orq

@@ -23,34 +23,21 @@ const std::array<Coord3d, kPointCount> &corners(const NidsRecord &n, int side, i
   return n.RoomPoints[static_cast<std::size_t>(slot)][static_cast<std::size_t>(w)];
 }
 
-// The cells of one face: for each column the points at the two offsets of each row.
-void drawFace(NidsRecord &n, int side, int w, const StackView &view, CellPainter &cells, double top, double bottom) {
-  const auto &pt = corners(n, side, w);
-  const int nW = n.CellsWidth - 1;
+// The cells of one face: circles where the face looks at the viewer, dots where it turns away.
+void drawFace(const NidsRecord &n, int side, int w, const StackView &view, CellPainter &cells, double top,
+              double bottom) {
   const int nH = n.CellsHeight - 1;
   const bool facing = Visu(n, w, side, view.Par, view.cache, view.W, view.H);
-  for (int i = 0; i <= nW; ++i) {
-    const auto [A, B] = CellColumnEnds(n, pt, i, top, bottom);
-    const auto L = static_cast<float>(dist(A, B));
-    if (!(L > 0))
-      continue;
-    for (int j = 0; j <= nH; ++j)
-      for (const double a : {-0.15, 0.15}) {
-        Coord3d Q = lerp(A, B, 0.5);
-        if (nH > 0) {
-          const double x = (a + j) / nH;
-          Q = lerp(A, B, x + (1 - 2 * x) * n.MarginHeight / L);
-        }
-        ScreenPoint s;
-        std::int32_t depth = 0;
-        if (!Projection3d(view.Par, view.cache, view.W, view.H, Q, s.x, s.y, depth))
-          continue;
-        if (facing)
-          cells.Circle(s, top / (nH + 1) * 40 / view.Par.Zoom, bottom / top, static_cast<int>(std::floor(10 * a + 9)));
-        else
-          cells.Dot(s);
-      }
-  }
+  ForEachCellPoint(n, corners(n, side, w), top, bottom, [&](const Coord3d &Q, double a) {
+    ScreenPoint s;
+    std::int32_t depth = 0;
+    if (!Projection3d(view.Par, view.cache, view.W, view.H, Q, s.x, s.y, depth))
+      return;
+    if (facing)
+      cells.Circle(s, top / (nH + 1) * 40 / view.Par.Zoom, bottom / top, static_cast<int>(std::floor(10 * a + 9)));
+    else
+      cells.Dot(s);
+  });
 }
 
 } // namespace
