@@ -22,6 +22,7 @@
 #   shot NAME                    saves the whole screen as SHOTDIR/NAME
 #   settle [SECONDS]             lets the program paint (0.7 s unless given)
 #   alive                        fails the run when ORQ has ended
+#   wait_ended [SECONDS]         waits until ORQ has ended (20 s unless given); false when it runs on
 # The harness fails when ORQ ends before the script does. After the script it asks ORQ to end
 # (SIGTERM) unless the script ended it itself, and fails when ORQ does not end with exit 0 within
 # 20 seconds; a script that expects a question at the end answers it itself.
@@ -121,6 +122,14 @@ drag() {
   xdotool mouseup 1
 }
 settle() { sleep "${1:-0.7}"; }
+wait_ended() {
+  local limit=${1:-20}
+  for ((i = 0; i < limit * 10; i++)); do
+    kill -0 "$orqpid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
 shot() {
   alive
   import -window root "$shotdir/$1" || fail "the screenshot $1 could not be taken"
@@ -143,11 +152,7 @@ drive
 
 if kill -0 "$orqpid" 2>/dev/null; then
   kill -TERM "$orqpid"
-  for ((i = 0; i < 200; i++)); do
-    kill -0 "$orqpid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$orqpid" 2>/dev/null; then
+  if ! wait_ended 20; then
     cat "$work/orq.log" >&2
     fail "ORQ did not end within 20 s of the request to close"
   fi

@@ -17,9 +17,5 @@ drive() {
   shot orq-ease-details.png
   activate "$ease"
   key alt+F4
-  for ((i = 0; i < 300; i++)); do
-    kill -0 "$orqpid" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  fail "ORQ did not end when the EASE window closed"
+  wait_ended 30 || fail "ORQ did not end when the EASE window closed"
 }

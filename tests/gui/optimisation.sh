@@ -27,9 +27,5 @@ drive() {
   key alt+F4
   settle 1
   click "$main" 719 483 # "No"
-  local i
-  for i in $(seq 1 100); do
-    kill -0 "$orqpid" 2>/dev/null || break
-    sleep 0.1
-  done
+  wait_ended 10 || true
 }

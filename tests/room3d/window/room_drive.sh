@@ -12,13 +12,7 @@ drive() {
   settle 1.5
   shot orq-room.png
   kill -TERM "$orqpid"
-  for ((i = 0; i < 200; i++)); do
-    kill -0 "$orqpid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$orqpid" 2>/dev/null; then
-    fail "ORQ did not end on the termination request"
-  fi
+  wait_ended 20 || fail "ORQ did not end on the termination request"
   # The harness checks the exit code; the scene must read back as it was written.
   "$ROOM_SCENE_TOOL" check "$work/insurance.LLC" || fail "insurance.LLC does not read back the same scene"
 }
