@@ -175,6 +175,16 @@ void trial(OptimisationCore &oc, int Index, double &best, std::optional<double> 
   }
 }
 
+// A search starts or ends: the flags the commands and the window read, and the window told.
+void setSearching(OptimisationCore &oc, bool on) {
+  oc.o.Recherche = on;
+  oc.c.t.SearchRunning = on;
+  oc.o.StartEnabled = !on;
+  oc.o.StopVisible = on;
+  if (oc.o.hooks.SearchStateChanged)
+    oc.o.hooks.SearchStateChanged();
+}
+
 } // namespace
 
 void Command30_Click(OptimisationCore &oc, int Index) {
@@ -198,12 +208,7 @@ void Command10_Click(OptimisationCore &oc, int Index) {
     return;
   const OptimisationHooks &h = o.hooks;
   const float before = c.p.Articulation;
-  o.Recherche = true;
-  c.t.SearchRunning = true;
-  o.StartEnabled = false;
-  o.StopVisible = true;
-  if (h.SearchStateChanged)
-    h.SearchStateChanged();
+  setSearching(oc, true);
   c.p.Articulation = 1;
   c.t.VarPar[21].Text = "1";
   Command30_Click(oc, kNoStep);
@@ -238,12 +243,7 @@ void Command10_Click(OptimisationCore &oc, int Index) {
   Command2_Click(c);
   if (h.BlizSonTribun)
     h.BlizSonTribun(false);
-  o.Recherche = false;
-  c.t.SearchRunning = false;
-  o.StartEnabled = true;
-  o.StopVisible = false;
-  if (h.SearchStateChanged)
-    h.SearchStateChanged();
+  setSearching(oc, false);
 }
 
 void Command11_Click(OptimisationCore &oc, int Index) {
