@@ -142,7 +142,7 @@ SlotRecord ReadSlotRecord(std::string_view text) {
   r.Gain = -std::fabs(ParseNumber(rest));
   const std::size_t bar2 = rest.find('|');
   if (bar2 != std::string_view::npos)
-    r.CutOff = static_cast<int>(std::clamp(ParseNumber(rest.substr(bar2 + 1)), -1.0, kCutOffEntries - 1.0));
+    r.CutOff = static_cast<int>(std::clamp(RoundEven(ParseNumber(rest.substr(bar2 + 1))), -1.0, kCutOffEntries - 1.0));
   return r;
 }
 
@@ -298,6 +298,25 @@ Status WriteRow(const std::string &path, int a, int row, const SetRow &value, in
     return Status::failure("Row " + std::to_string(row) + " cannot be stored. " + st.message());
   s->SetInteger(2, selectedSet);
   return s->Save(path);
+}
+
+Status CheckSlotRecord(int row, const SetRow &value) {
+  DataSetStore probe;
+  if (const Status st = probe.SetText(1, SlotRecordText(value)); !st)
+    return Status::failure("Row " + std::to_string(row) + " cannot be stored. " + st.message());
+  return Status::success();
+}
+
+Status CheckActivation(const std::string &path, const std::array<SetRow, kSetRows> &rows) {
+  const Result<DataSetStore> s = DataSetStore::Load(path);
+  if (!s)
+    return s.status();
+  for (int r = 1; r < kSetRows; ++r) {
+    Status st = CheckSlotRecord(r, rows[static_cast<std::size_t>(r)]);
+    if (!st)
+      return st;
+  }
+  return Status::success();
 }
 
 Status WriteSelectedSet(const std::string &path, int selectedSet) {

@@ -138,6 +138,13 @@ Status CommandRen(const std::string &path, int a, std::string_view name);
 // buttons and drag and drop). Nothing happens for a position outside the sets.
 Status WriteRow(const std::string &path, int a, int row, const SetRow &value, int selectedSet);
 
+// Whether row's slot record fits its record; else the refusal WriteRow would give.
+Status CheckSlotRecord(int row, const SetRow &value);
+
+// Whether "Activate" and "Apply" can store the rows: the store reads and the slot record of every
+// row 1 to 15 fits. Checked before any data file is written, so a refusal changes no file.
+Status CheckActivation(const std::string &path, const std::array<SetRow, kSetRows> &rows);
+
 // Record 2 alone (every selection).
 Status WriteSelectedSet(const std::string &path, int selectedSet);
 

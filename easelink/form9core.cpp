@@ -1,7 +1,6 @@
 #include "easelink/form9core.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 
@@ -24,13 +23,12 @@ void show(Form9Env &env, const std::string &message, MsgIcon icon = MsgIcon::Exc
   env.c.dlg.MsgBox(message, MsgButtons::OK, icon, "ZARN");
 }
 
-// The shortest decimal text of a single-precision value ("0", "-3.5").
-std::string shortNumber(double v) {
+// A gain as the boxes show it: "0", else the plain number text of the single-precision value
+// ("-.5", "-3.25"), so that a stored text shown and applied again is written as it was.
+std::string gainText(double v) {
   if (v == 0)
     return "0";
-  char buf[32];
-  const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
-  return {buf, res.ptr};
+  return PlainNumber(static_cast<float>(v));
 }
 
 std::string countText(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
@@ -205,7 +203,7 @@ void List1_Click(Form9Env &env, Form9State &st) {
   bool missing = false;
   for (int j = 0; j < kSetRows; ++j) {
     const auto uj = static_cast<std::size_t>(j);
-    st.Text3[uj] = j == 0 ? "0" : shortNumber(d.Gains[uj]);
+    st.Text3[uj] = j == 0 ? "0" : gainText(d.Gains[uj]);
     st.Combo1[uj] = d.CutOffs[uj];
     bool found = false;
     st.SlotPaths[uj] = findMoved(env, d.Paths[uj], found);
@@ -351,12 +349,15 @@ void Command9_Click(Form9Env &env, Form9State &st, int i) {
   if (i < 0 || i >= kSetRows)
     return;
   const auto ui = static_cast<std::size_t>(i);
-  st.SlotPaths[ui] = env.c.f.ViaFichierLLA;
-  st.Label6[ui] = shortNumber(env.c.p.GainQueue);
-  if (const Status written = WriteRow(storePath(env), st.ListIndex, i, setRow(st, i), st.SelectedSet); !written) {
+  // The row changes only once its record is stored: a refused row keeps its path and label.
+  SetRow row = setRow(st, i);
+  row.Path = env.c.f.ViaFichierLLA;
+  if (const Status written = WriteRow(storePath(env), st.ListIndex, i, row, st.SelectedSet); !written) {
     show(env, written.message());
     return;
   }
+  st.SlotPaths[ui] = row.Path;
+  st.Label6[ui] = gainText(env.c.p.GainQueue);
   ReloadSetList(env, st);
 }
 
@@ -376,15 +377,56 @@ void Label13_DragDrop(Form9Env &env, Form9State &st, int i, int source) {
   }
   const auto ui = static_cast<std::size_t>(i);
   const auto uj = static_cast<std::size_t>(source);
+  const SetRow row{st.Label13Tip[uj], st.Text3[uj], st.Combo1[uj]};
+  if (const Status written = WriteRow(storePath(env), st.ListIndex, i, row, st.SelectedSet); !written) {
+    show(env, written.message());
+    return;
+  }
   st.Label13[ui] = st.Label13[uj];
   st.Label13Tip[ui] = st.Label13Tip[uj];
-  st.SlotPaths[ui] = st.Label13Tip[uj];
+  st.SlotPaths[ui] = row.Path;
   st.Label6[ui] = st.Label6[uj];
-  st.Text3[ui] = st.Text3[uj];
-  st.Combo1[ui] = st.Combo1[uj];
-  if (const Status written = WriteRow(storePath(env), st.ListIndex, i, setRow(st, i), st.SelectedSet); !written)
-    show(env, written.message());
+  st.Text3[ui] = row.GainText;
+  st.Combo1[ui] = row.CutOff;
 }
+
+namespace {
+
+// A drop onto the rows' frame and the hidden "Add": the count box's value plus 1 (held at 15 by its
+// change handling), the row of the new count takes the path, then the count box's Enter (which
+// applies). A path whose record would not fit is refused before anything changes.
+void appendRow(Form9Env &env, Form9State &st, const std::string &path) {
+  double next = ParseNumber(st.Text2) + 1;
+  if (next < 0 || next > kMaxArrayCount)
+    next = kMaxArrayCount;
+  const int n = static_cast<int>(std::clamp(RoundEven(next), 1.0, double{kMaxArrayCount}));
+  const auto un = static_cast<std::size_t>(n);
+  SetRow row = setRow(st, n);
+  row.Path = path;
+  if (const Status fits = CheckSlotRecord(n, row); !fits) {
+    show(env, fits.message());
+    return;
+  }
+  st.Text2 = TrimBlanks(PlainNumber(next));
+  Text2_Change(env, st);
+  st.SlotPaths[un] = path;
+  st.Grey[un] = false;
+  showRowLabel(st, n);
+  Text2_Enter(env, st);
+}
+
+} // namespace
+
+void Frame5_DragDrop(Form9Env &env, Form9State &st, int source) {
+  if (source == 55) {
+    appendRow(env, st, st.Label3Tip);
+    return;
+  }
+  if (source >= 0 && source < kSetRows)
+    appendRow(env, st, st.Label13Tip[static_cast<std::size_t>(source)]);
+}
+
+void Command6_Click(Form9Env &env, Form9State &st) { appendRow(env, st, env.c.f.ViaFichierLLA); }
 
 void Command22_Click(Form9Env &env, Form9State &st, int Index) {
   st.ApplyEnabled = false;
@@ -396,6 +438,12 @@ void Command22_Click(Form9Env &env, Form9State &st, int Index) {
   }
   if (st.ListIndex < 0)
     return;
+  // Every record the store will take is checked before any data file is written.
+  if (const Status fits = CheckActivation(storePath(env), setRows(st)); !fits) {
+    show(env, fits.message());
+    st.LampGreen = false;
+    return;
+  }
   const std::string remembered = env.c.f.ViaFichierLLA;
   std::string skipped;
   for (int r = 15; r >= 0; --r) {
@@ -405,7 +453,7 @@ void Command22_Click(Form9Env &env, Form9State &st, int Index) {
         skipped.insert(0, std::to_string(r) + (skipped.empty() ? "" : ", "));
       continue;
     }
-    st.Label6[ur] = shortNumber(env.c.p.GainQueue);
+    st.Label6[ur] = gainText(env.c.p.GainQueue);
     if (const Status written = writeSlot(env, st, r); !written) {
       show(env, written.message());
       restoreProject(env, remembered);

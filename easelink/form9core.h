@@ -97,6 +97,11 @@ void Command9_Click(Form9Env &env, Form9State &st, int i);
 // A label dropped onto row i's label: source 55 is the main window's project (as the row button),
 // another source is row source, whose path, gain and cut-off row i takes after a "Yes".
 void Label13_DragDrop(Form9Env &env, Form9State &st, int i, int source);
+// A label dropped onto the rows' frame (source as above): the row after the last in use (row 15
+// when all are) takes the source's path, and the set is applied.
+void Frame5_DragDrop(Form9Env &env, Form9State &st, int source);
+// The hidden "Add": as a drop onto the rows' frame, with the main window's project.
+void Command6_Click(Form9Env &env, Form9State &st);
 // "Activate" (0) and "Apply" (1).
 void Command22_Click(Form9Env &env, Form9State &st, int Index);
 // "..." (Browse): a project chosen in the file dialog becomes the main program's project.

@@ -182,6 +182,14 @@ void Form9::buildRows() {
   controls_.place(label2, 5160, 260, 700, 255);
   for (int i = 0; i < kSetRows; ++i)
     makeRow(i);
+  // A label dropped onto the frame outside the row labels adds a row.
+  Frame5->setAcceptDrops(true);
+  Frame5->installEventFilter(this);
+  auto *add = controls_.make<QPushButton>(Frame5, QStringLiteral("Command6"));
+  add->setText(QStringLiteral("Add"));
+  add->setToolTip(QStringLiteral("Add specify array to Set"));
+  add->hide();
+  connect(add, &QPushButton::clicked, this, [this] { Command6_Click(); });
 
   connect(Text2, &QLineEdit::textEdited, this, [this](const QString &t) {
     st_.Text2 = t.toStdString();
@@ -378,6 +386,16 @@ void Form9::Command9_Click(int Index) {
   showState();
 }
 
+void Form9::Frame5_DragDrop(int source) {
+  orq::Frame5_DragDrop(env_, st_, source);
+  showState();
+}
+
+void Form9::Command6_Click() {
+  orq::Command6_Click(env_, st_);
+  showState();
+}
+
 void Form9::Command7_Click(int Index) {
   // The row's project, solved with its top element vertical, in the Array window.
   const std::string &path = st_.SlotPaths[static_cast<std::size_t>(Index)];
@@ -463,6 +481,8 @@ bool Form9::eventFilter(QObject *watched, QEvent *event) {
     Text8_DblClick();
     return true;
   }
+  if (watched == Frame5)
+    return frameDropEvent(event) || QWidget::eventFilter(watched, event);
   const int index = dragIndex(watched);
   if (index < 0)
     return QWidget::eventFilter(watched, event);
@@ -495,6 +515,26 @@ bool Form9::eventFilter(QObject *watched, QEvent *event) {
   default:
     return QWidget::eventFilter(watched, event);
   }
+}
+
+bool Form9::frameDropEvent(QEvent *event) {
+  const QString format = QStringLiteral("application/x-orq-row");
+  if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+    auto *e = static_cast<QDragMoveEvent *>(event);
+    if (e->mimeData()->hasFormat(format))
+      e->acceptProposedAction();
+    return true;
+  }
+  if (event->type() != QEvent::Drop)
+    return false;
+  auto *e = static_cast<QDropEvent *>(event);
+  if (!e->mimeData()->hasFormat(format))
+    return true;
+  const int source = e->mimeData()->data(format).toInt();
+  e->acceptProposedAction();
+  // The count box's Enter applies once the drag has ended.
+  QTimer::singleShot(0, this, [this, source] { Frame5_DragDrop(source); });
+  return true;
 }
 
 void Form9::closeEvent(QCloseEvent *event) {

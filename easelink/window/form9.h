@@ -55,6 +55,9 @@ public:
   void CommandDel_Click();
   void CommandRen_Click();
   void Command9_Click(int Index);
+  // A label dropped onto the rows' frame (source as dragIndex gives it), and the hidden "Add".
+  void Frame5_DragDrop(int source);
+  void Command6_Click();
   void Command7_Click(int Index);
   void Command22_Click(int Index);
   void Command2_Click();
@@ -81,7 +84,7 @@ public:
 protected:
   void closeEvent(QCloseEvent *event) override;
   // Esc in the name box, the cut-off boxes' Enter, and dragging a row label (or the main window's
-  // project) onto a row label.
+  // project) onto a row label or onto the rows' frame.
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -98,6 +101,7 @@ private:
   void markChanged();
   // The drag source's index: 55 for the main window's project, the row for a row label, else -1.
   int dragIndex(QObject *o) const;
+  bool frameDropEvent(QEvent *event);
 
   StartModes &modes_;
   Form1Core &core_;

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <cstdlib>
@@ -14,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include "easelink/datafiles.h"
+#include "easelink/datasetstore.h"
+#include "easelink/exchange.h"
+#include "engine/compat.h"
 #include "engine/project_fixture.h"
 #include "engine/projectfile.h"
 
@@ -174,6 +181,57 @@ TEST_F(Form9Window, RelationPanelIsPresentAndHidden) {
   EXPECT_TRUE(frame->isVisible());
   w->controls().get<QPushButton>(QStringLiteral("Command12"))->click();
   EXPECT_TRUE(frame->isHidden());
+  delete w.data();
+}
+
+TEST_F(Form9Window, RowsFrameTakesADroppedLabelAndTheHiddenAddAppends) {
+  QPointer<Form9> w = open();
+  ASSERT_FALSE(w.isNull());
+  auto *frame = w->controls().get<QGroupBox>(QStringLiteral("Frame5"));
+  auto *count = w->controls().get<QLineEdit>(QStringLiteral("Text2"));
+  ASSERT_EQ(count->text(), QStringLiteral("1"));
+  fx.dlg.messages.clear();
+  // The main window's project dropped onto the frame below the rows.
+  QMimeData mime;
+  mime.setData(QStringLiteral("application/x-orq-row"), QByteArray("55"));
+  QDragEnterEvent enter(QPoint(20, frame->height() - 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(frame, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(20, frame->height() - 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(frame, &drop);
+  QApplication::processEvents();
+  EXPECT_EQ(count->text(), QStringLiteral("2"));
+  auto *row2 = w->controls().get<QLabel>(QStringLiteral("Label13"), 2);
+  EXPECT_FALSE(row2->isHidden());
+  EXPECT_EQ(row2->toolTip().toStdString(), root + "a.LLA");
+  EXPECT_EQ(*ReadSourceLine(root + "ex/" + PluginFileName(2, false)), root + "a.LLA");
+  // The hidden "Add" does the same with the main window's project.
+  auto *add = w->controls().get<QPushButton>(QStringLiteral("Command6"));
+  EXPECT_TRUE(add->isHidden());
+  EXPECT_EQ(add->text(), QStringLiteral("Add"));
+  EXPECT_EQ(add->toolTip(), QStringLiteral("Add specify array to Set"));
+  add->click();
+  EXPECT_EQ(count->text(), QStringLiteral("3"));
+  EXPECT_FALSE(w->controls().get<QLabel>(QStringLiteral("Label13"), 3)->isHidden());
+  EXPECT_TRUE(fx.dlg.messages.empty()) << fx.dlg.lastMessage();
+  delete w.data();
+}
+
+TEST_F(Form9Window, GainBoxShowsTheStoredTextAndTheCutOffRoundsHalvesToEven) {
+  QPointer<Form9> w = open();
+  ASSERT_FALSE(w.isNull());
+  const std::string storePath = DataSetStorePath(root + "ex/");
+  DataSetStore s = *DataSetStore::Load(storePath);
+  const std::string record = root + "a.LLA |-.5 | 3.5";
+  ASSERT_TRUE(s.SetText(SlotRecordNumber(0, 1), record));
+  ASSERT_TRUE(s.Save(storePath));
+  w->List1_Click();
+  EXPECT_EQ(w->controls().get<QLineEdit>(QStringLiteral("Text3"), 1)->text(), QStringLiteral("-.5"));
+  EXPECT_EQ(w->controls().get<QComboBox>(QStringLiteral("Combo1"), 1)->currentText(), QStringLiteral(" 160 Hz"));
+  // "Apply" writes the gain's text back as it was stored.
+  w->controls().get<QPushButton>(QStringLiteral("Command22"), 1)->setEnabled(true);
+  w->controls().get<QPushButton>(QStringLiteral("Command22"), 1)->click();
+  EXPECT_EQ(DataSetStore::Load(storePath)->Text(SlotRecordNumber(0, 1)), root + "a.LLA |-.5 | 4");
   delete w.data();
 }
 

@@ -1,6 +1,7 @@
 #include "easelink/form9core.h"
 
 #include <filesystem>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -301,6 +302,138 @@ TEST_F(EaseWindowTest, RelationPanelCommandsLeaveTheRelationAbsent) {
     EXPECT_EQ(st.EaseProject, "");
     EXPECT_TRUE(fx.dlg.messages.empty()) << fx.dlg.lastMessage();
   }
+}
+
+} // namespace
+} // namespace orq
+
+namespace orq {
+namespace {
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> folderBytes(const std::string &folder) {
+  std::map<std::string, std::string> files;
+  for (const auto &entry : fs::directory_iterator(folder))
+    files[entry.path().filename().string()] = *ReadFileBytes(entry.path().string());
+  return files;
+}
+
+// A project whose path is too long for a slot record of the store.
+class LongPathTest : public EaseWindowTest {
+protected:
+  void SetUp() override {
+    EaseWindowTest::SetUp();
+    fs::create_directories(root + "projects/" + std::string(120, 'x'));
+    longPath = root + "projects/" + std::string(120, 'x') + "/long.LLA";
+    fs::copy_file(kData + "golden.LLA", longPath);
+  }
+  std::string longPath;
+};
+
+TEST_F(LongPathTest, RefusedRowChangesNeitherTheRowNorAnyFile) {
+  load();
+  const Form9State before = st;
+  const auto files = folderBytes(env.folder);
+  // "..." loads the long project; the row button, the hidden "Add" and a drop of it onto the rows'
+  // frame are each refused with one message.
+  fx.dlg.files = {longPath};
+  Command23_Click(env, st);
+  ASSERT_EQ(fx.f.ViaFichierLLA, longPath);
+  Command9_Click(env, st, 1);
+  Command6_Click(env, st);
+  Frame5_DragDrop(env, st, 55);
+  ASSERT_EQ(fx.dlg.messages.size(), 3U);
+  for (const auto &m : fx.dlg.messages)
+    EXPECT_NE(m.text.find("cannot be stored"), std::string::npos) << m.text;
+  EXPECT_EQ(st.SlotPaths, before.SlotPaths);
+  EXPECT_EQ(st.Label13, before.Label13);
+  EXPECT_EQ(st.Label13Tip, before.Label13Tip);
+  EXPECT_EQ(st.Label6, before.Label6);
+  EXPECT_EQ(st.ArrayCount, before.ArrayCount);
+  EXPECT_EQ(st.Text2, before.Text2);
+  EXPECT_TRUE(folderBytes(env.folder) == files) << "files changed";
+}
+
+TEST_F(LongPathTest, ActivateAndApplyRefuseBeforeWritingAnyDataFile) {
+  load();
+  ASSERT_TRUE(InFile(fx.c, project("b.LLA")));
+  const auto files = folderBytes(env.folder);
+  // A row that holds the long path (found moved into a folder with a long name, say).
+  st.SlotPaths[2] = longPath;
+  for (int index : {0, 1}) {
+    fx.dlg.messages.clear();
+    Command22_Click(env, st, index);
+    ASSERT_EQ(fx.dlg.messages.size(), 1U) << index;
+    EXPECT_NE(fx.dlg.messages[0].text.find("Row 2 cannot be stored"), std::string::npos) << fx.dlg.messages[0].text;
+    EXPECT_TRUE(folderBytes(env.folder) == files) << "files changed, " << index;
+    EXPECT_EQ(fx.f.ViaFichierLLA, project("b.LLA"));
+    EXPECT_FALSE(st.LampGreen);
+  }
+}
+
+TEST_F(EaseWindowTest, FrameDropAndHiddenAddAppendARowAndApply) {
+  load();
+  ASSERT_EQ(st.ArrayCount, 1);
+  ASSERT_TRUE(InFile(fx.c, project("b.LLA")));
+  Timer1_Timer(env, st);
+  // The hidden "Add": the main window's project becomes row 2, and the set is applied.
+  Command6_Click(env, st);
+  EXPECT_EQ(st.ArrayCount, 2);
+  EXPECT_EQ(st.Text2, "2");
+  EXPECT_EQ(st.SlotPaths[2], project("b.LLA"));
+  EXPECT_EQ(st.Label13Tip[2], project("b.LLA"));
+  EXPECT_EQ(ReadSlotRecord(store().Text(SlotRecordNumber(0, 2))).Path, project("b.LLA"));
+  EXPECT_EQ(store().Integer(CountRecord(0)), 2);
+  EXPECT_EQ(sourceLine(2), project("b.LLA"));
+  EXPECT_EQ(fx.f.ViaFichierLLA, project("b.LLA"));
+
+  // Row 1's label dropped onto the frame: row 3 takes row 1's path.
+  Frame5_DragDrop(env, st, 1);
+  EXPECT_EQ(st.ArrayCount, 3);
+  EXPECT_EQ(st.SlotPaths[3], project("a.LLA"));
+  EXPECT_EQ(sourceLine(3), project("a.LLA"));
+  // An unknown source does nothing.
+  Frame5_DragDrop(env, st, 40);
+  EXPECT_EQ(st.ArrayCount, 3);
+
+  // With all fifteen rows in use, a drop replaces row 15.
+  st.Text2 = "15";
+  Text2_Enter(env, st);
+  ASSERT_EQ(st.ArrayCount, 15);
+  Frame5_DragDrop(env, st, 55);
+  EXPECT_EQ(st.ArrayCount, 15);
+  EXPECT_EQ(st.Text2, "15");
+  EXPECT_EQ(st.SlotPaths[15], project("b.LLA"));
+  EXPECT_EQ(ReadSlotRecord(store().Text(SlotRecordNumber(0, 15))).Path, project("b.LLA"));
+  EXPECT_EQ(store().Integer(CountRecord(0)), 15);
+  EXPECT_TRUE(fx.dlg.messages.empty()) << fx.dlg.lastMessage();
+}
+
+TEST_F(EaseWindowTest, StoredGainTextComesBackAsWrittenAndCutOffsRoundHalvesToEven) {
+  load();
+  struct Case {
+    const char *gain;
+    const char *cutOff;
+    const char *shown;
+    int position;
+  };
+  const Case cases[] = {{"-.5", " 3.5", "-.5", 4},      {"-.25", " 2.5", "-.25", 2}, {".5", " 4.5", "-.5", 4},
+                        {"-12.5", " 5.49", "-12.5", 5}, {"0", "-1.5", "0", -1},      {"-1 5", " 23.5", "-15", 23}};
+  for (const Case &c : cases) {
+    DataSetStore s = store();
+    ASSERT_TRUE(s.SetText(SlotRecordNumber(0, 1), project("a.LLA") + " |" + c.gain + " |" + c.cutOff));
+    ASSERT_TRUE(s.Save(DataSetStorePath(env.folder)));
+    ReloadSetList(env, st);
+    EXPECT_EQ(st.Text3[1], c.shown) << c.gain;
+    EXPECT_EQ(st.Combo1[1], c.position) << c.cutOff;
+    Command22_Click(env, st, 1);
+    EXPECT_EQ(ReadSlotRecord(store().Text(SlotRecordNumber(0, 1))).CutOff, c.position) << c.cutOff;
+    EXPECT_EQ(store().Text(SlotRecordNumber(0, 1)).substr(project("a.LLA").size()),
+              std::string(" |") + c.shown + " |" + (c.position < 0 ? "" : " ") + std::to_string(c.position))
+        << c.gain;
+  }
+  EXPECT_EQ(CommitGain("1 5"), "-15");
+  EXPECT_EQ(CommitGain(".5"), "-.5");
 }
 
 } // namespace
