@@ -83,6 +83,21 @@ void levSection(std::string &out, double low, double high, double band) {
   line(out, LineNumber(band));
 }
 
+// The Lev section's split band: the plug-in takes the low level for its bands below it, its band k
+// being band k of ours counted from 80 Hz. The section's level takes the low level below the
+// model's crossover frequency, so the split is the first band whose frequency is not below it. A
+// model without a crossover (0) keeps its stamped band; one past the last band splits above all.
+double splitBand(const Modele &m) {
+  if (m.FDiv == 0)
+    return m.BandDiv;
+  if (!(m.FDiv > 0))
+    return 0; // a negative crossover: the high level everywhere, as the section takes it
+  for (std::size_t k = 0; k < Frequences.size(); ++k)
+    if (Frequences[k] >= m.FDiv)
+      return static_cast<double>(k);
+  return static_cast<double>(Frequences.size());
+}
+
 bool isCurved(const Modele &m) { return m.Type != 0 && m.Sagitta > 0; }
 
 } // namespace
@@ -250,7 +265,7 @@ std::string BaseFileText(Project &p, const EaseRow &row, const std::string &sour
     line(out, LineNumber(m.HFront / 100));
     line(out, LineNumber(m.Piston / 100));
   }
-  levSection(out, G + m.SplLF, G + m.SplHF, m.BandDiv);
+  levSection(out, G + m.SplLF, G + m.SplHF, splitBand(m));
   header(out, "Ang");
   for (int j = 1; j <= kHinges; ++j) {
     if (curved)
@@ -287,7 +302,7 @@ std::string TailFileText(const Project &p, const EaseRow &row, const std::string
   line(out, LineNumber(p.NbQueue));
   line(out, LineNumber(m.HFront / 100));
   line(out, LineNumber(m.Piston / 100));
-  levSection(out, m.SplLF + p.GainQueue + G, m.SplHF + p.GainQueue + G, m.BandDiv);
+  levSection(out, m.SplLF + p.GainQueue + G, m.SplHF + p.GainQueue + G, splitBand(m));
   header(out, "Ang");
   for (int j = 1; j <= kHinges; ++j)
     line(out, j + 1 <= p.NbQueue ? splayText(p, main + j + 1) : kNoHinge);

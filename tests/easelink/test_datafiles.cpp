@@ -249,10 +249,11 @@ TEST(EaseDataFiles, GainTextLowersBothLevelsOfEachPart) {
   const std::vector<std::string> tail = Section(FileLines(TailFileText(p, row, "src")), "Lev");
   const Modele &m = p.ModelePrincipal;
   const Modele &q = p.ModeleQueue;
-  EXPECT_EQ(base,
-            (std::vector<std::string>{LineNumber(m.SplLF - 3.5), LineNumber(m.SplHF - 3.5), LineNumber(m.BandDiv)}));
-  EXPECT_EQ(tail, (std::vector<std::string>{LineNumber(q.SplLF - 6 - 3.5), LineNumber(q.SplHF - 6 - 3.5),
-                                            LineNumber(q.BandDiv)}));
+  // The split band is the first band not below the crossover: 1600 Hz (13) for QA100's 1500 Hz
+  // and for QA600's 1300 Hz, whose stamped band (12, the nearest) stays in the model.
+  ASSERT_EQ(q.BandDiv, 12);
+  EXPECT_EQ(base, (std::vector<std::string>{LineNumber(m.SplLF - 3.5), LineNumber(m.SplHF - 3.5), "13"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{LineNumber(q.SplLF - 6 - 3.5), LineNumber(q.SplHF - 6 - 3.5), "13"}));
   EXPECT_EQ(base[0], "110.5"); // QA100: 114 dB below the crossover
 }
 

@@ -93,5 +93,60 @@ TEST(EaseRoundTrip, PluginAnswersOnTheAxisAsCompteDoes) {
   ::unsetenv("EASE_HXQ_DIR");
 }
 
+// The plug-in takes its low level below the third Lev value and ORQ below the model's crossover:
+// both split at the same band, for a crossover on a band centre (1250 Hz) and between two (1300,
+// 1400 Hz, whose stamped band is 12, the nearest), in the base part and in the tail part.
+TEST(EaseRoundTrip, CrossoverBandAgreesWithCompteInEveryBand) {
+  ScratchDir dir;
+  ASSERT_EQ(::setenv("EASE_HXQ_DIR", dir.folder().c_str(), 1), 0);
+  kestrune::host::Api api;
+  std::string error;
+  std::vector<std::string> missing;
+  ASSERT_TRUE(kestrune::host::loadApi(KESTRUNE_LIBRARY, api, error, missing)) << error;
+  const std::string tag = "/projects/Crossover.LLA";
+  int slot = 0;
+  for (const double fdiv : {1250.0, 1300.0, 1400.0}) {
+    for (const int tailCount : {0, 4}) {
+      ++slot;
+      Project p = RoundTripProject();
+      p.ModelePrincipal.FDiv = fdiv;
+      StampModelRecord(p.ModelePrincipal, "01-02-2024");
+      ASSERT_EQ(p.ModelePrincipal.BandDiv, 12);
+      if (tailCount > 0) {
+        // A tail of the same boxes, 4 dB louder below the crossover and 1 dB above it.
+        p.NbQueue = tailCount;
+        p.NbTotal = p.NbElements + tailCount;
+        p.ModeleQueue = p.ModelePrincipal;
+        p.ModeleQueue.SplLF += 4;
+        p.ModeleQueue.SplHF += 1;
+        p.GainQueue = 0;
+      }
+      EngineState e = Solved(p);
+      ASSERT_TRUE(FasEase(p, e, tag, "/opt/orq", slot, kRoundTripRow).ok());
+      const int id = api.CI_GetFreeID();
+      ASSERT_EQ(id, slot);
+      ASSERT_EQ(api.CI_MakeCurrent(id), 0);
+      const RoundTripSeat place = RoundTripSeatOf(p);
+      ASSERT_EQ(api.CI_SetLspkPosition3fv(place.position.data()), 0);
+      ASSERT_EQ(api.CI_SetLspkAngles3fv(place.angles.data()), 0);
+      ASSERT_EQ(api.CI_SetSeatPosition3fv(place.seat.data()), 0);
+      std::array<float, 22> level{}, phase{};
+      float delay = 0;
+      ASSERT_EQ(api.CI_GetCompFR(1, level.data(), phase.data(), &delay), 0);
+      // With the tail the two samplings of the pistons (30 points a wavelength against 20) differ
+      // by up to 0.02 dB above 1.5 kHz; a band on the wrong side of the split is off by 1 to 4 dB.
+      const double within = tailCount > 0 ? 0.05 : 0.01;
+      for (int band = 1; band <= 21; ++band) {
+        const std::optional<double> orq = Compte(p, e, place.X, place.Y, band, false, false, std::nullopt);
+        ASSERT_TRUE(orq.has_value());
+        EXPECT_NEAR(level[static_cast<std::size_t>(band - 1)], *orq, within)
+            << fdiv << " Hz crossover, tail " << tailCount << ", band " << Frequences[static_cast<std::size_t>(band)]
+            << " Hz";
+      }
+    }
+  }
+  ::unsetenv("EASE_HXQ_DIR");
+}
+
 } // namespace
 } // namespace orq::testing
