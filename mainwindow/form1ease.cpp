@@ -9,6 +9,9 @@
 namespace orq {
 
 void Form1::ReturnFromEase() {
+  // The EASE window may have loaded other projects: the title and the save commands show the
+  // table as the last load left it.
+  ShowTable();
   show();
   Timer1.start();
   setTabStripVisible(true);
