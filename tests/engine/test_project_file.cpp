@@ -296,8 +296,9 @@ TEST(ProjectFile, MissingAndEmptyFiles) {
   EXPECT_EQ(fx.dlg.messages[0].text, "File: \"" + fx.dir + "none.LLA\" does not exist");
   spit(fx.dir + "empty.LLA", "");
   EXPECT_FALSE(InFile(fx.c, fx.dir + "empty.LLA"));
-  EXPECT_EQ(fx.dlg.messages.back().text, "File: \"" + fx.dir + "empty.LLA\" does not exist");
-  EXPECT_FALSE(fs::exists(fx.dir + "empty.LLA"));
+  // An empty file is no project: refused, and left on disk.
+  EXPECT_EQ(fx.dlg.messages.back().text, "The file " + fx.dir + "empty.LLA is not a project file.");
+  EXPECT_TRUE(fs::exists(fx.dir + "empty.LLA"));
   EXPECT_EQ(fx.t.VarPar[0].Text, before.VarPar[0].Text);
 }
 
