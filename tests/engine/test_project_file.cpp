@@ -359,3 +359,27 @@ TEST(ProjectFile, LoadSolvesTheGeometry) {
   EXPECT_NEAR(fx.p.PointBas.Z, 800 - 160, 2);
   EXPECT_GT(fx.p.Batterie[5].Inclination, fx.p.Batterie[1].Inclination);
 }
+
+TEST(ProjectFile, WhatCannotBeAProject) {
+  const std::string golden = slurp(kData + "golden.LLA");
+  const std::string afterVersionLine = golden.substr(golden.find("____"));
+  const struct {
+    const char *what;
+    std::string bytes;
+    bool canBe;
+  } cases[] = {
+      {"the golden project", golden, true},
+      {"\"=\" as separator", replaceAll(golden, "|", "="), true},
+      {"a byte-order mark and Windows-1252 letters", "\xEF\xBB\xBF" + replaceAll(golden, "TestBox", "T\xE9st"), true},
+      {"TAB in a value, Ctrl-Z at the end", replaceAll(golden, "| 4", "|\t4") + "\x1A", true},
+      {"control bytes in the description only", golden + "\x01\x02\r\n", true},
+      {"the separator only on line 26", std::string(25, '\n') + "Tail Gain |None\n", true},
+      {"the separator first on line 27", std::string(26, '\n') + "Hinge 1 | 1 dg\n", false},
+      {"a zero byte in the description", golden + std::string(1, '\0'), false},
+      {"a control byte in a value", replaceAll(golden, "TestBox", "Test\x02"), false},
+      {"the version line first", afterVersionLine + golden, false},
+      {"empty", "", false},
+  };
+  for (const auto &k : cases)
+    EXPECT_EQ(CanBeProjectText(k.bytes), k.canBe) << k.what;
+}
