@@ -1,5 +1,6 @@
 #include "engine/compat.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -259,21 +260,36 @@ std::string DecodeFileText(std::string_view bytes) {
   return Cp1252ToUtf8(bytes);
 }
 
+TextLine LineAt(std::string_view text, std::size_t pos) {
+  pos = std::min(pos, text.size());
+  const std::size_t end = text.find_first_of("\r\n", pos);
+  if (end == std::string_view::npos)
+    return {text.substr(pos), text.size()};
+  const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+  return {text.substr(pos, end - pos), end + (crLf ? 2 : 1)};
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t nl = text.find('\n', start);
-    std::size_t end = nl == std::string_view::npos ? text.size() : nl;
-    std::size_t cut = end;
-    if (cut > start && text[cut - 1] == '\r')
-      --cut;
-    lines.emplace_back(text.substr(start, cut - start));
-    if (nl == std::string_view::npos)
-      break;
-    start = nl + 1;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const TextLine line = LineAt(text, pos);
+    lines.emplace_back(line.text);
+    pos = line.next;
   }
   return lines;
+}
+
+std::string WithCrLfLineEnds(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (std::size_t pos = 0; pos < text.size();) {
+    const TextLine line = LineAt(text, pos);
+    out += line.text;
+    if (line.next > pos + line.text.size())
+      out += "\r\n";
+    pos = line.next;
+  }
+  return out;
 }
 
 std::string JoinLinesCrLf(const std::vector<std::string> &lines) {

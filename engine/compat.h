@@ -50,8 +50,17 @@ std::string Utf8ToCp1252(std::string_view text);
 // Bytes of a file as text: UTF-8 when valid (a leading byte-order mark dropped), else Windows-1252.
 std::string DecodeFileText(std::string_view bytes);
 
-// Splits text into lines on CR LF or LF alone; a final line end opens no further line.
+// One line of a text that starts at pos: the line without its end, and the position after the end.
+// CR LF, LF alone and CR alone (old Mac files) each end a line.
+struct TextLine {
+  std::string_view text;
+  std::size_t next = 0;
+};
+TextLine LineAt(std::string_view text, std::size_t pos);
+// Splits text into lines on CR LF, LF alone or CR alone; a final line end opens no further line.
 std::vector<std::string> SplitLines(std::string_view text);
+// The text with every line end (CR LF, LF alone, CR alone) written as CR LF.
+std::string WithCrLfLineEnds(std::string_view text);
 // Joins lines, each ended by CR LF.
 std::string JoinLinesCrLf(const std::vector<std::string> &lines);
 

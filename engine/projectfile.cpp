@@ -46,6 +46,8 @@ bool isImportRow(int row) { return std::find(kImportRows.begin(), kImportRows.en
 
 std::string missingMessage(const std::string &path) { return "File: \"" + path + "\" does not exist"; }
 
+std::string notProjectMessage(const std::string &path) { return "The file " + path + " is not a project file."; }
+
 void deleteFile(const std::string &path) {
   if (FileExists(path))
     std::remove(path.c_str());
@@ -153,20 +155,17 @@ ProjectFileContent ReadProjectText(std::string_view text, bool Ex) {
   int t = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    const std::size_t lf = text.find('\n', pos);
-    const std::size_t end = lf == std::string_view::npos ? text.size() : lf;
-    std::string_view line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r')
-      line.remove_suffix(1);
-    pos = lf == std::string_view::npos ? text.size() : lf + 1;
+    const TextLine next = LineAt(text, pos);
+    const std::string_view line = next.text;
+    pos = next.next;
     if (!line.empty() && line[0] == '_') {
+      content.VersionLine = true;
       if (!Ex) {
-        std::string_view rest = text.substr(pos);
-        if (rest.size() >= 2 && rest.substr(rest.size() - 2) == "\r\n")
-          rest.remove_suffix(2);
-        else if (!rest.empty() && rest.back() == '\n')
-          rest.remove_suffix(1);
-        content.Description = std::string(rest);
+        // The description box holds CR LF line ends, whatever ends the file's lines.
+        std::string rest = WithCrLfLineEnds(text.substr(pos));
+        if (rest.ends_with("\r\n"))
+          rest.resize(rest.size() - 2);
+        content.Description = std::move(rest);
       }
       break;
     }
@@ -176,6 +175,8 @@ ProjectFileContent ReadProjectText(std::string_view text, bool Ex) {
       section = Section::Planes;
     else if (section != Section::Planes && key.rfind("HINGE", 0) == 0)
       section = Section::Hinges;
+    content.HingeSection = content.HingeSection || section == Section::Hinges;
+    content.PlaneSection = content.PlaneSection || section == Section::Planes;
 
     switch (section) {
     case Section::Parameters:
@@ -201,6 +202,47 @@ ProjectFileContent ReadProjectText(std::string_view text, bool Ex) {
     }
   }
   return content;
+}
+
+bool CanBeProjectText(std::string_view bytes) {
+  if (bytes.empty() || bytes.find('\0') != std::string_view::npos)
+    return false;
+  const auto isStrayControl = [](char ch) {
+    const auto b = static_cast<unsigned char>(ch);
+    return b < 0x20 && b != '\t' && b != '\f' && b != 0x1A;
+  };
+  bool separator = false;
+  int n = 0;
+  for (std::size_t pos = 0; pos < bytes.size(); ++n) {
+    const TextLine line = LineAt(bytes, pos);
+    pos = line.next;
+    if (!line.text.empty() && line.text[0] == '_')
+      break;
+    if (std::any_of(line.text.begin(), line.text.end(), isStrayControl))
+      return false;
+    if (n < 26 && line.text.find_first_of("|=") != std::string_view::npos)
+      separator = true;
+  }
+  return separator;
+}
+
+std::string CutShortMessage(const ProjectFileContent &content, const std::string &path) {
+  std::vector<std::string_view> missing;
+  if (!content.HingeSection)
+    missing.emplace_back("hinge section");
+  if (!content.PlaneSection)
+    missing.emplace_back("plane section");
+  if (!content.VersionLine)
+    missing.emplace_back("version line");
+  if (missing.empty())
+    return {};
+  std::string parts;
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    if (i > 0)
+      parts += i + 1 == missing.size() ? " or " : ", ";
+    parts += missing[i];
+  }
+  return "The file " + path + " is cut short: it has no " + parts + ". The rows it lacks kept their former values.";
 }
 
 void ApplyProjectContent(TableModel &t, const ProjectFileContent &content, bool Ex) {
@@ -296,6 +338,16 @@ bool InFile2(Form1Core &c, const std::string &ViaFichier, bool Ex) {
     c.dlg.MsgBox(missingMessage(path), MsgButtons::OKCancel, MsgIcon::None, "ORQ");
     return false;
   }
+  // A file that cannot be a project is refused before the line-end repair could rewrite it.
+  const Result<std::string> raw = ReadFileBytes(path);
+  if (!raw) {
+    c.dlg.MsgBox(raw.message(), MsgButtons::OKCancel, MsgIcon::None, "ORQ");
+    return false;
+  }
+  if (!CanBeProjectText(*raw)) {
+    c.dlg.MsgBox(notProjectMessage(path), MsgButtons::OK, MsgIcon::Exclamation, "ORQ");
+    return false;
+  }
   const Result<std::string> bytes = Dage(path);
   if (!bytes) {
     c.dlg.MsgBox(bytes.message(), MsgButtons::OKCancel, MsgIcon::None, "ORQ");
@@ -335,6 +387,9 @@ bool InFile2(Form1Core &c, const std::string &ViaFichier, bool Ex) {
   bool oldVersion = content.OldVersion;
   AfterProjectLoad(c, oldVersion, path, Ex);
   c.t.Caption += "*";
+  // The reader keeps what a short file lacks; the user learns that the window shows more than it.
+  if (const std::string cut = Ex ? std::string() : CutShortMessage(content, path); !cut.empty())
+    c.dlg.MsgBox(cut, MsgButtons::OK, MsgIcon::Exclamation, "ORQ");
   return true;
 }
 

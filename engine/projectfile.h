@@ -37,14 +37,27 @@ struct ProjectFileContent {
   std::array<std::optional<std::string>, 26> Hinges; // hinge boxes 0..25
   std::array<std::optional<std::string>, 28> Planes; // plane boxes 0..27
   bool OldVersion = false;                           // a label differs from the current caption
-  std::optional<std::string> Description;            // raw text after the version line
+  bool HingeSection = false;                         // a hinge line was read
+  bool PlaneSection = false;                         // a plane line was read
+  bool VersionLine = false;                          // the reading ended at the version line
+  std::optional<std::string> Description;            // text after the version line, CR LF line ends
 };
 
 // The version line: twenty "_", "Ver." and the version numbers each between blanks.
 std::string VersionLine();
 // The whole file text (CR LF line ends) written from the boxes and the description.
 std::string ProjectFileText(const TableModel &t);
-// Reads a file's text; Ex True takes only the rows of an import and no plane boxes or description.
+// False for bytes that cannot be a project or bunch file, checked before anything reads or
+// repairs them: no bytes, a zero byte anywhere (binary data, UTF-16 text), a control character
+// other than TAB, LF, FF, CR or Ctrl-Z among the lines the reader takes (those before the version
+// line), or no line among the first 26 of them that holds a separator "|" or "=". Every file an
+// older version wrote passes: its lines are labelled rows whatever their captions.
+bool CanBeProjectText(std::string_view bytes);
+// The message after a read with Ex False of a file that ends before one of its parts (hinge
+// section, plane section, version line); empty when the file has them all.
+std::string CutShortMessage(const ProjectFileContent &content, const std::string &path);
+// Reads a file's text (line ends CR LF, LF alone or CR alone); Ex True takes only the rows of an import and no plane
+// boxes or description.
 ProjectFileContent ReadProjectText(std::string_view text, bool Ex);
 // Puts what was read into the boxes (and the description box for a read with Ex False).
 void ApplyProjectContent(TableModel &t, const ProjectFileContent &content, bool Ex);

@@ -1,4 +1,4 @@
-// Reads arbitrary bytes as a project file (as a load and as an import), applies them to the
+// Checks and reads arbitrary bytes as a project file (as a load and as an import), applies them to the
 // parameter boxes, takes the variables from the boxes and writes the file text again.
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   using namespace orq;
-  const std::string text = DecodeFileText(std::string(reinterpret_cast<const char *>(data), size));
+  const std::string bytes(reinterpret_cast<const char *>(data), size);
+  (void)CanBeProjectText(bytes);
+  const std::string text = DecodeFileText(bytes);
   for (const bool ex : {false, true}) {
     Project p;
     Folders f;
@@ -29,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     RenouvelerTable(c, -1);
     const ProjectFileContent content = ReadProjectText(text, ex);
     ApplyProjectContent(t, content, ex);
+    (void)CutShortMessage(content, "f.LLA");
     RenouvelerVariables(c);
     if (p.NbElements < 1 || p.NbElements > 25 || p.NbQueue < 0 || p.NbTotal > 25)
       __builtin_trap();

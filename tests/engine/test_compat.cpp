@@ -77,10 +77,13 @@ TEST(Text, Utf8AndWindows1252) {
   EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252("\xC3\xA0\xC3\xBF")), "\xC3\xA0\xC3\xBF");
 }
 
-TEST(Text, LinesWithCrLfOrLf) {
+TEST(Text, LinesWithCrLfLfOrCr) {
   EXPECT_EQ(SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
   EXPECT_TRUE(SplitLines("").empty());
+  EXPECT_EQ(SplitLines("a\rb\r\rc\r"), (std::vector<std::string>{"a", "b", "", "c"}));
+  EXPECT_EQ(SplitLines("a\n\rb"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(WithCrLfLineEnds("a\rb\nc\r\n\r"), "a\r\nb\r\nc\r\n\r\n");
   EXPECT_EQ(JoinLinesCrLf({"a", ""}), "a\r\n\r\n");
 }
 

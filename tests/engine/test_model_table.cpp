@@ -202,6 +202,21 @@ TEST_F(ModelTableRead, MakesOneFilePerRowFromZeroRecordsAndRenamesTheTable) {
   EXPECT_EQ(dir.read(kModelTableDoneFile), builtInText());
 }
 
+TEST_F(ModelTableRead, ATableWithCrAloneAsLineEndReadsLikeOneWithCrLf) {
+  std::string mac = builtInText();
+  for (std::size_t at = mac.find("\r\n"); at != std::string::npos; at = mac.find("\r\n", at + 1))
+    mac.erase(at + 1, 1);
+  dir.write(kModelTableFile, mac);
+  EXPECT_EQ(ReadModelTable(p, f, dialogs, "01-01-2024"), TableOutcome::Read);
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastMessage();
+  const ModelTable crLf = ParseModelTable(builtInText());
+  ASSERT_EQ(crLf.rows.size(), 6u);
+  for (Modele m : crLf.rows) {
+    StampModelRecord(m, "01-01-2024");
+    EXPECT_EQ(dir.read(ModeleName(m) + ".lspk"), EncodeModele(m)) << ModeleName(m);
+  }
+}
+
 TEST_F(ModelTableRead, KeepsAnEarlierReadTableAndReportsBadRows) {
   dir.write(kModelTableDoneFile, "earlier");
   dir.write(kModelTableFile, oneRow("1", "", "\"../R1\"") + rowLine("") + "\"R3\", 1\r\n");

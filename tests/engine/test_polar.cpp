@@ -45,6 +45,9 @@ TEST(PolarRead, HeadersLineEndsMarkersAndOddItems) {
   ReadPolarBlocks(polarText(3), a);
   ReadPolarBlocks(polarText(3, "\n", "Polar data\r\nmeasured 2019\r\n"), b);
   EXPECT_EQ(a, b); // LF alone and header lines read the same
+  std::array<float, kPolarEntries> mac{};
+  EXPECT_EQ(ReadPolarBlocks(polarText(3, "\r"), mac).values, 219);
+  EXPECT_EQ(a, mac); // and CR alone, as an old Mac file ends its lines
 
   std::array<float, kPolarEntries> lower{};
   lower.fill(1);

@@ -296,8 +296,9 @@ TEST(ProjectFile, MissingAndEmptyFiles) {
   EXPECT_EQ(fx.dlg.messages[0].text, "File: \"" + fx.dir + "none.LLA\" does not exist");
   spit(fx.dir + "empty.LLA", "");
   EXPECT_FALSE(InFile(fx.c, fx.dir + "empty.LLA"));
-  EXPECT_EQ(fx.dlg.messages.back().text, "File: \"" + fx.dir + "empty.LLA\" does not exist");
-  EXPECT_FALSE(fs::exists(fx.dir + "empty.LLA"));
+  // An empty file is no project: refused, and left on disk.
+  EXPECT_EQ(fx.dlg.messages.back().text, "The file " + fx.dir + "empty.LLA is not a project file.");
+  EXPECT_TRUE(fs::exists(fx.dir + "empty.LLA"));
   EXPECT_EQ(fx.t.VarPar[0].Text, before.VarPar[0].Text);
 }
 
@@ -357,4 +358,28 @@ TEST(ProjectFile, LoadSolvesTheGeometry) {
   EXPECT_DOUBLE_EQ(fx.p.Batterie[1].Z, 800);
   EXPECT_NEAR(fx.p.PointBas.Z, 800 - 160, 2);
   EXPECT_GT(fx.p.Batterie[5].Inclination, fx.p.Batterie[1].Inclination);
+}
+
+TEST(ProjectFile, WhatCannotBeAProject) {
+  const std::string golden = slurp(kData + "golden.LLA");
+  const std::string afterVersionLine = golden.substr(golden.find("____"));
+  const struct {
+    const char *what;
+    std::string bytes;
+    bool canBe;
+  } cases[] = {
+      {"the golden project", golden, true},
+      {"\"=\" as separator", replaceAll(golden, "|", "="), true},
+      {"a byte-order mark and Windows-1252 letters", "\xEF\xBB\xBF" + replaceAll(golden, "TestBox", "T\xE9st"), true},
+      {"TAB in a value, Ctrl-Z at the end", replaceAll(golden, "| 4", "|\t4") + "\x1A", true},
+      {"control bytes in the description only", golden + "\x01\x02\r\n", true},
+      {"the separator only on line 26", std::string(25, '\n') + "Tail Gain |None\n", true},
+      {"the separator first on line 27", std::string(26, '\n') + "Hinge 1 | 1 dg\n", false},
+      {"a zero byte in the description", golden + std::string(1, '\0'), false},
+      {"a control byte in a value", replaceAll(golden, "TestBox", "Test\x02"), false},
+      {"the version line first", afterVersionLine + golden, false},
+      {"empty", "", false},
+  };
+  for (const auto &k : cases)
+    EXPECT_EQ(CanBeProjectText(k.bytes), k.canBe) << k.what;
 }
