@@ -28,7 +28,7 @@ std::string NotSceneMessage(const std::string &path) {
          "==The file is not a scene file (it does not begin with the bytes FF FE):\r\n" + path;
 }
 
-// A pair whose both halves add line to text.
+// The message pair of text followed by one more line in each language.
 std::string AddLine(const std::string &text, const std::string &ru, const std::string &en) {
   return text + "\r\n" + ru + "==" + text + "\r\n" + en;
 }
@@ -82,10 +82,9 @@ Status WriteSceneOver(Scene &s, const std::string &path, std::string &keptAs) {
   keptAs.clear();
   const Result<KeptCopy> kept = KeepDamaged(path);
   if (!kept)
-    return Status::failure(
-        "Сцена не записана: " + path + " содержит больше, чем показывает сцена, и копия не сохранена (" +
-        kept.message() + ").==The scene was not saved: " + path +
-        " holds more than the scene shows, and no copy of it could be kept (" + kept.message() + ").");
+    return Status::failure("Сцена не записана поверх " + path + ": копию этого файла сохранить не удалось (" +
+                           kept.message() + ").==The scene was not saved over " + path +
+                           ": no copy of the file there could be kept (" + kept.message() + ").");
   if (kept->made)
     keptAs = kept->name;
   return OutFile3d(s, path);
