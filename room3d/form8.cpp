@@ -155,9 +155,12 @@ void Form8::Command14_Click() {
 }
 
 bool Form8::WriteInsuranceNow() {
-  const Status st = OutFile3d(app_.scene, InsuranceFile(app_.folders));
+  std::string keptAs;
+  const Status st = WriteSceneOver(app_.scene, InsuranceFile(app_.folders), keptAs);
   if (!st) {
     std::cerr << st.message() << '\n';
+  } else if (!keptAs.empty()) {
+    std::cerr << KeptMessage(InsuranceFile(app_.folders), keptAs) << '\n';
   }
   return st.ok();
 }

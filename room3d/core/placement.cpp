@@ -16,7 +16,7 @@ namespace orq {
 namespace {
 
 constexpr double kDegToRad = 0.0174532925199433;
-constexpr float kFarAxis = 6553.4F; // 32767 / 5
+constexpr double kFarAxis = 6553.4; // 32767 / 5
 constexpr float kNoDistance = 32767;
 
 std::int16_t toInt16(double v) {
@@ -36,10 +36,18 @@ bool inFront(float bearing, float hor) {
   return std::fabs(d) < 90;
 }
 
+// A double rounded to a Single through memory. The optimised build's vectoriser computes two
+// differences in one vector register and may feed the unrounded doubles to the products that use
+// them, dropping a plain cast's rounding; a store that must happen keeps it in every build.
+float storedSingle(double v) {
+  volatile float f = static_cast<float>(v);
+  return f;
+}
+
 // Where the edge A-B meets the array's aiming plane through M; false when it does not.
 bool edgeHit(const EmeRecord &E, const Coord3d &M, const Coord3d &A, const Coord3d &B, float AB, Coord3d &X) {
-  const auto dx = static_cast<float>(A.X - B.X);
-  const auto dy = static_cast<float>(A.Y - B.Y);
+  const float dx = storedSingle(A.X - B.X);
+  const float dy = storedSingle(A.Y - B.Y);
   const auto den = static_cast<float>(static_cast<double>(E.SinHor) * dy + static_cast<double>(E.CosHor) * dx);
   if (den == 0)
     return false;

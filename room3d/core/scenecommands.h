@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/dialogs.h"
+#include "engine/result.h"
 #include "engine/state.h"
 #include "engine/tablemodel.h"
 #include "room3d/core/roomcontext.h"
@@ -24,9 +25,28 @@ std::string InsuranceFile(const Folders &f);
 // True when the file begins with the two bytes FF FE of a scene file.
 bool HasSceneHeader(const std::string &path);
 
-// "Open": the file dialog, then the chosen scene is read. A file without the scene header is named
-// in a message and the scene, the caption and ViaFichierLLC stay as they were; so does a file that
-// cannot be read. Returns the new caption, empty when nothing was read.
+// A copy of a file kept before a scene is written over it.
+struct KeptCopy {
+  std::string name;  // empty when the file needs no copy (absent, or it reads whole as a scene)
+  bool made = false; // false when an identical copy was already there
+};
+
+// Before a scene is written over path: a file there that holds more than a scene read from it
+// shows (no scene header, a bad record or tag, records past the tables, a record cut short) is kept
+// beside it as "<name>.damaged.LLC" ("-2", "-3", ... when taken), unless an identical copy is
+// already there. A failure (also a file that cannot be read) says why.
+Result<KeptCopy> KeepDamaged(const std::string &path);
+
+// Writes the scene over path after KeepDamaged; keptAs names a copy made now. A copy that cannot
+// be made refuses the write.
+Status WriteSceneOver(Scene &s, const std::string &path, std::string &keptAs);
+// The message that names a copy made by WriteSceneOver.
+std::string KeptMessage(const std::string &path, const std::string &copy);
+
+// "Open": the file dialog, then the chosen scene is read. A file without the scene header, or one
+// that does not read whole, is named in a message and the scene, the caption and ViaFichierLLC stay
+// as they were; so does a file that cannot be read. Returns the new caption, empty when nothing was
+// read.
 std::optional<std::string> OpenScene(RoomContext &r, Dialogs &dlg);
 
 // "Save as": the file dialog, then the scene is written under the chosen name with ".llc". A failed
@@ -46,7 +66,8 @@ struct SceneStart {
 // is read (both selections cleared first). Otherwise the project becomes the scene (its planes as
 // areas, the array in slot 0, the reference point) and is written at once to the project's folder
 // and name with ".LLC". A scene file already there that this run did not write is replaced only
-// when the user agrees, its old content kept as "<name>.LLC.bak"; else it is opened instead.
+// when the user agrees, its old content kept as "<name>.LLC.bak"; else it is opened instead, as the
+// Open command opens it. A damaged backup scene is read as far as it goes and kept under a new name.
 // written collects the files this run's conversions wrote.
 SceneStart StartScene(RoomContext &r, Form1Core &c, const StartModes &modes, std::set<std::string> &written);
 

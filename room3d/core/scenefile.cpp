@@ -310,13 +310,6 @@ void clearPresence(Scene &s) {
   s.EmePresent.fill(0);
 }
 
-SceneReadResult poorFile(const std::string &path, const SceneReadResult &sofar) {
-  SceneReadResult r = sofar;
-  r.outcome = SceneRead::Poor;
-  r.message = " Poor file\r\n" + path;
-  return r;
-}
-
 void rebuild(RoomContext &r, int arrays) {
   for (int e = 0; e < arrays; ++e)
     Sapr3dEme(r.s.Eme[e]);
@@ -326,83 +319,129 @@ void rebuild(RoomContext &r, int arrays) {
   NidsDansLespace(r.s.Nids[0]);
 }
 
+std::size_t imageSize(char tag) {
+  switch (tag) {
+  case 'T':
+    return kTapiImageSize;
+  case 'E':
+    return kEmeImageSize;
+  case 'P':
+    return kParImageSize;
+  case 'N':
+    return kNidsImageSize;
+  default:
+    return 0;
+  }
+}
+
+// One record decoded and checked; false when it may not be taken.
+bool takeRecord(ParsedScene &p, char tag, std::string_view image) {
+  if (tag == 'T') {
+    TapiRecord t = DecodeTapi(image);
+    if (!TapiProblem(t).empty())
+      return false;
+    if (p.areas.size() > static_cast<std::size_t>(kLastTapi))
+      ++p.leftOut;
+    else
+      p.areas.push_back(t);
+  } else if (tag == 'E') {
+    EmeRecord e = DecodeEme(image);
+    if (!EmeProblem(e).empty())
+      return false;
+    if (p.arrays.size() > static_cast<std::size_t>(kLastEme))
+      ++p.leftOut;
+    else
+      p.arrays.push_back(e);
+  } else if (tag == 'P') {
+    ParRecord r = DecodePar(image);
+    if (!ParProblem(r).empty())
+      return false;
+    HoldPar(r);
+    p.par = r;
+  } else {
+    NidsRecord n = DecodeNids(image);
+    if (!NidsProblem(n).empty())
+      return false;
+    HoldNids(n);
+    p.nids = n;
+  }
+  return true;
+}
+
 } // namespace
 
-SceneReadResult ReadSceneBytes(RoomContext &r, std::string_view bytes, const std::string &path) {
+bool ParsedScene::whole() const { return outcome == SceneRead::Read && leftOut == 0 && cutShort == 0; }
+
+ParsedScene ParseScene(std::string_view bytes) {
+  ParsedScene p;
+  if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
+      static_cast<unsigned char>(bytes[1]) != 0xFE) {
+    p.outcome = SceneRead::NotScene;
+    return p;
+  }
+  std::size_t pos = kSceneHeaderSize;
+  while (pos < bytes.size()) {
+    const char tag = bytes[pos++];
+    const std::size_t size = imageSize(tag);
+    if (size == 0) {
+      p.outcome = SceneRead::Poor;
+      return p;
+    }
+    if (bytes.size() - pos < size) {
+      // A record cut short is ignored like a lone tag byte, but unlike it, it held something.
+      p.cutShort = bytes.size() - pos;
+      break;
+    }
+    if (!takeRecord(p, tag, bytes.substr(pos, size))) {
+      p.outcome = SceneRead::Poor;
+      return p;
+    }
+    pos += size;
+  }
+  return p;
+}
+
+std::string ReadMessage(const ParsedScene &p, const std::string &path) {
+  if (p.outcome == SceneRead::Poor)
+    return " Poor file\r\n" + path;
+  std::string m;
+  if (p.leftOut > 0)
+    m = "The scene holds at most 17 arrays and 256 areas: " + std::to_string(p.leftOut) +
+        (p.leftOut == 1 ? " record was" : " records were") + " left out.";
+  if (p.cutShort > 0)
+    m += (m.empty() ? "" : "\r\n") + std::string("The file ends inside a record; the records before it were read.");
+  return m;
+}
+
+SceneReadResult ApplyScene(RoomContext &r, const ParsedScene &p, const std::string &path) {
   Scene &s = r.s;
   clearPresence(s);
   SceneReadResult res;
-  if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
-      static_cast<unsigned char>(bytes[1]) != 0xFE) {
-    res.outcome = SceneRead::NotScene;
+  res.outcome = p.outcome;
+  res.message = ReadMessage(p, path);
+  if (p.outcome == SceneRead::NotScene)
     return res;
+  for (const TapiRecord &t : p.areas) {
+    const int a = res.areas++;
+    s.Tapi[a] = t;
+    CalcTapi(s.Tapi[a], a, r.painter);
+    s.TapiPresent[a] = static_cast<std::int16_t>(s.Tapi[a].Length > 10 ? -1 : 0);
   }
-  std::size_t pos = kSceneHeaderSize;
-  int leftOut = 0;
-  while (pos < bytes.size()) {
-    const char tag = bytes[pos++];
-    std::size_t size = 0;
-    switch (tag) {
-    case 'T':
-      size = kTapiImageSize;
-      break;
-    case 'E':
-      size = kEmeImageSize;
-      break;
-    case 'P':
-      size = kParImageSize;
-      break;
-    case 'N':
-      size = kNidsImageSize;
-      break;
-    default:
-      return poorFile(path, res);
-    }
-    if (bytes.size() - pos < size)
-      break; // a record cut short is ignored like a lone tag byte
-    const std::string_view image = bytes.substr(pos, size);
-    pos += size;
-    if (tag == 'T') {
-      TapiRecord t = DecodeTapi(image);
-      if (!TapiProblem(t).empty())
-        return poorFile(path, res);
-      if (res.areas > kLastTapi) {
-        ++leftOut;
-        continue;
-      }
-      const int a = res.areas++;
-      s.Tapi[a] = t;
-      CalcTapi(s.Tapi[a], a, r.painter);
-      s.TapiPresent[a] = static_cast<std::int16_t>(s.Tapi[a].Length > 10 ? -1 : 0);
-    } else if (tag == 'E') {
-      EmeRecord e = DecodeEme(image);
-      if (!EmeProblem(e).empty())
-        return poorFile(path, res);
-      if (res.arrays > kLastEme) {
-        ++leftOut;
-        continue;
-      }
-      s.Eme[res.arrays] = e;
-      s.EmePresent[res.arrays++] = -1;
-    } else if (tag == 'P') {
-      ParRecord p = DecodePar(image);
-      if (!ParProblem(p).empty())
-        return poorFile(path, res);
-      HoldPar(p);
-      s.Par = p;
-    } else {
-      NidsRecord n = DecodeNids(image);
-      if (!NidsProblem(n).empty())
-        return poorFile(path, res);
-      HoldNids(n);
-      s.Nids[0] = n;
-    }
+  for (const EmeRecord &e : p.arrays) {
+    s.Eme[res.arrays] = e;
+    s.EmePresent[res.arrays++] = -1;
   }
-  if (leftOut > 0)
-    res.message = "The scene holds at most 17 arrays and 256 areas: " + std::to_string(leftOut) +
-                  (leftOut == 1 ? " record was" : " records were") + " left out.";
-  rebuild(r, res.arrays);
+  if (p.par)
+    s.Par = *p.par;
+  if (p.nids)
+    s.Nids[0] = *p.nids;
+  if (p.outcome == SceneRead::Read)
+    rebuild(r, res.arrays);
   return res;
+}
+
+SceneReadResult ReadSceneBytes(RoomContext &r, std::string_view bytes, const std::string &path) {
+  return ApplyScene(r, ParseScene(bytes), path);
 }
 
 SceneReadResult InFile3d(RoomContext &r, const std::string &ViaFichier) {

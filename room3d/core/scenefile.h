@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/result.h"
 #include "room3d/core/roomcontext.h"
@@ -64,6 +66,27 @@ struct SceneReadResult {
   int arrays = 0;      // array slots filled (0..arrays-1)
   int areas = 0;       // area slots used
 };
+
+// A scene file's records, decoded and checked but not yet put into a scene. Records past the
+// tables' ends are counted, not kept; a record cut short by the end of the file is ignored.
+struct ParsedScene {
+  SceneRead outcome = SceneRead::Read; // Read, NotScene or Poor (the records before the fault kept)
+  std::vector<TapiRecord> areas;
+  std::vector<EmeRecord> arrays;
+  std::optional<ParRecord> par;
+  std::optional<NidsRecord> nids;
+  int leftOut = 0;          // records past 17 arrays or 256 areas
+  std::size_t cutShort = 0; // bytes of a last record the file ends inside
+  // True when every byte of the file went into what a scene shows: writing the scene back loses nothing.
+  bool whole() const;
+};
+
+ParsedScene ParseScene(std::string_view bytes);
+// What the reading has to tell the user; path names the file.
+std::string ReadMessage(const ParsedScene &p, const std::string &path);
+// Puts parsed records into the scene as the reader does: the presence flags cleared, areas and
+// arrays renumbered from 0; unless the file was poor or no scene, the geometry is rebuilt.
+SceneReadResult ApplyScene(RoomContext &r, const ParsedScene &p, const std::string &path);
 
 // Reads scene bytes into the scene and rebuilds its geometry. path names the file in messages.
 SceneReadResult ReadSceneBytes(RoomContext &r, std::string_view bytes, const std::string &path);

@@ -60,6 +60,55 @@ TEST(Placement, SplayedModuleAxisIsAUnitVectorAlongItsFarPoint) {
   EXPECT_NEAR(std::asin(-e.AxisDir1[2]) * 57.29577951308232, 24, 1e-4); // 2 x 10 degrees + 4 of tilt
 }
 
+TEST(Placement, FarAxisPointIsTakenInDoublesWith6553Point4) {
+  Room room;
+  room.placeArray(0, BoxArray(3, 7.3F, {0, 0, 500}, 180, -4));
+  const EmeRecord &e = room.s.Eme[0];
+  float theta = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (i > 0)
+      theta += e.Splay[i];
+    const double rad = theta * 0.0174532925199433;
+    // The hinge (y, z) of module i is its point 2.
+    const Coord3d &hinge = e.LocalPoints[i][2];
+    EXPECT_EQ(e.LocalPoints[i][10].Y, hinge.Y - 6553.4 * std::cos(rad)) << i;
+    EXPECT_EQ(e.LocalPoints[i][10].Z, hinge.Z - 6553.4 * std::sin(rad)) << i;
+  }
+  // In the room the tilt brings the unrounded length into the height.
+  const Coord3d &L = e.LocalPoints[0][10];
+  const double sinV = e.AxisDir1[0];
+  const double cosV = e.AxisDir2[0];
+  EXPECT_EQ(e.RoomPoints[0][10].Z, L.Z * cosV - L.Y * sinV + 500);
+}
+
+// The section search on an area whose edges are not parallel to the aiming plane, where dx and dy
+// rounded to Singles give other last bits than the unrounded differences. The values are the
+// search's arithmetic as an unoptimised build computes it; the optimised build must agree.
+TEST(Placement, SectionSearchRoundsItsEdgeDifferencesToSinglesInEveryBuild) {
+  Room room;
+  room.sel.CurrentEme = 0;
+  TapiRecord t = FlatArea(250.3, 3127.9, 2411.7, 7.3);
+  t.Pt[1].X += 37.1;
+  t.Pt[3].Y += 51.9;
+  t.Pt[4].Z += 12.4;
+  room.placeArea(0, t);
+  room.placeArray(0, BoxArray(3, 6.5F, {31.7, -12.9, 412.3}, 153.7F, -5.5F));
+  const EmeRecord &e = room.s.Eme[0];
+  ASSERT_EQ(room.sel.SectionCount, 1);
+  EXPECT_EQ(e.Sections[0].Xa, 0x1.25c846p+8);
+  EXPECT_EQ(e.Sections[0].Ya, 0x1.d333333333333p+2);
+  EXPECT_EQ(e.Sections[0].Xb, 0x1.4dfd4p+11);
+  EXPECT_EQ(e.Sections[0].Yb, 0x1.07ca813f7bff5p+4);
+  const Coord3d &end1 = e.RoomPoints[1][10];
+  EXPECT_EQ(end1.X, 0x1.83e68d91925aap+9);
+  EXPECT_EQ(end1.Y, 0x1.752b24cd6d1ep+10);
+  EXPECT_EQ(end1.Z, 0x1.94ea102df3c76p+3);
+  const Coord3d &end2 = e.RoomPoints[2][10];
+  EXPECT_EQ(end2.X, 0x1.c3f0b3e3827f6p+8);
+  EXPECT_EQ(end2.Y, 0x1.a2b218f5358cdp+9);
+  EXPECT_EQ(end2.Z, 0x1.3a8e3c79a92eap+3);
+}
+
 TEST(Placement, AreaUnderTheArrayGivesANegativeNearDistance) {
   Room room;
   room.sel.CurrentEme = 0;

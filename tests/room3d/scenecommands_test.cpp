@@ -1,7 +1,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 
+#include "engine/compat.h"
 #include "project_fixture.h"
 #include "room3d/core/scenecommands.h"
 #include "room3d/core/scenefile.h"
@@ -99,8 +101,8 @@ TEST(SceneCommands, ConvertingOntoAnExistingSceneAsksFirst) {
     ASSERT_EQ(t.dlg.messages.size(), 1U);
     EXPECT_NE(t.dlg.messages[0].text.find("exists. Replace it with the project converted now?"), std::string::npos);
     EXPECT_EQ(t.room.s.ViaFichierLLC, target);
-    EXPECT_EQ(start.caption, "ORQ   " + target + " Converted from [" + t.f.ViaFichierLLA + "] (3d)");
     if (answer == MsgAnswer::Yes) {
+      EXPECT_EQ(start.caption, "ORQ   " + target + " Converted from [" + t.f.ViaFichierLLA + "] (3d)");
       ASSERT_TRUE(fs::exists(target + ".bak"));
       EXPECT_EQ(fs::file_size(target + ".bak"), oldSize);
       EXPECT_EQ(written.count(target), 1U);
@@ -108,12 +110,99 @@ TEST(SceneCommands, ConvertingOntoAnExistingSceneAsksFirst) {
       StartScene(t.room.r, t.c, StartModes{}, written);
       EXPECT_EQ(t.dlg.messages.size(), 1U);
     } else {
+      EXPECT_EQ(start.caption, "ORQ [" + target + "] (3d) Loaded");
       EXPECT_FALSE(fs::exists(target + ".bak"));
       EXPECT_EQ(fs::file_size(target), oldSize);
       EXPECT_EQ(t.room.s.Eme[0].ModuleCount, 3); // the scene's array, not the project's
       EXPECT_TRUE(written.empty());
     }
   }
+}
+
+// Scene files that do not read whole: an unknown tag, a bad record, more arrays than the slots, a
+// record cut short by the end of the file.
+std::vector<std::string> DamagedScenes(const std::string &good) {
+  const std::string arr = 'E' + EncodeEme(testing::BoxArray(1, 0, {0, 0, 300}));
+  EmeRecord bad = testing::BoxArray(1, 0, {0, 0, 300});
+  bad.ModuleCount = 27;
+  std::string many = good;
+  for (int i = 0; i < 17; ++i)
+    many += arr;
+  return {good + "X", good + 'E' + EncodeEme(bad), many, good + arr.substr(0, 200)};
+}
+
+TEST(SceneCommands, OpenOfAFileThatDoesNotReadWholeChangesNothing) {
+  CommandRoom t;
+  const std::string good = *ReadFileBytes(t.writeScene("good.llc"));
+  t.room.s.ViaFichierLLC = t.dir + "good.llc";
+  t.room.s.Eme[0].Pos.X = 77; // what the window shows differs from the file
+  const std::vector<std::string> damaged = DamagedScenes(good);
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    const std::string path = t.dir + "damaged" + std::to_string(i) + ".llc";
+    ASSERT_TRUE(WriteFileAtomic(path, damaged[i]));
+    auto before = std::make_unique<Scene>(t.room.s);
+    const std::string image = SceneBytes(*before, "x", "01-01-2000");
+    t.dlg.files.push_back(path);
+    EXPECT_FALSE(OpenScene(t.room.r, t.dlg)) << i;
+    EXPECT_NE(t.dlg.lastMessage().find("The file was not opened; the scene shown is unchanged."), std::string::npos)
+        << t.dlg.lastMessage();
+    auto after = std::make_unique<Scene>(t.room.s);
+    EXPECT_TRUE(SceneBytes(*after, "x", "01-01-2000") == image) << i;
+    EXPECT_EQ(t.room.s.ViaFichierLLC, t.dir + "good.llc");
+    EXPECT_TRUE(*ReadFileBytes(path) == damaged[i]);
+  }
+  // A lone tag byte at the end holds nothing: the file opens.
+  ASSERT_TRUE(WriteFileAtomic(t.dir + "lone.llc", good + "T"));
+  t.dlg.files.push_back(t.dir + "lone.llc");
+  EXPECT_TRUE(OpenScene(t.room.r, t.dlg));
+  EXPECT_EQ(t.room.s.Eme[0].Pos.X, 0);
+}
+
+TEST(SceneCommands, NoSaveWritesOverAFileThatHoldsMoreThanTheSceneWithoutKeepingIt) {
+  CommandRoom t;
+  const std::string good = *ReadFileBytes(t.writeScene("good.llc"));
+  const std::vector<std::string> damaged = DamagedScenes(good);
+  const std::string path = t.dir + "scene.llc";
+  t.room.s.ViaFichierLLC = path;
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    ASSERT_TRUE(WriteFileAtomic(path, damaged[i]));
+    const std::string copy = t.dir + "scene.damaged" + (i == 0 ? std::string() : "-" + std::to_string(i + 1)) + ".llc";
+    ASSERT_TRUE(SaveScene(t.room.s, t.dlg)) << i;
+    EXPECT_TRUE(t.dlg.lastMessage().ends_with("==The file " + path + " held more than the scene shows; it is kept as " +
+                                              copy + "."))
+        << t.dlg.lastMessage();
+    EXPECT_TRUE(*ReadFileBytes(copy) == damaged[i]) << i;
+    EXPECT_TRUE(ParseScene(*ReadFileBytes(path)).whole());
+  }
+  // A whole scene is replaced without a copy; so is one whose copy is already there.
+  const std::size_t shown = t.dlg.messages.size();
+  EXPECT_TRUE(SaveScene(t.room.s, t.dlg));
+  ASSERT_TRUE(WriteFileAtomic(path, damaged[0]));
+  EXPECT_TRUE(SaveScene(t.room.s, t.dlg));
+  EXPECT_EQ(t.dlg.messages.size(), shown);
+  EXPECT_FALSE(fs::exists(t.dir + "scene.damaged-5.llc"));
+  // "Save as" onto a damaged file keeps it as well.
+  ASSERT_TRUE(WriteFileAtomic(t.dir + "other.llc", damaged[2]));
+  t.dlg.files.push_back(t.dir + "other.llc");
+  EXPECT_TRUE(SaveSceneAs(t.room.s, t.dlg));
+  EXPECT_TRUE(*ReadFileBytes(t.dir + "other.damaged.llc") == damaged[2]);
+}
+
+TEST(SceneCommands, NoToReplacingADamagedSceneKeepsTheConvertedProjectAndTheFile) {
+  CommandRoom t;
+  const std::string target = t.dir + "show.LLC";
+  const std::string damaged = DamagedScenes(*ReadFileBytes(t.writeScene("show.LLC")))[0];
+  ASSERT_TRUE(WriteFileAtomic(target, damaged));
+  t.room.s.EmePresent.fill(0);
+  t.room.s.TapiPresent.fill(0);
+  std::set<std::string> written;
+  t.dlg.answers.push_back(MsgAnswer::No);
+  const SceneStart start = StartScene(t.room.r, t.c, StartModes{}, written);
+  EXPECT_EQ(start.caption, "ORQ   " + target + " Converted from [" + t.f.ViaFichierLLA + "] (3d)");
+  EXPECT_NE(t.dlg.lastMessage().find(" Poor file\r\n" + target), std::string::npos);
+  EXPECT_EQ(t.room.s.EmePresent[0], -1); // the project's array
+  EXPECT_NE(t.room.s.Eme[0].ModuleCount, 3);
+  EXPECT_TRUE(*ReadFileBytes(target) == damaged);
 }
 
 TEST(SceneCommands, ThreeDimensionalModeReadsAndWritesTheBackupScene) {
