@@ -219,5 +219,13 @@ TEST(EaseRoundTrip, TailGainAgreesWithCompteInEveryBand) {
       {{-6, 1300, 1300, 124, 127}, {-6, 1300, 1300, 136, 120}, {-12, 1300, 800, 124, 127}, {-3, 800, 1400, 136, 132}});
 }
 
+// Without a gain the tail plays at its own model's levels, split at its own crossover, and the
+// main elements at theirs: in the bands between two different crossovers EASE hears each part at
+// its own level, as ORQ does.
+TEST(EaseRoundTrip, TailWithAnotherCrossoverAgreesWithCompteInEveryBand) {
+  ExpectTailCasesAgreeWithCompte(
+      {{0, 1300, 800, 124, 127}, {0, 800, 1400, 136, 120}, {0, 1250, 2000, 130, 126}, {-6, 1300, 800, 124, 127}});
+}
+
 } // namespace
 } // namespace orq::testing
