@@ -302,7 +302,16 @@ std::string TailFileText(const Project &p, const EaseRow &row, const std::string
   line(out, LineNumber(p.NbQueue));
   line(out, LineNumber(m.HFront / 100));
   line(out, LineNumber(m.Piston / 100));
-  levSection(out, m.SplLF + p.GainQueue + G, m.SplHF + p.GainQueue + G, splitBand(m));
+  if (p.GainQueue != 0) {
+    // A tail gain sets the tail's level relative to the main elements' in every band, as the
+    // section's level takes it: the main model's levels and split, lowered by the gain. The
+    // plug-in divides these by the base's levels, which leaves the gain alone.
+    const Modele &b = p.ModelePrincipal;
+    levSection(out, b.SplLF + p.GainQueue + G, b.SplHF + p.GainQueue + G, splitBand(b));
+  } else {
+    // Without a gain the tail plays at its own model's levels.
+    levSection(out, m.SplLF + G, m.SplHF + G, splitBand(m));
+  }
   header(out, "Ang");
   for (int j = 1; j <= kHinges; ++j)
     line(out, j + 1 <= p.NbQueue ? splayText(p, main + j + 1) : kNoHinge);

@@ -195,8 +195,14 @@ PartSums sumPartWith(const PartData &part, const PartGeometry &geometry, const P
     const float f = kBandFrequencies[h - 1];
     const double k = 2 * kPi * f / kModelSpeed;
     float ratio = 1;
-    if (isTail)
-      ratio = static_cast<float>(h) < part.octaveDiv ? part.pressA / base.pressA : part.pressB / base.pressB;
+    if (isTail) {
+      // The tail's level at this band over the base's, each taken on its side of its own split:
+      // the band level added to the sum is the base's, so a tail whose crossover lies elsewhere
+      // keeps its own level in the bands between the two.
+      const float tailPress = static_cast<float>(h) < part.octaveDiv ? part.pressA : part.pressB;
+      const float basePress = static_cast<float>(h) < base.octaveDiv ? base.pressA : base.pressB;
+      ratio = tailPress / basePress;
+    }
     const auto &row = part.plr[h - 1];
     double sumS = 0;
     double sumC = 0;

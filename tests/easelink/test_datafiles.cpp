@@ -253,8 +253,13 @@ TEST(EaseDataFiles, GainTextLowersBothLevelsOfEachPart) {
   // and for QA600's 1300 Hz, whose stamped band (12, the nearest) stays in the model.
   ASSERT_EQ(q.BandDiv, 12);
   EXPECT_EQ(base, (std::vector<std::string>{LineNumber(m.SplLF - 3.5), LineNumber(m.SplHF - 3.5), "13"}));
-  EXPECT_EQ(tail, (std::vector<std::string>{LineNumber(q.SplLF - 6 - 3.5), LineNumber(q.SplHF - 6 - 3.5), "13"}));
+  // A tail gain is the tail's level relative to the main elements': the main model's levels with
+  // the gain added; without one the tail model's own levels and split.
+  EXPECT_EQ(tail, (std::vector<std::string>{LineNumber(m.SplLF - 6 - 3.5), LineNumber(m.SplHF - 6 - 3.5), "13"}));
   EXPECT_EQ(base[0], "110.5"); // QA100: 114 dB below the crossover
+  p.GainQueue = 0;
+  EXPECT_EQ(Section(FileLines(TailFileText(p, row, "src")), "Lev"),
+            (std::vector<std::string>{LineNumber(q.SplLF - 3.5), LineNumber(q.SplHF - 3.5), "13"}));
 }
 
 TEST(EaseDataFiles, NumberForms) {

@@ -2,6 +2,7 @@
 // ORQ's own level computation does there.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "easelink/datafiles.h"
 #include "easelink_fixture.h"
@@ -146,6 +147,84 @@ TEST(EaseRoundTrip, CrossoverBandAgreesWithCompteInEveryBand) {
     }
   }
   ::unsetenv("EASE_HXQ_DIR");
+}
+
+// The round trip's array with a tail of four boxes below its eight: the main model 130 dB below its
+// crossover and 126 dB above it, the tail model at its own levels and crossover.
+struct TailCase {
+  double gain; // GainQueue, dB
+  double mainFDiv;
+  double tailFDiv;
+  double tailLF;
+  double tailHF;
+};
+Project TailProject(const TailCase &c) {
+  Project p = RoundTripProject();
+  p.ModelePrincipal.SplLF = 130;
+  p.ModelePrincipal.SplHF = 126;
+  p.ModelePrincipal.FDiv = c.mainFDiv;
+  StampModelRecord(p.ModelePrincipal, "01-02-2024");
+  p.NbQueue = 4;
+  p.NbTotal = p.NbElements + p.NbQueue;
+  p.ModeleQueue = p.ModelePrincipal;
+  p.ModeleQueue.SplLF = c.tailLF;
+  p.ModeleQueue.SplHF = c.tailHF;
+  p.ModeleQueue.FDiv = c.tailFDiv;
+  StampModelRecord(p.ModeleQueue, "01-02-2024");
+  p.GainQueue = c.gain;
+  return p;
+}
+
+// Writes each case's array into its own slot, asks the plug-in for its levels at the round trip's
+// seat and compares them with ORQ's in all 21 bands. The two samplings of the pistons (30 points a
+// wavelength against 20) differ by up to 0.02 dB with a tail.
+void ExpectTailCasesAgreeWithCompte(const std::vector<TailCase> &cases) {
+  ScratchDir dir;
+  ASSERT_EQ(::setenv("EASE_HXQ_DIR", dir.folder().c_str(), 1), 0);
+  kestrune::host::Api api;
+  std::string error;
+  std::vector<std::string> missing;
+  ASSERT_TRUE(kestrune::host::loadApi(KESTRUNE_LIBRARY, api, error, missing)) << error;
+  int slot = 0;
+  for (const TailCase &c : cases) {
+    ++slot;
+    Project p = TailProject(c);
+    EngineState e = Solved(p);
+    ASSERT_TRUE(FasEase(p, e, "/projects/Tail.LLA", "/opt/orq", slot, kRoundTripRow).ok());
+    const int id = api.CI_GetFreeID();
+    ASSERT_EQ(id, slot);
+    ASSERT_EQ(api.CI_MakeCurrent(id), 0);
+    const RoundTripSeat place = RoundTripSeatOf(p);
+    ASSERT_EQ(api.CI_SetLspkPosition3fv(place.position.data()), 0);
+    ASSERT_EQ(api.CI_SetLspkAngles3fv(place.angles.data()), 0);
+    ASSERT_EQ(api.CI_SetSeatPosition3fv(place.seat.data()), 0);
+    std::array<float, 22> level{}, phase{};
+    float delay = 0;
+    ASSERT_EQ(api.CI_GetCompFR(1, level.data(), phase.data(), &delay), 0);
+    for (int band = 1; band <= 21; ++band) {
+      const std::optional<double> orq = Compte(p, e, place.X, place.Y, band, false, false, std::nullopt);
+      ASSERT_TRUE(orq.has_value());
+      EXPECT_NEAR(level[static_cast<std::size_t>(band - 1)], *orq, 0.05)
+          << "gain " << c.gain << ", crossovers " << c.mainFDiv << " and " << c.tailFDiv << " Hz, tail " << c.tailLF
+          << "/" << c.tailHF << " dB, band " << Frequences[static_cast<std::size_t>(band)] << " Hz";
+    }
+  }
+  ::unsetenv("EASE_HXQ_DIR");
+}
+
+// A tail gain is the tail's level relative to the main elements in ORQ, whatever the two models'
+// levels: EASE hears the tail at the same level, also where the models' levels or crossovers differ.
+TEST(EaseRoundTrip, TailGainAgreesWithCompteInEveryBand) {
+  ExpectTailCasesAgreeWithCompte(
+      {{-6, 1300, 1300, 124, 127}, {-6, 1300, 1300, 136, 120}, {-12, 1300, 800, 124, 127}, {-3, 800, 1400, 136, 132}});
+}
+
+// Without a gain the tail plays at its own model's levels, split at its own crossover, and the
+// main elements at theirs: in the bands between two different crossovers EASE hears each part at
+// its own level, as ORQ does.
+TEST(EaseRoundTrip, TailWithAnotherCrossoverAgreesWithCompteInEveryBand) {
+  ExpectTailCasesAgreeWithCompte(
+      {{0, 1300, 800, 124, 127}, {0, 800, 1400, 136, 120}, {0, 1250, 2000, 130, 126}, {-6, 1300, 800, 124, 127}});
 }
 
 } // namespace
