@@ -165,8 +165,10 @@ void Form8Panels::connectStackAndOptions() {
     });
   }
   for (int i : {0, 2}) {
-    connect(w_.ctl<QPushButton>("Command6", i), &QPushButton::clicked, this,
-            [this, i] { run([i](PanelContext &c) { Command6_Click(c, i); }, false); });
+    connect(w_.ctl<QPushButton>("Command6", i), &QPushButton::clicked, this, [this, i] {
+      run([i](PanelContext &c) { Command6_Click(c, i); }, false);
+      w_.DessinVert3D();
+    });
   }
 }
 

@@ -127,6 +127,45 @@ TEST_F(RoomPanelsTest, AreasPanelShowsTheAreaAndItsBoxesCommit) {
   EXPECT_EQ(ctl<QLineEdit>("Text1", 4)->text(), y);
 }
 
+TEST_F(RoomPanelsTest, AreaMarkersCarryTheAreaNumberCountedFromOne) {
+  app.scene.Tapi[15] = app.scene.Tapi[0];
+  app.scene.TapiPresent[15] = -1;
+  ctl<QPushButton>("Check1", 4)->click();
+  QCoreApplication::processEvents();
+  ASSERT_NE(app.scene.TapiPresent[0], 0);
+  for (int n : {0, 15}) {
+    QRadioButton *marker = room().panels().Option4(n);
+    const QString name = QStringLiteral("A%1").arg(n + 1);
+    EXPECT_FALSE(marker->isHidden()) << n;
+    EXPECT_EQ(marker->text(), name);
+    EXPECT_EQ(marker->toolTip(), name);
+    EXPECT_GE(marker->width(), marker->sizeHint().width()) << "the whole caption shows";
+  }
+}
+
+TEST_F(RoomPanelsTest, ChangeAreaceTakesTheReferenceMarkerToTheNextArea) {
+  app.scene.Tapi[15] = app.scene.Tapi[0];
+  for (std::size_t k = 1; k <= 4; ++k) {
+    app.scene.Tapi[15].Pt[k].X += 800;
+  }
+  app.scene.TapiPresent[15] = -1;
+  room().DessinTotale();
+  QCoreApplication::processEvents();
+  QLabel *marker = room().Image1();
+  const QPoint before = marker->geometry().center();
+  int last = room().selection().RefTapi;
+  do {
+    ctl<QPushButton>("Command6", 2)->click();
+    ASSERT_NE(room().selection().RefTapi, last) << "the next present area";
+    last = room().selection().RefTapi;
+  } while (last != 15);
+  EXPECT_EQ(ctl<QLabel>("Label3")->text().toStdString(), "A" + PlainNumber(16.0));
+  const QPoint at = onPicture(app.scene.Par.RefPoint);
+  EXPECT_NE(at, before);
+  EXPECT_NEAR(marker->geometry().center().x(), at.x(), 1);
+  EXPECT_NEAR(marker->geometry().center().y(), at.y(), 1);
+}
+
 TEST_F(RoomPanelsTest, PlusButtonsOverThePictureAddAFastenedArea) {
   ctl<QPushButton>("Check1", 4)->click();
   ASSERT_GT(presentAreas(), 0);
