@@ -152,8 +152,7 @@ void Form8Panels::connectStackAndOptions() {
   connect(w_.ctl<QPushButton>("Command31"), &QPushButton::clicked, this,
           [this] { run([](PanelContext &c) { Command31_Click(c); }, true); });
   for (int i = 0; i < kCheck5Count; ++i) {
-    connect(w_.ctl<QCheckBox>("Check5", i), &QCheckBox::clicked, this,
-            [this, i](bool on) { run([i, on](PanelContext &c) { Check5_Click(c, i, on ? 1 : 0); }, true); });
+    connect(w_.ctl<QCheckBox>("Check5", i), &QCheckBox::clicked, this, [this, i](bool on) { optionClick(i, on); });
   }
   for (int i = 0; i < 3; ++i) {
     watch(w_.ctl<QLineEdit>("Text2", i), Box::Text2, i);
@@ -169,6 +168,16 @@ void Form8Panels::connectStackAndOptions() {
       run([i](PanelContext &c) { Command6_Click(c, i); }, false);
       w_.DessinVert3D();
     });
+  }
+}
+
+void Form8Panels::optionClick(int Index, bool on) {
+  run([Index, on](PanelContext &c) { Check5_Click(c, Index, on ? 1 : 0); }, true);
+  // The colour mode shows or hides the reference marker at once; the redraw keeps that until it
+  // draws the areas again.
+  if (Index == 2) {
+    w_.drawState_.refMarkerVisible = ui.options.image1Visible;
+    w_.Image1()->setVisible(ui.options.image1Visible);
   }
 }
 

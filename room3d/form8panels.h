@@ -39,6 +39,9 @@ public:
   // Copies the widgets in, runs step, copies the values back; one redraw when redraw is set.
   void run(const std::function<void(PanelContext &)> &step, bool redraw);
 
+  // An option box of the options panel set to on: its step, then the redraw.
+  void optionClick(int Index, bool on);
+
   // The hooks of the scene drawing: the area markers placed, the panel stack drawn.
   void placeAreaMarkers();
   // Shows again the marker that a drag made invisible; every redraw of the markers calls it.

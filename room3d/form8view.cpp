@@ -144,10 +144,16 @@ void Form8::Par2Scroll() {
     combo2->setCurrentIndex(Par.Carefulness);
     Combo2_Click();
   }
-  {
-    auto *ease = ctl<QCheckBox>("Check5", 2);
-    const QSignalBlocker block(ease);
-    ease->setChecked(Par.EaseColour != 0);
+  // "EASE Color" runs its own step when its value changes: the 0 dB frame, the reference marker and
+  // "Relief" follow the colour mode.
+  auto *ease = ctl<QCheckBox>("Check5", 2);
+  const bool easeColour = Par.EaseColour != 0;
+  if (ease->isChecked() != easeColour) {
+    {
+      const QSignalBlocker block(ease);
+      ease->setChecked(easeColour);
+    }
+    panels_->optionClick(2, easeColour);
   }
   VScroll22_Change();
 }

@@ -139,6 +139,38 @@ TEST_F(RoomWindow, ToolBarOpensOnePanelAtATime) {
   EXPECT_TRUE(c.get<QPushButton>("Command23")->isHidden());
 }
 
+// A scene saved in the EASE colour mode ticks "EASE Color" when it is opened, and the box's own
+// step hides the 0 dB frame and "Relief".
+TEST_F(RoomWindow, OpeningASceneInTheEaseColourModeRunsTheColourBoxsStep) {
+  RoomStart run(exe(), cwd.path().toStdString());
+  Form8 &room = run.room();
+  const ControlRegistry &c = room.controls();
+  c.get<QPushButton>("Check1", 7)->click();
+  c.get<QCheckBox>("Check5", 7)->click(); // "Plane coordinates"
+  c.get<QCheckBox>("Check5", 2)->click(); // "EASE Color"
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(room.Image1()->isHidden()) << "ticking the box hides the reference marker";
+  c.get<QCheckBox>("Check5", 2)->click(); // off again: "Relief" shows
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(room.Image1()->isHidden());
+  ASSERT_FALSE(c.get<QCheckBox>("Check5", 6)->isHidden());
+  ASSERT_FALSE(c.get<QGroupBox>("Frame8")->isHidden());
+  Scene saved = run.app.scene;
+  saved.Par.EaseColour = -1;
+  saved.Par.Options[2] = 1;
+  const std::string path = cwd.path().toStdString() + "/ease.llc";
+  ASSERT_TRUE(OutFile3d(saved, path).ok());
+  run.dialogs.files.push_back(path);
+  room.Command7_Click();
+  ASSERT_TRUE(run.dialogs.files.empty());
+  EXPECT_NE(run.app.scene.Par.EaseColour, 0);
+  EXPECT_TRUE(c.get<QCheckBox>("Check5", 2)->isChecked());
+  EXPECT_TRUE(c.get<QGroupBox>("Frame8")->isHidden());
+  EXPECT_TRUE(c.get<QCheckBox>("Check5", 6)->isHidden());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(room.Image1()->isHidden()) << "no reference marker in the EASE colour mode";
+}
+
 // "Interface" opens the interface-text editor over the room view's own controls; the room view's
 // timer rests while it is open.
 TEST(RoomTextEditor, InterfaceMenuEditsTheRoomViewsTexts) {
