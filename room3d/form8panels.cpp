@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "engine/module1.h"
 #include "engine/palette.h"
 #include "room3d/core/areaadd.h"
 #include "room3d/core/areaspanel.h"
@@ -29,6 +30,32 @@
 #include "ui/canvaswidget.h"
 
 namespace orq {
+
+namespace {
+
+// A key typed into a number box goes through NumericKeyFilter: what is no part of a number is
+// dropped and "," becomes "."; shortcuts and moving keys reach the box unseen. True when the key
+// was dropped or replaced.
+bool filterNumericKey(QLineEdit *edit, const QKeyEvent *key) {
+  if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0 || key->text().size() != 1) {
+    return false;
+  }
+  const int code = key->text().at(0).unicode();
+  if ((code < 32 && code != 8 && code != 13 && code != 27) || code == 127) {
+    return false;
+  }
+  int KeyAscii = code;
+  NumericKeyFilter(KeyAscii);
+  if (KeyAscii == code) {
+    return false;
+  }
+  if (KeyAscii != 0) {
+    edit->insert(QString(QChar(KeyAscii)));
+  }
+  return true;
+}
+
+} // namespace
 
 Form8Panels::Form8Panels(Form8 &w) : w_(w) {
   // The panels stand over the picture: opaque, so that the scene does not show through them.
@@ -183,7 +210,7 @@ void Form8Panels::optionClick(int Index, bool on) {
 
 bool Form8Panels::eventFilter(QObject *watched, QEvent *event) {
   if (auto it = boxes_.find(watched); it != boxes_.end()) {
-    return boxEvent(it->second.first, it->second.second, event);
+    return boxEvent(static_cast<QLineEdit *>(watched), it->second.first, it->second.second, event);
   }
   if (auto *w = qobject_cast<QWidget *>(watched)) {
     return dragEvent(w, event);
@@ -192,7 +219,7 @@ bool Form8Panels::eventFilter(QObject *watched, QEvent *event) {
 }
 
 // Enter, Esc, a double-click, the focus coming and going: each box's commit or restore.
-bool Form8Panels::boxEvent(Box box, int index, QEvent *event) {
+bool Form8Panels::boxEvent(QLineEdit *edit, Box box, int index, QEvent *event) {
   const auto i = index;
   switch (event->type()) {
   case QEvent::KeyPress: {
@@ -211,7 +238,9 @@ bool Form8Panels::boxEvent(Box box, int index, QEvent *event) {
     } else if (key == Qt::Key_Escape && box == Box::Text4) {
       run([i](PanelContext &c) { Text4_Escape(c, i); }, false);
     } else {
-      return false;
+      // Every box but the options panel's and the stack's name takes only numbers.
+      const bool numeric = box != Box::Text2 && !(box == Box::Text5 && index == 18);
+      return numeric && filterNumericKey(edit, static_cast<QKeyEvent *>(event));
     }
     return true;
   }

@@ -20,6 +20,7 @@
 #include "room3d/core/scenedraw.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -68,7 +69,7 @@ private:
   void connectAreas();
   void connectStackAndOptions();
   void watch(QWidget *w, Box box, int index);
-  bool boxEvent(Box box, int index, QEvent *event);
+  bool boxEvent(QLineEdit *edit, Box box, int index, QEvent *event);
   bool dragEvent(QWidget *w, QEvent *event);
   void gather();
   void scatter();

@@ -166,6 +166,27 @@ TEST_F(RoomPanelsTest, ChangeAreaceTakesTheReferenceMarkerToTheNextArea) {
   EXPECT_NEAR(marker->geometry().center().y(), at.y(), 1);
 }
 
+// Number boxes take digits, ".", "-" and turn "," into "."; letters and blanks are dropped. The
+// stack's name box and the options panel's boxes take any key.
+TEST_F(RoomPanelsTest, NumberBoxesFilterTheKeysTyped) {
+  ctl<QPushButton>("Check1", 4)->click();
+  const auto type = [](QLineEdit *box, const QString &keys) {
+    box->clear();
+    for (const QChar ch : keys) {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(box, &key);
+    }
+    return box->text();
+  };
+  const QString typed = QStringLiteral("-1,5 mx");
+  for (const auto &[name, index] : std::vector<std::pair<const char *, int>>{
+           {"Text1", 0}, {"Text1", 23}, {"Text3", 2}, {"Text4", 5}, {"Text5", 3}, {"Text5", 17}}) {
+    EXPECT_EQ(type(ctl<QLineEdit>(name, index), typed), QStringLiteral("-1.5")) << name << " " << index;
+  }
+  EXPECT_EQ(type(ctl<QLineEdit>("Text5", 18), typed), typed);
+  EXPECT_EQ(type(ctl<QLineEdit>("Text2", 0), typed), typed);
+}
+
 TEST_F(RoomPanelsTest, PlusButtonsOverThePictureAddAFastenedArea) {
   ctl<QPushButton>("Check1", 4)->click();
   ASSERT_GT(presentAreas(), 0);
