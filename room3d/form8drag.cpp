@@ -94,7 +94,7 @@ QRadioButton *Form8Panels::Option4(int n) {
     b->adjustSize();
     b->hide();
     b->installEventFilter(this);
-    connect(b, &QRadioButton::clicked, this, [this, k] { run([k](PanelContext &c) { Option4_Click(c, k); }, true); });
+    connect(b, &QRadioButton::clicked, this, [this, k] { chooseArea([k](PanelContext &c) { Option4_Click(c, k); }); });
     return b;
   });
 }

@@ -19,6 +19,7 @@
 #include "engine/module1.h"
 #include "engine/palette.h"
 #include "room3d/core/areaadd.h"
+#include "room3d/core/areas.h"
 #include "room3d/core/areaspanel.h"
 #include "room3d/core/loudspeakerpanel.h"
 #include "room3d/core/optionspanel.h"
@@ -68,16 +69,40 @@ Form8Panels::Form8Panels(Form8 &w) : w_(w) {
   connectStackAndOptions();
 }
 
+// What a step draws on its way (the numbered points of an area it derives) goes onto the picture
+// and stays there until the next whole redraw.
 void Form8Panels::run(const std::function<void(PanelContext &)> &step, bool redraw) {
   gather();
-  NullPainter quiet;
-  RoomContext r{w_.app_.scene, w_.sel_, quiet, w_.ctl<QCheckBox>("Check5", 3)->isChecked()};
+  CanvasWidget &pic = w_.picture1();
+  RoomPicture picture(pic.canvas(), w_.app_.scene.Par, w_.cache_);
+  RoomContext r{w_.app_.scene, w_.sel_, picture, w_.ctl<QCheckBox>("Check5", 3)->isChecked()};
   PanelContext c{r, ui, w_.core_.u, w_.core_.dlg, w_.core_.f};
   step(c);
+  pic.update();
   scatter();
   if (redraw) {
     w_.DessinTotale();
   }
+}
+
+// Choosing an area ("<", ">", a marker) places the markers without a whole redraw, so the points
+// the area's derivation draws stay visible. A change of the trapeze flag redraws first, as its
+// option box does, and the points are drawn again over the new picture.
+void Form8Panels::chooseArea(const std::function<void(PanelContext &)> &step) {
+  const int trapeze = w_.ctl<QCheckBox>("Check5", 4)->isChecked() ? 1 : 0;
+  run(step, false);
+  if (ui.options.Check5[4] != trapeze && w_.loaded_) {
+    w_.drawScene();
+    run(
+        [](PanelContext &c) {
+          const int cur = c.r.sel.CurrentTapi;
+          if (cur >= 0) {
+            CalcTapi(c.r.s.Tapi[cur], cur, c.r.painter);
+          }
+        },
+        false);
+  }
+  placeAreaMarkers();
 }
 
 void Form8Panels::watch(QWidget *w, Box box, int index) {
@@ -127,7 +152,7 @@ void Form8Panels::openArray(PanelContext &c) {
 void Form8Panels::connectAreas() {
   for (int i : {0, 2}) {
     connect(w_.ctl<QPushButton>("Command9", i), &QPushButton::clicked, this,
-            [this, i] { run([i](PanelContext &c) { Command9_Click(c, i); }, true); });
+            [this, i] { chooseArea([i](PanelContext &c) { Command9_Click(c, i); }); });
   }
   for (int i = 0; i < 28; ++i) {
     watch(w_.ctl<QLineEdit>("Text1", i), Box::Text1, i);

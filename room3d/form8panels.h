@@ -43,6 +43,9 @@ public:
   // An option box of the options panel set to on: its step, then the redraw.
   void optionClick(int Index, bool on);
 
+  // "<", ">" or an area marker: the step with the markers placed again, without a whole redraw.
+  void chooseArea(const std::function<void(PanelContext &)> &step);
+
   // The hooks of the scene drawing: the area markers placed, the panel stack drawn.
   void placeAreaMarkers();
   // Shows again the marker that a drag made invisible; every redraw of the markers calls it.

@@ -13,6 +13,7 @@
 
 #include "engine/compat.h"
 #include "engine/modelfile.h"
+#include "engine/palette.h"
 #include "engine/settings.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/windows.h"
@@ -185,6 +186,55 @@ TEST_F(RoomPanelsTest, NumberBoxesFilterTheKeysTyped) {
   }
   EXPECT_EQ(type(ctl<QLineEdit>("Text5", 18), typed), typed);
   EXPECT_EQ(type(ctl<QLineEdit>("Text2", 0), typed), typed);
+}
+
+// Choosing an area derives it again, which marks its points 0, 5 and 6 (palette colour 4) with
+// their numbers; they stay on the picture until the next whole redraw. Area 15 is a trapeze: its
+// flag's option box redraws the picture before the points are marked.
+TEST_F(RoomPanelsTest, ChoosingAnAreaMarksItsNumberedPoints) {
+  app.scene.Tapi[15] = app.scene.Tapi[0];
+  for (std::size_t k = 1; k <= 4; ++k) {
+    app.scene.Tapi[15].Pt[k].X += 800;
+  }
+  app.scene.Tapi[15].Options[4] = 1;
+  app.scene.TapiPresent[15] = -1;
+  room().Command2_Click(2); // plan
+  ctl<QPushButton>("Check1", 4)->click();
+  QCoreApplication::processEvents();
+  const Canvas &pic = room().picture1().canvas();
+  const auto marked = [&](int n) {
+    int points = 0;
+    for (std::size_t k : {0, 5, 6}) {
+      const QPoint at = onPicture(app.scene.Tapi[n].Pt[k]);
+      points += pic.Point(at.x(), at.y()) == Palette16[4] ? 1 : 0;
+    }
+    return points;
+  };
+  const auto choose = [&](QAbstractButton *b, int n) {
+    b->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(room().selection().CurrentTapi, n);
+    EXPECT_EQ(marked(n), 3) << "area " << n;
+  };
+  int last = room().selection().CurrentTapi;
+  while (last != 15) {
+    ctl<QPushButton>("Command9", 2)->click(); // ">"
+    QCoreApplication::processEvents();
+    ASSERT_NE(room().selection().CurrentTapi, last);
+    last = room().selection().CurrentTapi;
+  }
+  EXPECT_EQ(marked(15), 3);
+  int previous = 14;
+  while (previous > 0 && app.scene.TapiPresent[previous] == 0) {
+    --previous;
+  }
+  choose(ctl<QPushButton>("Command9", 0), previous); // "<"
+  choose(room().panels().Option4(15), 15);
+  EXPECT_EQ(marked(previous), 0) << "the trapeze flag's redraw came first";
+  EXPECT_FALSE(ctl<QLineEdit>("Text4", 7)->isHidden()) << "the trapeze's \"Base\" box";
+  room().DessinTotale();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(marked(15), 0) << "a whole redraw takes them away";
 }
 
 TEST_F(RoomPanelsTest, PlusButtonsOverThePictureAddAFastenedArea) {
