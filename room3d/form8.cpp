@@ -154,6 +154,30 @@ void Form8::Command14_Click() {
   }
 }
 
+void Form8::Command14_MouseDown() {
+  if (app_.modes.Mode3D || !links_.MainIcon) {
+    return;
+  }
+  auto *close = ctl<QPushButton>("Command14");
+  if (!command14Icon_) {
+    command14Icon_ = close->icon();
+  }
+  close->setIcon(links_.MainIcon());
+}
+
+void Form8::Command14_MouseMove() {
+  if (app_.modes.Mode3D) {
+    ctl<QPushButton>("Command14")->setToolTip(QStringLiteral("Exit"));
+  }
+}
+
+void Form8::Command14_MouseUp() {
+  if (command14Icon_) {
+    ctl<QPushButton>("Command14")->setIcon(*command14Icon_);
+    command14Icon_.reset();
+  }
+}
+
 bool Form8::WriteInsuranceNow() {
   const Status st = OutFile3d(app_.scene, InsuranceFile(app_.folders));
   if (!st) {

@@ -171,6 +171,42 @@ TEST_F(RoomWindow, OpeningASceneInTheEaseColourModeRunsTheColourBoxsStep) {
   EXPECT_TRUE(room.Image1()->isHidden()) << "no reference marker in the EASE colour mode";
 }
 
+// The close button: "Exit" on mouse-over in the three-dimensional mode; outside it, the main
+// window's icon while it is pressed.
+TEST_F(RoomWindow, CloseButtonsTooltipAndPressedPicture) {
+  RoomStart run(exe(), cwd.path().toStdString());
+  Form8 &room = run.room();
+  auto *close = room.controls().get<QPushButton>("Command14");
+  // Released off the button: the close command itself does not run.
+  const auto mouse = [close](QEvent::Type type, Qt::MouseButtons buttons) {
+    const QPointF at = type == QEvent::MouseButtonRelease ? QPointF(-20, -20) : QPointF(5, 5);
+    QMouseEvent e(type, at, close->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                  Qt::NoModifier);
+    QApplication::sendEvent(close, &e);
+  };
+  QPixmap red(16, 16);
+  red.fill(Qt::red);
+  run.windows->form1().setWindowIcon(QIcon(red));
+  const auto showsRed = [close] { return close->icon().pixmap(16, 16).toImage().pixelColor(8, 8) == QColor(Qt::red); };
+  ASSERT_NE(close->toolTip(), QStringLiteral("Exit"));
+  mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+  EXPECT_FALSE(showsRed()) << "no pressed picture in the three-dimensional mode";
+  mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+  mouse(QEvent::MouseMove, Qt::NoButton);
+  EXPECT_EQ(close->toolTip(), QStringLiteral("Exit"));
+
+  run.app.modes.Mode3D = false;
+  close->setToolTip(QStringLiteral("Close programm"));
+  mouse(QEvent::MouseMove, Qt::NoButton);
+  EXPECT_EQ(close->toolTip(), QStringLiteral("Close programm"));
+  mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+  EXPECT_TRUE(showsRed()) << "the main window's icon while pressed";
+  mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_FALSE(showsRed()) << "its own picture again";
+  EXPECT_FALSE(close->icon().isNull());
+  EXPECT_TRUE(room.isVisible());
+}
+
 // "Interface" opens the interface-text editor over the room view's own controls; the room view's
 // timer rests while it is open.
 TEST(RoomTextEditor, InterfaceMenuEditsTheRoomViewsTexts) {
