@@ -55,7 +55,7 @@ void Form8::Form_Load() {
   sel_ = RoomSelection{};
   drawState_ = SceneDrawState{};
   LastToolButton.reset();
-  panels_->ui = RoomPanels{};
+  panels_->reset();
   // 2. Caption, the loudspeaker style and the carefulness.
   setWindowTitle(QStringLiteral("ORQ (3d)"));
   ctl<QComboBox>("Combo1")->setCurrentIndex(1);

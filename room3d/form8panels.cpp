@@ -69,6 +69,17 @@ Form8Panels::Form8Panels(Form8 &w) : w_(w) {
   connectStackAndOptions();
 }
 
+void Form8Panels::reset() {
+  ui = RoomPanels{};
+  // The widgets keep what the last run of the window showed; the option boxes start clear, so
+  // that setting them from the scene runs their steps.
+  for (int i = 0; i < kCheck5Count; ++i) {
+    auto *box = w_.ctl<QCheckBox>("Check5", i);
+    const QSignalBlocker block(box);
+    box->setChecked(false);
+  }
+}
+
 // What a step draws on its way (the numbered points of an area it derives) goes onto the picture
 // and stays there until the next whole redraw.
 void Form8Panels::run(const std::function<void(PanelContext &)> &step, bool redraw) {

@@ -37,10 +37,13 @@ public:
   // The panel values the widgets show; the tool-bar state lives here only.
   RoomPanels ui;
 
+  // The panel values and the option boxes as a window loaded afresh has them.
+  void reset();
+
   // Copies the widgets in, runs step, copies the values back; one redraw when redraw is set.
   void run(const std::function<void(PanelContext &)> &step, bool redraw);
 
-  // An option box of the options panel set to on: its step, then the redraw.
+  // An option box of the options panel ticked or cleared: its step, then the redraw.
   void optionClick(int Index, bool on);
 
   // "<", ">" or an area marker: the step with the markers placed again, without a whole redraw.

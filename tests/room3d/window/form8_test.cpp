@@ -171,6 +171,27 @@ TEST_F(RoomWindow, OpeningASceneInTheEaseColourModeRunsTheColourBoxsStep) {
   EXPECT_TRUE(room.Image1()->isHidden()) << "no reference marker in the EASE colour mode";
 }
 
+// The room view closed in the EASE colour mode and opened again starts with its controls afresh:
+// the colour mode's step runs again and the 0 dB frame stays hidden.
+TEST_F(RoomWindow, ReopenedInTheEaseColourModeTheZeroDbFrameStaysHidden) {
+  RoomStart run(exe(), cwd.path().toStdString());
+  run.app.modes.Mode3D = false;
+  run.windows->showRoomView();
+  Form8 &room = run.room();
+  const ControlRegistry &c = room.controls();
+  c.get<QPushButton>("Check1", 7)->click();
+  c.get<QCheckBox>("Check5", 2)->click(); // "EASE Color"
+  ASSERT_TRUE(c.get<QGroupBox>("Frame8")->isHidden());
+  room.Command14_Click();
+  run.windows->showRoomView();
+  QCoreApplication::processEvents();
+  ASSERT_NE(run.app.scene.Par.EaseColour, 0);
+  EXPECT_TRUE(c.get<QCheckBox>("Check5", 2)->isChecked());
+  EXPECT_TRUE(c.get<QGroupBox>("Frame8")->isHidden());
+  c.get<QPushButton>("Check1", 7)->click();
+  EXPECT_TRUE(c.get<QGroupBox>("Frame8")->isHidden());
+}
+
 // The close button: "Exit" on mouse-over in the three-dimensional mode; outside it, the main
 // window's icon while it is pressed.
 TEST_F(RoomWindow, CloseButtonsTooltipAndPressedPicture) {
