@@ -101,6 +101,7 @@ Form8 &ApplicationWindows::roomView() {
     links.ShowTextEditor = [this] { showRoomTextEditor(); };
     links.EndProgram = [] { QCoreApplication::quit(); };
     links.DebugOn = [this] { return form1_->controls().get<QAction>(QStringLiteral("MenuDebug"))->isChecked(); };
+    links.MainIcon = [this] { return form1_->windowIcon(); };
     room_ = std::make_unique<Form8>(app_, form1_->core(), std::move(links));
   }
   return *room_;

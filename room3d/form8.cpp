@@ -55,7 +55,7 @@ void Form8::Form_Load() {
   sel_ = RoomSelection{};
   drawState_ = SceneDrawState{};
   LastToolButton.reset();
-  panels_->ui = RoomPanels{};
+  panels_->reset();
   // 2. Caption, the loudspeaker style and the carefulness.
   setWindowTitle(QStringLiteral("ORQ (3d)"));
   ctl<QComboBox>("Combo1")->setCurrentIndex(1);
@@ -151,6 +151,30 @@ void Form8::Command14_Click() {
     close();
     ending_ = false;
     return;
+  }
+}
+
+void Form8::Command14_MouseDown() {
+  if (app_.modes.Mode3D || !links_.MainIcon) {
+    return;
+  }
+  auto *close = ctl<QPushButton>("Command14");
+  if (!command14Icon_) {
+    command14Icon_ = close->icon();
+  }
+  close->setIcon(links_.MainIcon());
+}
+
+void Form8::Command14_MouseMove() {
+  if (app_.modes.Mode3D) {
+    ctl<QPushButton>("Command14")->setToolTip(QStringLiteral("Exit"));
+  }
+}
+
+void Form8::Command14_MouseUp() {
+  if (command14Icon_) {
+    ctl<QPushButton>("Command14")->setIcon(*command14Icon_);
+    command14Icon_.reset();
   }
 }
 

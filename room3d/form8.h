@@ -3,6 +3,7 @@
 // call them and show the result.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
@@ -46,6 +47,8 @@ struct RoomWindowLinks {
   std::function<void()> EndProgram;
   // Whether the main window's debug menu is checked (the room files' debug listing).
   std::function<bool()> DebugOn;
+  // The main window's icon: the close button's picture while it is pressed.
+  std::function<QIcon()> MainIcon;
 };
 
 class Form8 : public QMainWindow {
@@ -63,6 +66,11 @@ public:
   void Command20_Click();
   void MenuSave_Click();
   void Command14_Click();
+  // The close button's looks: its pressed picture outside the three-dimensional mode, its tooltip
+  // "Exit" in it; the release puts its own picture back.
+  void Command14_MouseDown();
+  void Command14_MouseMove();
+  void Command14_MouseUp();
   // The termination request of the three-dimensional mode: the scene goes to the backup file,
   // without any question. False when the write failed (said on standard error).
   bool WriteInsuranceNow();
@@ -171,6 +179,7 @@ private:
   EaseFilePaths easePaths_;
   QPointer<Form2> form2_;
   bool mapping_ = false;
+  std::optional<QIcon> command14Icon_; // the close button's own picture while it shows the pressed one
 };
 
 } // namespace orq

@@ -88,11 +88,13 @@ QRadioButton *Form8Panels::Option4(int n) {
     auto *b = new QRadioButton(&w_.picture1());
     w_.controls_.add(b, QStringLiteral("Option4"), k);
     b->setAutoExclusive(false);
-    b->resize(16, 16);
-    b->setToolTip(QStringLiteral("A%1").arg(k, 0, 16));
+    const QString caption = QStringLiteral("A%1").arg(k + 1);
+    b->setText(caption);
+    b->setToolTip(caption);
+    b->adjustSize();
     b->hide();
     b->installEventFilter(this);
-    connect(b, &QRadioButton::clicked, this, [this, k] { run([k](PanelContext &c) { Option4_Click(c, k); }, true); });
+    connect(b, &QRadioButton::clicked, this, [this, k] { chooseArea([k](PanelContext &c) { Option4_Click(c, k); }); });
     return b;
   });
 }

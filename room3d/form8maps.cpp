@@ -9,6 +9,7 @@
 
 #include "room3d/core/roommaps.h"
 #include "room3d/form8.h"
+#include "room3d/form8panels.h"
 #include "ui/canvaswidget.h"
 #include "views/form2.h"
 
@@ -115,15 +116,13 @@ void Form8::mapEnd(bool planes, const RoomMapResult &r) {
   app_.engine.TapiageEnCours = 0;
   // The sources and axes over the map; the picture is not cleared.
   RoomPicture picture(picture1().canvas(), app_.scene.Par, cache_);
-  const SceneDrawOptions o = drawOptions();
   if (s.Par.Options[5] != 0) {
-    if (o.drawStack) {
-      o.drawStack();
-    }
+    panels_->drawStack(picture);
     for (int axe = 1; axe <= 3; ++axe) {
       DessinAxe3d(axe, s.Par, picture);
     }
   } else {
+    const SceneDrawOptions o = drawOptions();
     RoomContext rc{app_.scene, sel_, picture, o.showAxy};
     DessinEme3d(rc, picture, o, drawState_);
     for (int axe = 1; axe <= 2; ++axe) {

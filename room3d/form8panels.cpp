@@ -16,8 +16,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "engine/module1.h"
 #include "engine/palette.h"
 #include "room3d/core/areaadd.h"
+#include "room3d/core/areas.h"
 #include "room3d/core/areaspanel.h"
 #include "room3d/core/loudspeakerpanel.h"
 #include "room3d/core/optionspanel.h"
@@ -30,6 +32,32 @@
 
 namespace orq {
 
+namespace {
+
+// A key typed into a number box goes through NumericKeyFilter: what is no part of a number is
+// dropped and "," becomes "."; shortcuts and moving keys reach the box unseen. True when the key
+// was dropped or replaced.
+bool filterNumericKey(QLineEdit *edit, const QKeyEvent *key) {
+  if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0 || key->text().size() != 1) {
+    return false;
+  }
+  const int code = key->text().at(0).unicode();
+  if ((code < 32 && code != 8 && code != 13 && code != 27) || code == 127) {
+    return false;
+  }
+  int KeyAscii = code;
+  NumericKeyFilter(KeyAscii);
+  if (KeyAscii == code) {
+    return false;
+  }
+  if (KeyAscii != 0) {
+    edit->insert(QString(QChar(KeyAscii)));
+  }
+  return true;
+}
+
+} // namespace
+
 Form8Panels::Form8Panels(Form8 &w) : w_(w) {
   // The panels stand over the picture: opaque, so that the scene does not show through them.
   for (const char *panel : {"Frame3", "Frame4", "Frame6", "FrameNids"}) {
@@ -41,16 +69,51 @@ Form8Panels::Form8Panels(Form8 &w) : w_(w) {
   connectStackAndOptions();
 }
 
+void Form8Panels::reset() {
+  ui = RoomPanels{};
+  // The widgets keep what the last run of the window showed; the option boxes start clear, so
+  // that setting them from the scene runs their steps.
+  for (int i = 0; i < kCheck5Count; ++i) {
+    auto *box = w_.ctl<QCheckBox>("Check5", i);
+    const QSignalBlocker block(box);
+    box->setChecked(false);
+  }
+}
+
+// What a step draws on its way (the numbered points of an area it derives) goes onto the picture
+// and stays there until the next whole redraw.
 void Form8Panels::run(const std::function<void(PanelContext &)> &step, bool redraw) {
   gather();
-  NullPainter quiet;
-  RoomContext r{w_.app_.scene, w_.sel_, quiet, w_.ctl<QCheckBox>("Check5", 3)->isChecked()};
+  CanvasWidget &pic = w_.picture1();
+  RoomPicture picture(pic.canvas(), w_.app_.scene.Par, w_.cache_);
+  RoomContext r{w_.app_.scene, w_.sel_, picture, w_.ctl<QCheckBox>("Check5", 3)->isChecked()};
   PanelContext c{r, ui, w_.core_.u, w_.core_.dlg, w_.core_.f};
   step(c);
+  pic.update();
   scatter();
   if (redraw) {
     w_.DessinTotale();
   }
+}
+
+// Choosing an area ("<", ">", a marker) places the markers without a whole redraw, so the points
+// the area's derivation draws stay visible. A change of the trapeze flag redraws first, as its
+// option box does, and the points are drawn again over the new picture.
+void Form8Panels::chooseArea(const std::function<void(PanelContext &)> &step) {
+  const int trapeze = w_.ctl<QCheckBox>("Check5", 4)->isChecked() ? 1 : 0;
+  run(step, false);
+  if (ui.options.Check5[4] != trapeze && w_.loaded_) {
+    w_.drawScene();
+    run(
+        [](PanelContext &c) {
+          const int cur = c.r.sel.CurrentTapi;
+          if (cur >= 0) {
+            CalcTapi(c.r.s.Tapi[cur], cur, c.r.painter);
+          }
+        },
+        false);
+  }
+  placeAreaMarkers();
 }
 
 void Form8Panels::watch(QWidget *w, Box box, int index) {
@@ -100,7 +163,7 @@ void Form8Panels::openArray(PanelContext &c) {
 void Form8Panels::connectAreas() {
   for (int i : {0, 2}) {
     connect(w_.ctl<QPushButton>("Command9", i), &QPushButton::clicked, this,
-            [this, i] { run([i](PanelContext &c) { Command9_Click(c, i); }, true); });
+            [this, i] { chooseArea([i](PanelContext &c) { Command9_Click(c, i); }); });
   }
   for (int i = 0; i < 28; ++i) {
     watch(w_.ctl<QLineEdit>("Text1", i), Box::Text1, i);
@@ -152,8 +215,7 @@ void Form8Panels::connectStackAndOptions() {
   connect(w_.ctl<QPushButton>("Command31"), &QPushButton::clicked, this,
           [this] { run([](PanelContext &c) { Command31_Click(c); }, true); });
   for (int i = 0; i < kCheck5Count; ++i) {
-    connect(w_.ctl<QCheckBox>("Check5", i), &QCheckBox::clicked, this,
-            [this, i](bool on) { run([i, on](PanelContext &c) { Check5_Click(c, i, on ? 1 : 0); }, true); });
+    connect(w_.ctl<QCheckBox>("Check5", i), &QCheckBox::clicked, this, [this, i](bool on) { optionClick(i, on); });
   }
   for (int i = 0; i < 3; ++i) {
     watch(w_.ctl<QLineEdit>("Text2", i), Box::Text2, i);
@@ -165,14 +227,26 @@ void Form8Panels::connectStackAndOptions() {
     });
   }
   for (int i : {0, 2}) {
-    connect(w_.ctl<QPushButton>("Command6", i), &QPushButton::clicked, this,
-            [this, i] { run([i](PanelContext &c) { Command6_Click(c, i); }, false); });
+    connect(w_.ctl<QPushButton>("Command6", i), &QPushButton::clicked, this, [this, i] {
+      run([i](PanelContext &c) { Command6_Click(c, i); }, false);
+      w_.DessinVert3D();
+    });
+  }
+}
+
+void Form8Panels::optionClick(int Index, bool on) {
+  run([Index, on](PanelContext &c) { Check5_Click(c, Index, on ? 1 : 0); }, true);
+  // The colour mode shows or hides the reference marker at once; the redraw keeps that until it
+  // draws the areas again.
+  if (Index == 2) {
+    w_.drawState_.refMarkerVisible = ui.options.image1Visible;
+    w_.Image1()->setVisible(ui.options.image1Visible);
   }
 }
 
 bool Form8Panels::eventFilter(QObject *watched, QEvent *event) {
   if (auto it = boxes_.find(watched); it != boxes_.end()) {
-    return boxEvent(it->second.first, it->second.second, event);
+    return boxEvent(static_cast<QLineEdit *>(watched), it->second.first, it->second.second, event);
   }
   if (auto *w = qobject_cast<QWidget *>(watched)) {
     return dragEvent(w, event);
@@ -181,7 +255,7 @@ bool Form8Panels::eventFilter(QObject *watched, QEvent *event) {
 }
 
 // Enter, Esc, a double-click, the focus coming and going: each box's commit or restore.
-bool Form8Panels::boxEvent(Box box, int index, QEvent *event) {
+bool Form8Panels::boxEvent(QLineEdit *edit, Box box, int index, QEvent *event) {
   const auto i = index;
   switch (event->type()) {
   case QEvent::KeyPress: {
@@ -200,7 +274,9 @@ bool Form8Panels::boxEvent(Box box, int index, QEvent *event) {
     } else if (key == Qt::Key_Escape && box == Box::Text4) {
       run([i](PanelContext &c) { Text4_Escape(c, i); }, false);
     } else {
-      return false;
+      // Every box but the options panel's and the stack's name takes only numbers.
+      const bool numeric = box != Box::Text2 && !(box == Box::Text5 && index == 18);
+      return numeric && filterNumericKey(edit, static_cast<QKeyEvent *>(event));
     }
     return true;
   }

@@ -20,6 +20,7 @@
 #include "room3d/core/scenedraw.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -36,8 +37,17 @@ public:
   // The panel values the widgets show; the tool-bar state lives here only.
   RoomPanels ui;
 
+  // The panel values and the option boxes as a window loaded afresh has them.
+  void reset();
+
   // Copies the widgets in, runs step, copies the values back; one redraw when redraw is set.
   void run(const std::function<void(PanelContext &)> &step, bool redraw);
+
+  // An option box of the options panel ticked or cleared: its step, then the redraw.
+  void optionClick(int Index, bool on);
+
+  // "<", ">" or an area marker: the step with the markers placed again, without a whole redraw.
+  void chooseArea(const std::function<void(PanelContext &)> &step);
 
   // The hooks of the scene drawing: the area markers placed, the panel stack drawn.
   void placeAreaMarkers();
@@ -65,7 +75,7 @@ private:
   void connectAreas();
   void connectStackAndOptions();
   void watch(QWidget *w, Box box, int index);
-  bool boxEvent(Box box, int index, QEvent *event);
+  bool boxEvent(QLineEdit *edit, Box box, int index, QEvent *event);
   bool dragEvent(QWidget *w, QEvent *event);
   void gather();
   void scatter();

@@ -50,6 +50,8 @@ void Form8::connectControls() {
   connect(ctl<QPushButton>("Command7"), &QPushButton::clicked, this, [this] { Command7_Click(); });
   connect(ctl<QPushButton>("Command20"), &QPushButton::clicked, this, [this] { Command20_Click(); });
   connect(ctl<QPushButton>("Command14"), &QPushButton::clicked, this, [this] { Command14_Click(); });
+  ctl<QWidget>("Command14")->setMouseTracking(true);
+  ctl<QWidget>("Command14")->installEventFilter(this);
   connect(ctl<QPushButton>("Command3"), &QPushButton::clicked, this, [this] { Command3_Click(); });
   connect(ctl<QPushButton>("Command4"), &QPushButton::clicked, this, [this] { Command4_Click(); });
   connect(ctl<QPushButton>("Command8"), &QPushButton::clicked, this, [this] { Command8_Click(); });
@@ -144,10 +146,16 @@ void Form8::Par2Scroll() {
     combo2->setCurrentIndex(Par.Carefulness);
     Combo2_Click();
   }
-  {
-    auto *ease = ctl<QCheckBox>("Check5", 2);
-    const QSignalBlocker block(ease);
-    ease->setChecked(Par.EaseColour != 0);
+  // "EASE Color" runs its own step when its value changes: the 0 dB frame, the reference marker and
+  // "Relief" follow the colour mode.
+  auto *ease = ctl<QCheckBox>("Check5", 2);
+  const bool easeColour = Par.EaseColour != 0;
+  if (ease->isChecked() != easeColour) {
+    {
+      const QSignalBlocker block(ease);
+      ease->setChecked(easeColour);
+    }
+    panels_->optionClick(2, easeColour);
   }
   VScroll22_Change();
 }
@@ -298,6 +306,15 @@ bool Form8::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonPress && watched == ctl<QWidget>("Picture3")) {
     ctl<QWidget>("Picture3")->hide();
     return true;
+  }
+  if (watched == ctl<QWidget>("Command14")) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      Command14_MouseDown();
+    } else if (event->type() == QEvent::MouseMove) {
+      Command14_MouseMove();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      Command14_MouseUp();
+    }
   }
   if (watched == &picture1()) {
     if (event->type() == QEvent::MouseMove) {

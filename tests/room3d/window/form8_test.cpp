@@ -139,6 +139,95 @@ TEST_F(RoomWindow, ToolBarOpensOnePanelAtATime) {
   EXPECT_TRUE(c.get<QPushButton>("Command23")->isHidden());
 }
 
+// A scene saved in the EASE colour mode ticks "EASE Color" when it is opened, and the box's own
+// step hides the 0 dB frame and "Relief".
+TEST_F(RoomWindow, OpeningASceneInTheEaseColourModeRunsTheColourBoxsStep) {
+  RoomStart run(exe(), cwd.path().toStdString());
+  Form8 &room = run.room();
+  const ControlRegistry &c = room.controls();
+  c.get<QPushButton>("Check1", 7)->click();
+  c.get<QCheckBox>("Check5", 7)->click(); // "Plane coordinates"
+  c.get<QCheckBox>("Check5", 2)->click(); // "EASE Color"
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(room.Image1()->isHidden()) << "ticking the box hides the reference marker";
+  c.get<QCheckBox>("Check5", 2)->click(); // off again: "Relief" shows
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(room.Image1()->isHidden());
+  ASSERT_FALSE(c.get<QCheckBox>("Check5", 6)->isHidden());
+  ASSERT_FALSE(c.get<QGroupBox>("Frame8")->isHidden());
+  Scene saved = run.app.scene;
+  saved.Par.EaseColour = -1;
+  saved.Par.Options[2] = 1;
+  const std::string path = cwd.path().toStdString() + "/ease.llc";
+  ASSERT_TRUE(OutFile3d(saved, path).ok());
+  run.dialogs.files.push_back(path);
+  room.Command7_Click();
+  ASSERT_TRUE(run.dialogs.files.empty());
+  EXPECT_NE(run.app.scene.Par.EaseColour, 0);
+  EXPECT_TRUE(c.get<QCheckBox>("Check5", 2)->isChecked());
+  EXPECT_TRUE(c.get<QGroupBox>("Frame8")->isHidden());
+  EXPECT_TRUE(c.get<QCheckBox>("Check5", 6)->isHidden());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(room.Image1()->isHidden()) << "no reference marker in the EASE colour mode";
+}
+
+// The room view closed in the EASE colour mode and opened again starts with its controls afresh:
+// the colour mode's step runs again and the 0 dB frame stays hidden.
+TEST_F(RoomWindow, ReopenedInTheEaseColourModeTheZeroDbFrameStaysHidden) {
+  RoomStart run(exe(), cwd.path().toStdString());
+  run.app.modes.Mode3D = false;
+  run.windows->showRoomView();
+  Form8 &room = run.room();
+  const ControlRegistry &c = room.controls();
+  c.get<QPushButton>("Check1", 7)->click();
+  c.get<QCheckBox>("Check5", 2)->click(); // "EASE Color"
+  ASSERT_TRUE(c.get<QGroupBox>("Frame8")->isHidden());
+  room.Command14_Click();
+  run.windows->showRoomView();
+  QCoreApplication::processEvents();
+  ASSERT_NE(run.app.scene.Par.EaseColour, 0);
+  EXPECT_TRUE(c.get<QCheckBox>("Check5", 2)->isChecked());
+  EXPECT_TRUE(c.get<QGroupBox>("Frame8")->isHidden());
+  c.get<QPushButton>("Check1", 7)->click();
+  EXPECT_TRUE(c.get<QGroupBox>("Frame8")->isHidden());
+}
+
+// The close button: "Exit" on mouse-over in the three-dimensional mode; outside it, the main
+// window's icon while it is pressed.
+TEST_F(RoomWindow, CloseButtonsTooltipAndPressedPicture) {
+  RoomStart run(exe(), cwd.path().toStdString());
+  Form8 &room = run.room();
+  auto *close = room.controls().get<QPushButton>("Command14");
+  // Released off the button: the close command itself does not run.
+  const auto mouse = [close](QEvent::Type type, Qt::MouseButtons buttons) {
+    const QPointF at = type == QEvent::MouseButtonRelease ? QPointF(-20, -20) : QPointF(5, 5);
+    QMouseEvent e(type, at, close->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                  Qt::NoModifier);
+    QApplication::sendEvent(close, &e);
+  };
+  QPixmap red(16, 16);
+  red.fill(Qt::red);
+  run.windows->form1().setWindowIcon(QIcon(red));
+  const auto showsRed = [close] { return close->icon().pixmap(16, 16).toImage().pixelColor(8, 8) == QColor(Qt::red); };
+  ASSERT_NE(close->toolTip(), QStringLiteral("Exit"));
+  mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+  EXPECT_FALSE(showsRed()) << "no pressed picture in the three-dimensional mode";
+  mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+  mouse(QEvent::MouseMove, Qt::NoButton);
+  EXPECT_EQ(close->toolTip(), QStringLiteral("Exit"));
+
+  run.app.modes.Mode3D = false;
+  close->setToolTip(QStringLiteral("Close programm"));
+  mouse(QEvent::MouseMove, Qt::NoButton);
+  EXPECT_EQ(close->toolTip(), QStringLiteral("Close programm"));
+  mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+  EXPECT_TRUE(showsRed()) << "the main window's icon while pressed";
+  mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_FALSE(showsRed()) << "its own picture again";
+  EXPECT_FALSE(close->icon().isNull());
+  EXPECT_TRUE(room.isVisible());
+}
+
 // "Interface" opens the interface-text editor over the room view's own controls; the room view's
 // timer rests while it is open.
 TEST(RoomTextEditor, InterfaceMenuEditsTheRoomViewsTexts) {

@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -6,12 +9,15 @@
 
 #include "engine/compat.h"
 #include "engine/modelfile.h"
+#include "engine/palette.h"
 #include "engine/settings.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/windows.h"
 #include "room3d/core/areas.h"
+#include "room3d/core/projection.h"
 #include "room3d/form8.h"
 #include "tests/room3d/window/room_start.h"
+#include "ui/canvaswidget.h"
 #include "views/form2.h"
 
 namespace orq {
@@ -96,6 +102,57 @@ TEST(RoomMapWindow, AWholeRunLeavesTheMapTheScaleAndTheArraysDrawn) {
   EXPECT_TRUE(room.isEnabled());
   QCoreApplication::processEvents();
   room.grab().save(QString::fromUtf8(ORQ_TEST_OUTPUT) + QStringLiteral("/orq-room-map.png"));
+}
+
+// With "Source Wafers" the stack's outline (palette colour 10) lies over the finished map: at (or a
+// pixel beside) each panel corner.
+TEST(RoomMapWindow, WithSourceWafersTheStackIsDrawnOverTheMap) {
+  MapWindow w;
+  Form8 &room = w.room();
+  w.addArea();
+  room.Command2_Click(3); // perspective: the stack's faces apart
+  // A stack of two 1 m panels of 4 x 4 cells, 3 m up and 2 m aside (clear of the axes), typed
+  // into the wafer panel.
+  room.controls().get<QPushButton>("Check1", 0)->click();
+  const std::pair<int, const char *> boxes[] = {{0, "2 m"}, {2, "3 m"}, {3, "1 m"}, {4, "1 m"},
+                                                {7, "4"},   {8, "4"},   {9, "2"}};
+  for (const auto &[i, text] : boxes) {
+    auto *box = room.controls().get<QLineEdit>("Text5", i);
+    box->setText(QString::fromLatin1(text));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+  }
+  room.controls().get<QPushButton>("Check1", 7)->click();
+  room.controls().get<QCheckBox>("Check5", 5)->click(); // "Source Wafers"
+  QCoreApplication::processEvents();
+  ASSERT_NE(w.app.scene.Par.Options[5], 0);
+  room.Command5_Click();
+  const Canvas &pic = room.picture1().canvas();
+  const NidsRecord &n = w.app.scene.Nids[0];
+  ProjectionCache cache;
+  int corners = 0;
+  int outlined = 0;
+  for (int wafer = 0; wafer <= n.LastWafer; ++wafer) {
+    for (int k = 1; k <= 4; ++k) {
+      std::int32_t x = 0;
+      std::int32_t y = 0;
+      std::int32_t depth = 0;
+      const Coord3d &p = n.RoomPoints[1][static_cast<std::size_t>(wafer)][static_cast<std::size_t>(k)];
+      if (Projection3d(w.app.scene.Par, cache, pic.WidthPx(), pic.HeightPx(), p, x, y, depth) && x >= 0 && y >= 0 &&
+          x < pic.WidthPx() && y < pic.HeightPx()) {
+        ++corners;
+        bool near = false;
+        for (int dx = -1; dx <= 1; ++dx) {
+          for (int dy = -1; dy <= 1; ++dy) {
+            near = near || pic.Point(x + dx, y + dy) == Palette16[10];
+          }
+        }
+        outlined += near ? 1 : 0;
+      }
+    }
+  }
+  ASSERT_GT(corners, 0);
+  EXPECT_EQ(outlined, corners);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include "engine/compat.h"
 #include "engine/modelfile.h"
+#include "engine/palette.h"
 #include "engine/settings.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/windows.h"
@@ -125,6 +126,115 @@ TEST_F(RoomPanelsTest, AreasPanelShowsTheAreaAndItsBoxesCommit) {
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(ctl<QLineEdit>("Text1", 4), &esc);
   EXPECT_EQ(ctl<QLineEdit>("Text1", 4)->text(), y);
+}
+
+TEST_F(RoomPanelsTest, AreaMarkersCarryTheAreaNumberCountedFromOne) {
+  app.scene.Tapi[15] = app.scene.Tapi[0];
+  app.scene.TapiPresent[15] = -1;
+  ctl<QPushButton>("Check1", 4)->click();
+  QCoreApplication::processEvents();
+  ASSERT_NE(app.scene.TapiPresent[0], 0);
+  for (int n : {0, 15}) {
+    QRadioButton *marker = room().panels().Option4(n);
+    const QString name = QStringLiteral("A%1").arg(n + 1);
+    EXPECT_FALSE(marker->isHidden()) << n;
+    EXPECT_EQ(marker->text(), name);
+    EXPECT_EQ(marker->toolTip(), name);
+    EXPECT_GE(marker->width(), marker->sizeHint().width()) << "the whole caption shows";
+  }
+}
+
+TEST_F(RoomPanelsTest, ChangeAreaceTakesTheReferenceMarkerToTheNextArea) {
+  app.scene.Tapi[15] = app.scene.Tapi[0];
+  for (std::size_t k = 1; k <= 4; ++k) {
+    app.scene.Tapi[15].Pt[k].X += 800;
+  }
+  app.scene.TapiPresent[15] = -1;
+  room().DessinTotale();
+  QCoreApplication::processEvents();
+  QLabel *marker = room().Image1();
+  const QPoint before = marker->geometry().center();
+  int last = room().selection().RefTapi;
+  do {
+    ctl<QPushButton>("Command6", 2)->click();
+    ASSERT_NE(room().selection().RefTapi, last) << "the next present area";
+    last = room().selection().RefTapi;
+  } while (last != 15);
+  EXPECT_EQ(ctl<QLabel>("Label3")->text().toStdString(), "A" + PlainNumber(16.0));
+  const QPoint at = onPicture(app.scene.Par.RefPoint);
+  EXPECT_NE(at, before);
+  EXPECT_NEAR(marker->geometry().center().x(), at.x(), 1);
+  EXPECT_NEAR(marker->geometry().center().y(), at.y(), 1);
+}
+
+// Number boxes take digits, ".", "-" and turn "," into "."; letters and blanks are dropped. The
+// stack's name box and the options panel's boxes take any key.
+TEST_F(RoomPanelsTest, NumberBoxesFilterTheKeysTyped) {
+  ctl<QPushButton>("Check1", 4)->click();
+  const auto type = [](QLineEdit *box, const QString &keys) {
+    box->clear();
+    for (const QChar ch : keys) {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(box, &key);
+    }
+    return box->text();
+  };
+  const QString typed = QStringLiteral("-1,5 mx");
+  for (const auto &[name, index] : std::vector<std::pair<const char *, int>>{
+           {"Text1", 0}, {"Text1", 23}, {"Text3", 2}, {"Text4", 5}, {"Text5", 3}, {"Text5", 17}}) {
+    EXPECT_EQ(type(ctl<QLineEdit>(name, index), typed), QStringLiteral("-1.5")) << name << " " << index;
+  }
+  EXPECT_EQ(type(ctl<QLineEdit>("Text5", 18), typed), typed);
+  EXPECT_EQ(type(ctl<QLineEdit>("Text2", 0), typed), typed);
+}
+
+// Choosing an area derives it again, which marks its points 0, 5 and 6 (palette colour 4) with
+// their numbers; they stay on the picture until the next whole redraw. Area 15 is a trapeze: its
+// flag's option box redraws the picture before the points are marked.
+TEST_F(RoomPanelsTest, ChoosingAnAreaMarksItsNumberedPoints) {
+  app.scene.Tapi[15] = app.scene.Tapi[0];
+  for (std::size_t k = 1; k <= 4; ++k) {
+    app.scene.Tapi[15].Pt[k].X += 800;
+  }
+  app.scene.Tapi[15].Options[4] = 1;
+  app.scene.TapiPresent[15] = -1;
+  room().Command2_Click(2); // plan
+  ctl<QPushButton>("Check1", 4)->click();
+  QCoreApplication::processEvents();
+  const Canvas &pic = room().picture1().canvas();
+  const auto marked = [&](int n) {
+    int points = 0;
+    for (std::size_t k : {0, 5, 6}) {
+      const QPoint at = onPicture(app.scene.Tapi[n].Pt[k]);
+      points += pic.Point(at.x(), at.y()) == Palette16[4] ? 1 : 0;
+    }
+    return points;
+  };
+  const auto choose = [&](QAbstractButton *b, int n) {
+    b->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(room().selection().CurrentTapi, n);
+    EXPECT_EQ(marked(n), 3) << "area " << n;
+  };
+  int last = room().selection().CurrentTapi;
+  while (last != 15) {
+    ctl<QPushButton>("Command9", 2)->click(); // ">"
+    QCoreApplication::processEvents();
+    ASSERT_NE(room().selection().CurrentTapi, last);
+    last = room().selection().CurrentTapi;
+  }
+  EXPECT_EQ(marked(15), 3);
+  int previous = 14;
+  while (previous > 0 && app.scene.TapiPresent[previous] == 0) {
+    --previous;
+  }
+  choose(ctl<QPushButton>("Command9", 0), previous); // "<"
+  choose(room().panels().Option4(15), 15);
+  EXPECT_EQ(marked(previous), 0) << "the trapeze flag's redraw came first";
+  EXPECT_FALSE(ctl<QLineEdit>("Text4", 7)->isHidden()) << "the trapeze's \"Base\" box";
+  room().DessinTotale();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(marked(15), 0) << "a whole redraw takes them away";
 }
 
 TEST_F(RoomPanelsTest, PlusButtonsOverThePictureAddAFastenedArea) {

@@ -43,7 +43,7 @@ drive() {
   shot orq-room-edges.png
   click "$room" 274 $((menu + 438)) # the rectangle's "Length"
   key ctrl+a
-  type_text "20 m"
+  type_text "20" # in the space unit: the box takes only a number
   click "$room" 146 $((menu + 503)) # "Visi"
   settle
   shot orq-room-edges-visi.png

@@ -17,7 +17,7 @@ drive() {
   settle
   click "$room" 274 $((menu + 438)) # the rectangle's "Length"
   key ctrl+a
-  type_text "30 m"
+  type_text "30" # in the space unit: the box takes only a number
   click "$room" 272 $((menu + 503)) # "Make"
   settle 1.5
   shot orq-room-panels.png
