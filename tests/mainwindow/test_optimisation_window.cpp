@@ -1,7 +1,10 @@
 // The optimisation tab in the window: the wide-band switch, a search with its trace and marker,
 // and what the window refuses while a search runs.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -79,6 +82,29 @@ TEST_F(OptimisationWindow, SearchDrawsItsTrace) {
   EXPECT_GT(drawn, 20);
   EXPECT_GE(app.project.Articulation, 0);
   EXPECT_LE(app.project.Articulation, 1);
+}
+
+TEST_F(OptimisationWindow, TheArticulationTwinStaysDisplayOnlyThroughEveryRefresh) {
+  start();
+  form->Option6_Click(0);
+  form->Command10_Click(0);
+  form->Command30_Click(100);
+  form->ShowTable();
+  auto *twin = static_cast<QLineEdit *>(w("VarPar", 33));
+  EXPECT_FALSE(twin->isEnabled());
+  const float articulation = app.project.Articulation;
+  const std::string shown = twin->text().toStdString();
+  ASSERT_NE(shown.find('%'), std::string::npos);
+  dialogs.messages.clear();
+  // A click into the box and out of it again.
+  for (const QEvent::Type type : {QEvent::FocusIn, QEvent::FocusOut}) {
+    QFocusEvent event(type, Qt::MouseFocusReason);
+    QApplication::sendEvent(twin, &event);
+  }
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastMessage();
+  EXPECT_FLOAT_EQ(app.project.Articulation, articulation);
+  EXPECT_EQ(twin->text().toStdString(), shown);
+  EXPECT_FALSE(twin->isEnabled());
 }
 
 } // namespace
