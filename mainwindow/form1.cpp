@@ -263,6 +263,16 @@ void Form1::Option6_Click(int Index) {
   ShowTable();
 }
 
+void Form1::Check6_Click() {
+  orq::Check6_Click(core_, ctl<QCheckBox>("Check6")->isChecked());
+  ShowTable();
+}
+
+void Form1::Command19_Click() {
+  orq::Command19_Click(core_);
+  ShowTable();
+}
+
 void Form1::LoadModelFile(const std::string &name) { LoadMainModel(core_, listHooks_, name); }
 
 void Form1::MenuPropose_Click() {

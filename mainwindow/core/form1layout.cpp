@@ -221,6 +221,9 @@ void placeParameterAndHingeRows(Placer &pl, const TableMetrics &m) {
       pl.show(n, i, true);
     }
   }
+  // The "Text Box" switch stands in the last column, below its only hinge.
+  const TwipRect c6 = pl.tw("Check6");
+  pl.set("Check6", {l2t.left + 5 * m.PasColonne, l2t.top + 2 * m.PasLigne, c6.width, c6.height});
 }
 
 // Steps 14 and 15: the plane boxes and the module panel.
