@@ -226,6 +226,8 @@ void Option6_Click(Form1Core &c, int Index) {
     c.hooks.FasOptima();
 }
 
+void Check6_Click(Form1Core &c, bool ticked) { c.t.Check6 = ticked; }
+
 void ListCan_Click(Form1Core &c, int Index) {
   if (Index < 0 || Index >= kHingeBoxes)
     return;

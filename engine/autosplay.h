@@ -22,6 +22,9 @@ void Command19_Click(Form1Core &c);
 void Command2_Click(Form1Core &c, bool oneRedraw = false);
 // Option6(1) manual, Option6(0) automatic splay.
 void Option6_Click(Form1Core &c, int Index);
+// "Text Box": ticked, the hinge boxes stand in front of the angle lists so angles are typed;
+// unticked, the lists stand in front and angles are picked.
+void Check6_Click(Form1Core &c, bool ticked);
 // A choice in hinge list Index: the list text goes into the box, committed as a double click.
 void ListCan_Click(Form1Core &c, int Index);
 

@@ -21,6 +21,10 @@ constexpr int kShapeBox = 20;       // VarMod(20): the front shape as a number
 constexpr int kLastTypedShape = 16; // a typed shape goes no further than 16
 
 bool parRowExists(int Index) { return Index >= 0 && Index < kParRows && (Index < 26 || Index >= 30); }
+// A display-only row takes no focus and no key, so nothing is ever committed from it.
+bool parRowEditable(const TableModel &t, int Index) {
+  return parRowExists(Index) && t.VarPar[static_cast<std::size_t>(Index)].Enabled;
+}
 bool hingeBoxExists(int Index) { return Index >= 0 && Index < kHingeBoxes; }
 bool modBoxExists(int Index) { return Index >= 1 && Index < kModBoxes; }
 bool planeBoxExists(int Index) { return Index >= 0 && Index < kPlaneBoxes; }
@@ -87,14 +91,14 @@ void ConnectEditors(Form1Core &c, EditorState &e) {
 // ---- System-parameter rows -------------------------------------------------------------------
 
 void VarPar_GotFocus(Form1Core &c, EditorState &e, int Index) {
-  if (!parRowExists(Index))
+  if (!parRowEditable(c.t, Index))
     return;
   remember(e, EditorFamily::VarPar, Index, textOf(c.t.VarPar, Index));
   e.LimitsText = LimitsText(c.t, Index);
 }
 
 void VarPar_KeyPress(Form1Core &c, EditorState &e, int Index, int &KeyAscii) {
-  if (!parRowExists(Index))
+  if (!parRowEditable(c.t, Index))
     return;
   if (KeyAscii == kEnter)
     VarPar_DblClick(c, e, Index);
@@ -109,7 +113,7 @@ void VarPar_DblClick(Form1Core &c, EditorState &e, int Index) {
 }
 
 void VarPar_LostFocus(Form1Core &c, EditorState &e, int Index) {
-  if (!parRowExists(Index))
+  if (!parRowEditable(c.t, Index))
     return;
   TableModel &t = c.t;
   std::string &text = textOf(t.VarPar, Index);

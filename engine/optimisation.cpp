@@ -124,6 +124,9 @@ void recall(OptimisationCore &oc) {
   p.NbElements = v.NbElements;
   p.PointHaut = {v.PointHautY, v.PointHautZ};
   HoldCounts(p);
+  // A change of splay option ends in a refresh that reads every row back: the rows show the
+  // restored values first, so the refresh keeps them.
+  RenouvelerTable(c, -1);
   const int option = v.VerDispersion >= 0 ? 0 : 1;
   if (o.hooks.SelectOption6)
     o.hooks.SelectOption6(option);

@@ -59,8 +59,15 @@ struct SurfaceScale {
   double Bottom = 0;
 };
 
+// The parameter boxes as the window is built: the "Articulation" twin only shows its row.
+inline std::array<TextBox, kParRows> DesignParBoxes() {
+  std::array<TextBox, kParRows> boxes{};
+  boxes[33].Enabled = false;
+  return boxes;
+}
+
 struct TableModel {
-  std::array<TextBox, kParRows> VarPar{};
+  std::array<TextBox, kParRows> VarPar = DesignParBoxes();
   std::array<LabelBox, kParRows> Label1{};
   std::array<double, kLimitSlots> LimiteBasse{};
   std::array<double, kLimitSlots> LimiteHaute{};

@@ -123,6 +123,13 @@ void Form1::ShowTable() {
     panel->show();
   }
   const TableModel &t = app_.table;
+  // The splay option on the tool bar shows the project's splay: automatic while the target is 0 or
+  // more. Set from here it is no click: the project already holds the state.
+  if (t.Picture1Visible) {
+    auto *splay = ctl<QRadioButton>("Option6", app_.project.VerDispersion >= 0 ? 0 : 1);
+    const QSignalBlocker block(splay);
+    splay->setChecked(true);
+  }
   ctl<QAction>("MenuLaboratoire")->setVisible(t.MenuLaboratoireVisible);
   ShowSaveCommands();
   if (!t.Caption.empty()) {
@@ -260,6 +267,16 @@ void Form1::ColourTribuneBoxes() {
 
 void Form1::Option6_Click(int Index) {
   orq::Option6_Click(core_, Index);
+  ShowTable();
+}
+
+void Form1::Check6_Click() {
+  orq::Check6_Click(core_, ctl<QCheckBox>("Check6")->isChecked());
+  ShowTable();
+}
+
+void Form1::Command19_Click() {
+  orq::Command19_Click(core_);
   ShowTable();
 }
 

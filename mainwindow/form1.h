@@ -102,6 +102,9 @@ public:
   void CheckTri_Click(int Index);
   void ColourTribuneBoxes();
   void Option6_Click(int Index);
+  // The hinge panel's "Text Box" switch and its "Check".
+  void Check6_Click();
+  void Command19_Click();
   // Loads the model file of that name into the main model, with its tail.
   void LoadModelFile(const std::string &name);
   // Sets every parameter, hinge, plane and module widget, the model lists and the window caption

@@ -15,6 +15,8 @@ void Form1::ReturnFromEase() {
   show();
   Timer1.start();
   setTabStripVisible(true);
+  // The EASE window may have loaded projects of its rows: the boxes and the tool bar show the one left.
+  ShowTable();
   Clair();
   MenuOptimum_Click();
 }

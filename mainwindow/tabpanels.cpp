@@ -376,6 +376,11 @@ public:
         form_.ShowTable();
       });
     }
+    QObject::connect(ctl<QCheckBox>("Check6"), &QCheckBox::clicked, &form_, [this] { form_.Check6_Click(); });
+    QObject::connect(ctl<QPushButton>("Command19"), &QPushButton::clicked, &form_, [this] {
+      form_.Command19_Click();
+      editors_->ForgetOldText();
+    });
   }
   void show() override {
     const TableModel &t = app_.table;
@@ -395,6 +400,9 @@ public:
       }
       showLabel(ctl<QLabel>("Label2", i), t.Label2[s]);
     }
+    auto *typed = ctl<QCheckBox>("Check6");
+    const QSignalBlocker block(typed);
+    typed->setChecked(t.Check6);
     ctl<QFrame>("FrameTab", 14)->setEnabled(t.HingeFrameEnabled);
   }
 

@@ -422,13 +422,13 @@ void Form4::DessinCanon(int LineSug) {
   p2->update();
 }
 
-std::string Form4::SavePictures(const std::string &modulePath, const std::string &arrayPath) {
-  const Status module = ctl<CanvasWidget>("Picture2")->canvas().SavePicture(modulePath);
-  if (!module) {
-    return module.message();
-  }
+std::string Form4::SavePictures(const std::string &arrayPath, const std::string &modulePath) {
   const Status array = ctl<CanvasWidget>("Picture1")->canvas().SavePicture(arrayPath);
-  return array ? std::string() : array.message();
+  if (!array) {
+    return array.message();
+  }
+  const Status module = ctl<CanvasWidget>("Picture2")->canvas().SavePicture(modulePath);
+  return module ? std::string() : module.message();
 }
 
 bool Form4::eventFilter(QObject *watched, QEvent *event) {

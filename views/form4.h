@@ -64,8 +64,8 @@ public:
   void FillPropertyLists();
   // The module picture drawn without or with a highlighted row.
   void DessinCanon(int LineSug);
-  // Saves the module picture and the array picture as BMP files; "" or the reason.
-  std::string SavePictures(const std::string &modulePath, const std::string &arrayPath);
+  // Saves the array picture and the module picture as BMP files; "" or the reason.
+  std::string SavePictures(const std::string &arrayPath, const std::string &modulePath);
 
   const ControlRegistry &controls() const { return controls_; }
   const ArrayViewState &viewState() const { return view_; }

@@ -35,7 +35,7 @@ struct WindowLinks {
   std::function<void()> ShowRoomView;
   // The Array window, loaded on first use; its "M" box is shown exactly when mBoxVisible.
   std::function<void(bool mBoxVisible)> ShowArray;
-  // Saves the Array window's module picture as picture2 and its array picture as picture3 (BMP),
+  // Saves the Array window's array picture as picture2 and its module picture as picture3 (BMP),
   // loading the window when it is not open and unloading it after; "" on success, else the reason.
   std::function<std::string(const std::string &picture2, const std::string &picture3)> SaveArrayPictures;
   std::function<void()> ShowPolar; // the polar diagram window, without waiting for it

@@ -157,6 +157,7 @@ std::vector<DesignControl> buildDesign() {
   add(K::Label, tab14, "Label2", 0, {180, 100, 1000, 285});
   add(K::Edit, tab14, "VarCan", 0, {1200, 100, 1000, 285});
   add(K::Combo, tab14, "ListCan", 0, {1200, 100, 1000, 285});
+  add(K::Check, tab14, "Check6", -1, {12000, 900, 1400, 285});
   add(K::Button, tab14, "Command19", -1, {12000, 1500, 900, 345});
 
   const std::string tab15 = ControlKey("FrameTab", 15);

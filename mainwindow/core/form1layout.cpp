@@ -221,6 +221,9 @@ void placeParameterAndHingeRows(Placer &pl, const TableMetrics &m) {
       pl.show(n, i, true);
     }
   }
+  // The "Text Box" switch stands in the last column, below its only hinge.
+  const TwipRect c6 = pl.tw("Check6");
+  pl.set("Check6", {l2t.left + 5 * m.PasColonne, l2t.top + 2 * m.PasLigne, c6.width, c6.height});
 }
 
 // Steps 14 and 15: the plane boxes and the module panel.
@@ -254,6 +257,9 @@ void placePlanesAndModules(Placer &pl, const TableMetrics &m) {
   const TwipRect l1r = pl.tw("Label4", 1);
   const int S = ModuleRowStep(l0r.top, l1r.top, panelHeight, l0r.height);
   const std::vector<TwipPoint> rows = ModuleRowPlaces({l1r.left, l1r.top}, S, panelHeight, m.PasColonne);
+  // The boxes made here are copies of the model-name box, so a value shows whole; every box of
+  // the table stays short of the next column's captions.
+  const TwipRect v0 = pl.tw("VarMod", 0);
   for (int i = 0; i <= 26; ++i) {
     if (i > 1) {
       const TwipPoint &pt = rows[static_cast<std::size_t>(i - 1)];
@@ -261,17 +267,14 @@ void placePlanesAndModules(Placer &pl, const TableMetrics &m) {
       pl.show("Label4", i, true);
     }
     const TwipRect lr = pl.tw("Label4", i);
-    const TwipRect br = pl.tw("VarMod", i > 1 ? 1 : i);
-    pl.set("VarMod", i, {lr.left + lr.width + m.Ecart, lr.top, br.width, br.height});
+    const TwipRect br = pl.tw("VarMod", i > 1 ? 0 : i);
+    const int left = lr.left + lr.width + m.Ecart;
+    const int width = i > 0 ? std::min(v0.width, lr.left + m.PasColonne - m.Ecart - left) : br.width;
+    pl.set("VarMod", i, {left, lr.top, width, br.height});
     pl.show("VarMod", i, true);
   }
-  const TwipRect v0 = pl.tw("VarMod", 0);
   TwipRect r = pl.tw("VarMod", 20);
   pl.set("VarMod", 20, {r.left, r.top, clng(0.5 * v0.width), r.height});
-  r = pl.tw("VarMod", 1);
-  // As wide as the model-name box, but short of the next column's captions.
-  const int untilNextColumn = l1r.left + m.PasColonne - m.Ecart - r.left;
-  pl.set("VarMod", 1, {r.left, r.top, std::min(v0.width, untilNextColumn), r.height});
   pl.show("VarMod", 26, false);
   // The tail list stands in the tail-name box's place.
   pl.show("VarMod", 24, false);

@@ -171,6 +171,7 @@ std::vector<TextRow> MainWindowTexts() {
     add(r, "Label2", i, std::string(LabelCaption(LabelFamily::Label2, i)),
         P("Угол раскрытия между модулями", "Splay angle between module"));
   }
+  add(r, "Check6", -1, "Text Box", "");
   add(r, "Command19", -1, "Check",
       P("Проверить, выполняются ли конструктивные ограничения на углы",
         "To check up, whether the constructive restrictions on angles are carried out"));

@@ -154,14 +154,23 @@ TEST_F(ArrayWindow, ZoomAtTheBarsMaximumKeepsAView) {
   EXPECT_DOUBLE_EQ(pic.ScaleWidth(), fitted);
 }
 
-TEST_F(ArrayWindow, TheReportSavesBothPicturesAndUnloadsTheWindow) {
-  const std::string module = exe() + "2.bmp";
-  const std::string arrayPicture = exe() + "3.bmp";
-  EXPECT_EQ(app.windows.SaveArrayPictures(module, arrayPicture), "");
-  EXPECT_TRUE(FileExists(module));
-  EXPECT_TRUE(FileExists(arrayPicture));
+TEST_F(ArrayWindow, TheReportSavesTheArrayAs2AndTheModuleAs3AndUnloadsTheWindow) {
+  Form4 &w = array();
+  const QImage arrayImage = w.controls().get<CanvasWidget>(QStringLiteral("Picture1"))->canvas().Image();
+  const QImage moduleImage = w.controls().get<CanvasWidget>(QStringLiteral("Picture2"))->canvas().Image();
+  ASSERT_NE(arrayImage.size(), moduleImage.size());
+  const std::string picture2 = exe() + "2.bmp";
+  const std::string picture3 = exe() + "3.bmp";
+  EXPECT_EQ(app.windows.SaveArrayPictures(picture2, picture3), "");
   EXPECT_EQ(windows->arrayWindow(), nullptr);
-  EXPECT_EQ(QImage(QString::fromStdString(module)).width(), TwipsToPixels(5775));
+  const QImage saved2(QString::fromStdString(picture2));
+  const QImage saved3(QString::fromStdString(picture3));
+  EXPECT_EQ(saved2.size(), arrayImage.size());
+  EXPECT_EQ(saved3.size(), moduleImage.size());
+  EXPECT_EQ(saved2.width(), TwipsToPixels(6480));
+  EXPECT_EQ(saved3.width(), TwipsToPixels(5775));
+  EXPECT_EQ(saved2.convertToFormat(QImage::Format_RGB32), arrayImage.convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(saved3.convertToFormat(QImage::Format_RGB32), moduleImage.convertToFormat(QImage::Format_RGB32));
 
   array();
   EXPECT_NE(app.windows.SaveArrayPictures(exe() + "no/2.bmp", exe() + "no/3.bmp"), "");

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -115,6 +116,45 @@ TEST_F(EditorsWindow, HingePickCommitsAtOnce) {
   EXPECT_FLOAT_EQ(app.project.Batterie[2].Splay, 3 * step);
   EXPECT_EQ(box("VarCan", 0)->text().toStdString(), app.table.VarCan[0].Text);
   EXPECT_EQ(list->currentIndex(), 3);
+}
+
+TEST_F(EditorsWindow, TheTextBoxSwitchLetsHingeAnglesBeTypedAndChecked) {
+  form->Option6_Click(1); // angles set by hand
+  form->TabStripOption_Click(14);
+  auto *typed = static_cast<QCheckBox *>(form->widget("Check6"));
+  ASSERT_NE(typed, nullptr);
+  EXPECT_EQ(typed->text(), "Text Box");
+  EXPECT_FALSE(typed->isHidden());
+  EXPECT_FALSE(typed->isChecked());
+  QWidget *panel = form->widget("FrameTab", 14);
+  QLineEdit *hinge = box("VarCan", 0);
+  QWidget *list = form->widget("ListCan", 0);
+  const QPoint middle = hinge->geometry().center();
+  const auto onTop = [&] { return panel->childAt(middle); };
+  EXPECT_TRUE(onTop() == list || list->isAncestorOf(onTop()));
+
+  typed->click();
+  EXPECT_TRUE(typed->isChecked());
+  ASSERT_EQ(onTop(), hinge);
+  ASSERT_TRUE(hinge->isEnabled());
+  const float step = app.project.ModelePrincipal.StepAS;
+  const QString angle = QString::fromStdString(PlainNumber(2 * step)).trimmed();
+  focus(hinge, QEvent::FocusIn);
+  typeText(hinge, angle);
+  key(hinge, Qt::Key_Return, "\r");
+  EXPECT_FLOAT_EQ(app.project.Batterie[2].Splay, 2 * step);
+  EXPECT_EQ(hinge->text().toStdString(), PlainNumber(2 * step) + " dg");
+
+  // An angle above the model's largest, typed and not yet left, is held to it by "Check".
+  focus(hinge, QEvent::FocusIn);
+  typeText(hinge, "99");
+  static_cast<QPushButton *>(form->widget("Command19"))->click();
+  EXPECT_EQ(hinge->text().toStdString(), PlainNumber(static_cast<double>(app.project.ModelePrincipal.MaxAS)) + " dg");
+  EXPECT_FLOAT_EQ(app.project.Batterie[2].Splay, static_cast<float>(app.project.ModelePrincipal.MaxAS));
+
+  typed->click();
+  EXPECT_FALSE(typed->isChecked());
+  EXPECT_TRUE(onTop() == list || list->isAncestorOf(onTop()));
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionFrame>
 #include <gtest/gtest.h>
 
 #include "engine/modelfile.h"
 #include "engine/module1.h"
 #include "engine/modulecommands.h"
+#include "engine/tablemodel.h"
 #include "tests/mainwindow/startup_fixture.h"
 
 namespace orq {
@@ -124,6 +127,46 @@ TEST_F(ModulesWindow, EveryCaptionOfThePanelAndThePolarFromFileBoxShowsWhole) {
   const auto *fromFile = static_cast<const QCheckBox *>(form->widget("Check4"));
   EXPECT_LE(fromFile->sizeHint().width(), fromFile->width());
   EXPECT_LE(fromFile->geometry().right(), form->widget("Picture7")->geometry().left());
+}
+
+// The width a line edit has for its text: inside its frame, its margins and the edit's own
+// two-pixel margin on each side.
+int textRoom(const QLineEdit *edit) {
+  QStyleOptionFrame opt;
+  opt.initFrom(edit);
+  opt.rect = edit->rect();
+  opt.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit);
+  const QRect inner = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+  const QMargins m = edit->textMargins();
+  return inner.width() - m.left() - m.right() - 4;
+}
+
+TEST_F(ModulesWindow, ModuleBoxesShowTheirWholeValues) {
+  Modele &model = app.project.ModelePrincipal;
+  model.SplLF = 134;
+  model.SplHF = 141.5F;
+  model.Piston = 40.64F;
+  model.Weight = 117.9F;
+  model.WeightBB = 105.25F;
+  RenouvelerTable(form->core(), 16);
+  form->ShowTable();
+  ASSERT_EQ(static_cast<QLineEdit *>(form->widget("VarMod", 16))->text(), "134.0 dB");
+  const int designWidth = form->twips(form->widget("VarMod", 0)).width();
+  for (int i = 1; i <= 25; ++i) {
+    const auto *box = static_cast<const QLineEdit *>(form->widget("VarMod", i));
+    if (box->isHidden()) {
+      continue;
+    }
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), textRoom(box))
+        << i << " " << box->text().toStdString();
+    const int width = form->twips(box).width();
+    if (i == 20) {
+      EXPECT_EQ(width, (designWidth + 1) / 2);
+    } else {
+      EXPECT_GT(width, 1000) << i;
+      EXPECT_LE(width, designWidth) << i;
+    }
+  }
 }
 
 } // namespace

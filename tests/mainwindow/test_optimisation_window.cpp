@@ -1,10 +1,16 @@
 // The optimisation tab in the window: the wide-band switch, a search with its trace and marker,
 // and what the window refuses while a search runs.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
+
+#include "engine/tablemodel.h"
 
 #include "tests/mainwindow/startup_fixture.h"
 #include "ui/canvaswidget.h"
@@ -20,6 +26,43 @@ protected:
     form->TabStripOption_Click(12);
   }
   QWidget *w(const char *name, int index = -1) { return form->widget(name, index); }
+  QRadioButton *splay(int index) { return static_cast<QRadioButton *>(w("Option6", index)); }
+  // The splay option the tool bar shows: 0 automatic, 1 manual.
+  int shownSplay() { return splay(0)->isChecked() ? 0 : (splay(1)->isChecked() ? 1 : -1); }
+  // A variant saved with one splay option, the array changed under the other, then recalled.
+  void recallAcrossSplayOptions(int savedOption) {
+    start();
+    splay(savedOption)->click();
+    ASSERT_EQ(app.project.VerDispersion < 0, savedOption == 1);
+    for (int k = 0; k < 3; ++k) {
+      form->Command40_Click(0); // one module more
+    }
+    form->Command40_Click(1); // half a degree more inclination
+    app.project.PointHaut = {450, 720};
+    RenouvelerTable(form->core(), -1);
+    form->ShowTable();
+    const Project saved = app.project;
+    form->Command11_Click(1);
+
+    splay(1 - savedOption)->click();
+    form->Command40_Click(4);
+    form->Command40_Click(4);
+    form->Command40_Click(5);
+    app.project.PointHaut = {300, 500};
+    RenouvelerTable(form->core(), -1);
+    form->ShowTable();
+    ASSERT_NE(app.project.NbElements, saved.NbElements);
+
+    form->Command11_Click(0);
+    EXPECT_EQ(app.project.NbElements, saved.NbElements);
+    EXPECT_EQ(app.project.AngleDepart, saved.AngleDepart);
+    EXPECT_EQ(app.project.PointHaut.Y, saved.PointHaut.Y);
+    EXPECT_EQ(app.project.PointHaut.Z, saved.PointHaut.Z);
+    EXPECT_EQ(app.project.VerDispersion < 0, savedOption == 1);
+    EXPECT_EQ(shownSplay(), savedOption);
+    EXPECT_EQ(static_cast<QLineEdit *>(w("VarPar", 0))->text().toStdString(),
+              PlainNumber(static_cast<double>(saved.NbElements)));
+  }
 };
 
 TEST_F(OptimisationWindow, WideBandSwapsTheListAndTheGraph) {
@@ -80,6 +123,56 @@ TEST_F(OptimisationWindow, SearchDrawsItsTrace) {
   EXPECT_GE(app.project.Articulation, 0);
   EXPECT_LE(app.project.Articulation, 1);
 }
+
+TEST_F(OptimisationWindow, TheArticulationTwinStaysDisplayOnlyThroughEveryRefresh) {
+  start();
+  form->Option6_Click(0);
+  form->Command10_Click(0);
+  form->Command30_Click(100);
+  form->ShowTable();
+  auto *twin = static_cast<QLineEdit *>(w("VarPar", 33));
+  EXPECT_FALSE(twin->isEnabled());
+  const float articulation = app.project.Articulation;
+  const std::string shown = twin->text().toStdString();
+  ASSERT_NE(shown.find('%'), std::string::npos);
+  dialogs.messages.clear();
+  // A click into the box and out of it again.
+  for (const QEvent::Type type : {QEvent::FocusIn, QEvent::FocusOut}) {
+    QFocusEvent event(type, Qt::MouseFocusReason);
+    QApplication::sendEvent(twin, &event);
+  }
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastMessage();
+  EXPECT_FLOAT_EQ(app.project.Articulation, articulation);
+  EXPECT_EQ(twin->text().toStdString(), shown);
+  EXPECT_FALSE(twin->isEnabled());
+}
+
+TEST_F(OptimisationWindow, TheToolBarShowsTheProjectsSplayAfterAStepAndAfterTheEaseWindow) {
+  start();
+  splay(1)->click();
+  ASSERT_LT(app.project.VerDispersion, 0);
+  EXPECT_EQ(shownSplay(), 1);
+  // Stepping "Ver. Dispersion" brings a target of 0 or more: automatic splay is on.
+  form->Command40_Click(2);
+  ASSERT_GE(app.project.VerDispersion, 0);
+  EXPECT_EQ(shownSplay(), 0);
+  EXPECT_TRUE(w("Command33")->isHidden());
+
+  // The EASE window leaves a project with angles set by hand loaded.
+  form->hide();
+  app.project.VerDispersion = -app.project.VerDispersion - 1;
+  RenouvelerTable(form->core(), -1);
+  form->ReturnFromEase();
+  EXPECT_EQ(shownSplay(), 1);
+  // A click on automatic then switches it on.
+  splay(0)->click();
+  EXPECT_GE(app.project.VerDispersion, 0);
+  EXPECT_EQ(shownSplay(), 0);
+}
+
+TEST_F(OptimisationWindow, AManualVariantRecalledUnderAutomaticSplayRestoresTheArray) { recallAcrossSplayOptions(1); }
+
+TEST_F(OptimisationWindow, AnAutomaticVariantRecalledUnderManualSplayRestoresTheArray) { recallAcrossSplayOptions(0); }
 
 } // namespace
 } // namespace orq
