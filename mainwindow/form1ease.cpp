@@ -9,14 +9,12 @@
 namespace orq {
 
 void Form1::ReturnFromEase() {
-  // The EASE window may have loaded other projects: the title and the save commands show the
-  // table as the last load left it.
+  // The EASE window may have loaded other projects: the title, the boxes, the tool bar and the
+  // save commands show the table as the last load left it.
   ShowTable();
   show();
   Timer1.start();
   setTabStripVisible(true);
-  // The EASE window may have loaded projects of its rows: the boxes and the tool bar show the one left.
-  ShowTable();
   Clair();
   MenuOptimum_Click();
 }
