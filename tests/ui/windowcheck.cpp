@@ -29,6 +29,15 @@ bool matches(const QString &pattern, const QWidget *w) {
   if (pattern == QLatin1String("*")) {
     return true;
   }
+  if (pattern.startsWith(QLatin1String("in:"))) {
+    const QString container = pattern.mid(3);
+    for (const QWidget *p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+      if (p->objectName() == container) {
+        return true;
+      }
+    }
+    return false;
+  }
   const QString name = ControlName(w);
   return pattern == name || pattern == w->objectName();
 }
