@@ -91,6 +91,27 @@ TEST_F(MainWindowLook, EveryTabPanelShowsWholeTextsAndNoStrayOverlaps) {
   }
 }
 
+TEST_F(MainWindowLook, TheSnapshotStripWithTwoLettersAndTheDisabledCopyEntry) {
+  // The point response is not shown, so its copy entry waits disabled.
+  EXPECT_FALSE(form->action(QStringLiteral("MenuCopie"), 2)->isEnabled());
+  form->Command12_Click();
+  form->Command12_Click();
+  WindowCheck check = MainWindowCheck();
+  check.overlaps.push_back({"Command16", "Command16",
+                            "letter buttons are copies of the 360-twip close button "
+                            "stepped 300 twips apart, as the slot marks are"});
+  check.overlaps.push_back({"Picture21", "*", "the snapshots wait under the drawing frame for the album view"});
+  int looked = 0;
+  const QStringList findings = withoutMendedElsewhere(LookOver(form.get(), check, &looked));
+  EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+  for (int i = 0; i <= 2; ++i) {
+    auto *letter = qobject_cast<QPushButton *>(form->widget(QStringLiteral("Command16"), i));
+    ASSERT_NE(letter, nullptr) << i;
+    EXPECT_FALSE(letter->isHidden()) << i;
+  }
+  EXPECT_EQ(qobject_cast<QPushButton *>(form->widget(QStringLiteral("Command16"), 2))->text(), QStringLiteral("b"));
+}
+
 // The program's other windows over the same project, each opened the way the user opens it.
 // True when the button's face shows both light and dark pixels: a letter on a plain face.
 bool showsLetter(QWidget *button) {
