@@ -150,11 +150,14 @@ pixel() {
   convert "$shotdir/$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]\n" info:
 }
 colour_count() {
-  local file=$shotdir/$1 x=$2 y=$3 w=$4 h=$5 colour=$6 fuzz=${7:-8} differing
-  convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -alpha off "$work/region.png"
-  convert -size "${w}x${h}" "xc:$colour" "$work/solid.png"
+  local file=$shotdir/$1 x=$2 y=$3 w=$4 h=$5 colour=$6 fuzz=${7:-8} differing size
+  # A region reaching past the screen's edge is cut to the screen: count over what is left.
+  convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -alpha off "$work/region.png" || fail "$1: no region ${w}x${h}+${x}+${y}"
+  size=$(identify -format '%wx%h' "$work/region.png")
+  convert -size "$size" "xc:$colour" "$work/solid.png" || fail "no colour $colour"
   differing=$(compare -metric AE -fuzz "${fuzz}%" "$work/region.png" "$work/solid.png" null: 2>&1 || true)
-  awk -v d="$differing" -v n=$((w * h)) 'BEGIN { printf "%d\n", n - (d + 0) }'
+  [[ "$differing" =~ ^[0-9.e+]+$ ]] || fail "$1: cannot compare ${w}x${h}+${x}+${y} with $colour: $differing"
+  awk -v d="$differing" -v s="$size" 'BEGIN { split(s, a, "x"); printf "%d\n", a[1] * a[2] - (d + 0) }'
 }
 expect_colour() {
   local n min=${7:-1}
