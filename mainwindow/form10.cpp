@@ -21,7 +21,8 @@ Form10::Form10(QWidget *parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form10"));
   setWindowTitle(QStringLiteral("Form10"));
   strip_ = controls_.make<QWidget>(this, QStringLiteral("Picture10"));
-  strip_->setStyleSheet(QStringLiteral("background-color: black;"));
+  // Only the strip is black: its letter buttons keep the button colours, so their letters show.
+  strip_->setStyleSheet(QStringLiteral("QWidget#Picture10 { background-color: black; }"));
   strip_->setAttribute(Qt::WA_StyledBackground);
   controls_.place(strip_, 0, 0, 450, 7500);
   auto *close = controls_.make<QPushButton>(strip_, QStringLiteral("Command16"), 0);

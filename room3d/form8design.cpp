@@ -131,9 +131,9 @@ void waferPanel(Builder &b) {
     const int col = i < 12 ? 0 : 1;
     const int row = i < 12 ? i : i - 12;
     const bool unused = i == 14 || i > 18;
-    b.add(K::Label, "FrameNids", "Text5Label", i, {120 + col * 1900, 300 + row * 400, 800, 285}, unused);
+    b.add(K::Label, "FrameNids", "Text5Label", i, {100 + col * 1900, 300 + row * 400, 890, 285}, unused);
     b.text("Text5Label", i, labels[i]);
-    b.add(K::Edit, "FrameNids", "Text5", i, {940 + col * 1900, 270 + row * 400, 900, 315}, unused);
+    b.add(K::Edit, "FrameNids", "Text5", i, {1000 + col * 1900, 270 + row * 400, 840, 315}, unused);
   }
   b.add(K::ScrollV, "FrameNids", "VScroll1", -1, {3600, 5070, 240, 400});
   b.add(K::Check, "FrameNids", "Check6", -1, {2020, 5100, 900, 300});
@@ -187,7 +187,7 @@ void areasPanel(Builder &b) {
     const int col = i % 2;
     const int row = i / 2;
     b.add(K::Label, "Frame7", i == 7 ? "Label4" : "Text4Label", i == 7 ? 15 : i,
-          {60 + col * 1800, 300 + row * 420, 600, 285}, i == 7);
+          {60 + col * 1800, 300 + row * 420, 620, 285}, i == 7);
     b.text(i == 7 ? "Label4" : "Text4Label", i == 7 ? 15 : i, rect[i]);
     b.add(K::Edit, "Frame7", "Text4", i, {680 + col * 1800, 270 + row * 420, 1060, 315}, i == 7);
   }

@@ -168,7 +168,7 @@ void Form9::buildRows() {
   controls_.place(Check2, 120, 600, 1800, 255);
   Check6 = controls_.make<QCheckBox>(frame2, QStringLiteral("Check6"));
   Check6->setText(QStringLiteral("Butterworth HP filter 6 dB/oct."));
-  controls_.place(Check6, 2640, 600, 3000, 255);
+  controls_.place(Check6, 2640, 600, 3200, 255);
   buildRelation(frame2);
 
   Frame5 = controls_.make<QGroupBox>(this, QStringLiteral("Frame5"));
@@ -336,7 +336,9 @@ void Form9::showState() {
     Check1->setChecked(st_.Check1);
   }
   for (std::size_t i = 0; i < kSetRows; ++i) {
-    Label13[i]->setText(qs(st_.Label13[i]));
+    // A path wider than its row keeps its file name in sight; the tooltip holds it whole.
+    Label13[i]->setText(
+        Label13[i]->fontMetrics().elidedText(qs(st_.Label13[i]), Qt::ElideMiddle, Label13[i]->contentsRect().width()));
     Label13[i]->setToolTip(qs(st_.Label13Tip[i]));
     Label13[i]->setEnabled(!st_.Grey[i]);
     const QSignalBlocker blockGain(Text3[i]);

@@ -114,9 +114,9 @@ std::vector<DesignControl> buildDesign() {
   add(K::Label, tab11, "Label20", -1, {0, 0, 1000, 285});
   add(K::Group, tab11, "Frame8", -1, {11000, 100, 2200, 1300});
   add(K::Label, "Frame8", "Label11", 0, {120, 300, 1000, 285});
-  add(K::Label, "Frame8", "Label11", 1, {120, 750, 1000, 285});
-  add(K::Button, "Frame8", "Command6", 0, {1200, 270, 850, 345});
-  add(K::Button, "Frame8", "Command6", 1, {1200, 720, 850, 345});
+  add(K::Label, "Frame8", "Label11", 1, {120, 750, 1170, 285});
+  add(K::Button, "Frame8", "Command6", 0, {1320, 270, 760, 345});
+  add(K::Button, "Frame8", "Command6", 1, {1320, 720, 760, 345});
 
   const std::string tab12 = ControlKey("FrameTab", 12);
   // The four stepped rows: caption, box, the step buttons up and down, and the remedies beside
@@ -183,7 +183,7 @@ std::vector<DesignControl> buildDesign() {
   // Tab strip, status bar and brand block.
   add(K::Panel, "", "TabStrip1", -1, {1530, 8808, 13470, 400}, true);
   for (int k = 10; k <= 16; ++k) {
-    add(K::ToggleButton, "TabStrip1", "TabStripOption", k, {348 + 1548 * (k - 10), 30, 1368, 345});
+    add(K::ToggleButton, "TabStrip1", "TabStripOption", k, {348 + 1548 * (k - 10), 30, 1400, 345});
   }
   add(K::SunkenPanel, "", "StatusBar1", -1, {1530, 9208, 13470, 330}, true);
   for (int i = 0; i < 7; ++i) {

@@ -16,4 +16,10 @@ drive() {
   click "$array" 522 144
   settle
   shot orq-array.png
+  expect_title "$array" '^Array Window .*curved16\.LLA'
+  local ox oy
+  read -r ox oy < <(window_origin "$array")
+  # "Depth" in magenta on the module picture; the rigging warning in red below the frames.
+  expect_colour orq-array.png $((ox + 20)) $((oy + 60)) 440 330 magenta 100 2
+  expect_colour orq-array.png $((ox + 20)) $((oy + 490)) 440 50 red 40 2
 }

@@ -23,6 +23,18 @@
 #   settle [SECONDS]             lets the program paint (0.7 s unless given)
 #   alive                        fails the run when ORQ has ended
 #   wait_ended [SECONDS]         waits until ORQ has ended (20 s unless given); false when it runs on
+# Checks of what the user sees (each fails the run with a message naming what is missing):
+#   window_origin ID             prints the screen X Y of window ID's client area
+#   pixel SHOT X Y               prints the colour at screen X, Y of SHOTDIR/SHOT as "R,G,B"
+#   colour_count SHOT X Y W H COLOUR [FUZZ]
+#                                prints how many pixels of the region lie within FUZZ % (8 unless
+#                                given) of COLOUR ("#rrggbb", "rgb(r,g,b)" or a colour name)
+#   expect_colour SHOT X Y W H COLOUR [MIN] [FUZZ]
+#                                fails unless at least MIN (1 unless given) pixels of the region show COLOUR
+#   expect_no_colour SHOT X Y W H COLOUR [FUZZ]
+#                                fails when any pixel of the region shows COLOUR
+#   expect_title ID REGEX        fails unless window ID's title matches
+#   expect_file PATH             fails unless PATH is a file that is not empty
 # The harness fails when ORQ ends before the script does. After the script it asks ORQ to end
 # (SIGTERM) unless the script ended it itself, and fails when ORQ does not end with exit 0 within
 # 20 seconds; a script that expects a question at the end answers it itself.
@@ -130,6 +142,41 @@ wait_ended() {
   done
   return 1
 }
+# xwininfo, since xdotool's window position counts a reparenting window manager's title bar twice.
+window_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+}
+pixel() {
+  convert "$shotdir/$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]\n" info:
+}
+colour_count() {
+  local file=$shotdir/$1 x=$2 y=$3 w=$4 h=$5 colour=$6 fuzz=${7:-8} differing size
+  # A region reaching past the screen's edge is cut to the screen: count over what is left.
+  convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -alpha off "$work/region.png" || fail "$1: no region ${w}x${h}+${x}+${y}"
+  size=$(identify -format '%wx%h' "$work/region.png")
+  convert -size "$size" "xc:$colour" "$work/solid.png" || fail "no colour $colour"
+  differing=$(compare -metric AE -fuzz "${fuzz}%" "$work/region.png" "$work/solid.png" null: 2>&1 || true)
+  [[ "$differing" =~ ^[0-9.e+]+$ ]] || fail "$1: cannot compare ${w}x${h}+${x}+${y} with $colour: $differing"
+  awk -v d="$differing" -v s="$size" 'BEGIN { split(s, a, "x"); printf "%d\n", a[1] * a[2] - (d + 0) }'
+}
+expect_colour() {
+  local n min=${7:-1}
+  n=$(colour_count "$1" "$2" "$3" "$4" "$5" "$6" "${8:-8}")
+  ((n >= min)) || fail "$1: $n pixels of $6 in ${4}x${5}+${2}+${3}, expected at least $min"
+  echo "drive: $1 shows $6 in ${4}x${5}+${2}+${3} ($n pixels)"
+}
+expect_no_colour() {
+  local n
+  n=$(colour_count "$1" "$2" "$3" "$4" "$5" "$6" "${7:-8}")
+  ((n == 0)) || fail "$1: $n pixels of $6 in ${4}x${5}+${2}+${3}, expected none"
+}
+expect_title() {
+  local title
+  title=$(xdotool getwindowname "$1")
+  [[ "$title" =~ $2 ]] || fail "window title \"$title\" does not match /$2/"
+  echo "drive: title \"$title\""
+}
+expect_file() { [[ -s "$1" ]] || fail "no file $1 (or it is empty)"; }
 shot() {
   alive
   import -window root "$shotdir/$1" || fail "the screenshot $1 could not be taken"

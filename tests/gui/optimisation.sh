@@ -23,6 +23,10 @@ drive() {
   settle 40
   alive
   shot orq-optimisation.png
+  local ox oy
+  read -r ox oy < <(window_origin "$main")
+  # The search's trace, empty before a search, runs across its plot in black.
+  expect_colour orq-optimisation.png $((ox + 730)) $((oy + 820)) 265 120 black 200
   # The project changed: close without saving.
   key alt+F4
   settle 1

@@ -29,4 +29,9 @@ drive() {
   click "$main" 359 902
   settle
   shot orq-scheme.png
+  local ox oy
+  read -r ox oy < <(window_origin "$main")
+  # The loudspeaker scheme covers the drawing frame: its grey bumper bar, where the section view
+  # shows at most a few grey marks.
+  expect_colour orq-scheme.png $((ox + 30)) $((oy + 60)) 1200 700 "rgb(192,192,192)" 20000 2
 }

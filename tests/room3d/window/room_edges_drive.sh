@@ -38,9 +38,15 @@ drive() {
   xdotool mousemove --window "$room" 1060 690
   settle
   shot orq-room-edges-drag.png
+  local ox oy
+  read -r ox oy < <(window_origin "$room")
+  # The two dotted edges meet at the held corner, in the white where no area lay before.
+  expect_colour orq-room-edges-drag.png $((ox + 1000)) $((oy + 640)) 70 60 magenta 10 2
   xdotool mouseup 1
   settle 1.5
   shot orq-room-edges.png
+  # The dropped corner: the current area's edges now run there.
+  expect_colour orq-room-edges.png $((ox + 1000)) $((oy + 640)) 70 60 magenta 40 2
   click "$room" 274 $((menu + 438)) # the rectangle's "Length"
   key ctrl+a
   type_text "20" # in the space unit: the box takes only a number

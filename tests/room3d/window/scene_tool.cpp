@@ -1,8 +1,9 @@
-// Writes the scene of the room screenshot (two 16-module arrays, two areas) to a file, or checks
-// that a file reads back with the same two arrays and two areas.
+// Writes the scene of the room screenshot (two 16-module arrays, two areas) to a file, checks
+// that a file reads back with the same two arrays and two areas, or prints its areas' sides.
 //
 //   room_scene_tool write PATH
 //   room_scene_tool check PATH
+//   room_scene_tool sides PATH    prints the side lengths of every area
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -58,7 +59,7 @@ const double kAreaFronts[2] = {600, 2400};
 
 int main(int argc, char **argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: room_scene_tool write|check PATH\n");
+    std::fprintf(stderr, "usage: room_scene_tool write|check|sides PATH\n");
     return 2;
   }
   const std::string mode = argv[1];
@@ -107,6 +108,22 @@ int main(int argc, char **argv) {
                 ok ? "" : " (not the scene written)");
     return ok ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: room_scene_tool write|check PATH\n");
+  if (mode == "sides") {
+    // The side lengths a-b and a-d of every present area, in metres, one area a line.
+    const SceneReadResult res = InFile3d(r, path);
+    if (res.outcome != SceneRead::Read) {
+      std::fprintf(stderr, "%s does not read\n", path.c_str());
+      return 1;
+    }
+    auto side = [](const Coord3d &p, const Coord3d &q) { return std::hypot(p.X - q.X, p.Y - q.Y, p.Z - q.Z) / 100.0; };
+    for (int n = 0; n <= kLastTapi; ++n) {
+      if (s.TapiPresent[n] != 0) {
+        const TapiRecord &t = s.Tapi[n];
+        std::printf("area %d: %.2f m x %.2f m\n", n, side(t.Pt[1], t.Pt[2]), side(t.Pt[1], t.Pt[4]));
+      }
+    }
+    return 0;
+  }
+  std::fprintf(stderr, "usage: room_scene_tool write|check|sides PATH\n");
   return 2;
 }

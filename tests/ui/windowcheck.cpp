@@ -1,0 +1,328 @@
+#include "tests/ui/windowcheck.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+#include <algorithm>
+
+#include "ui/canvaswidget.h"
+
+namespace orq {
+namespace {
+
+bool matches(const QString &pattern, const QWidget *w) {
+  if (pattern == QLatin1String("*")) {
+    return true;
+  }
+  if (pattern.startsWith(QLatin1String("in:"))) {
+    const QString container = pattern.mid(3);
+    for (const QWidget *p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+      if (p->objectName() == container) {
+        return true;
+      }
+    }
+    return false;
+  }
+  const QString name = ControlName(w);
+  return pattern == name || pattern == w->objectName();
+}
+
+bool matchesAny(const QStringList &patterns, const QWidget *w) {
+  return std::any_of(patterns.begin(), patterns.end(), [w](const QString &p) { return matches(p, w); });
+}
+
+// A control the user reads or uses, as opposed to the containers that hold controls and the parts
+// Qt makes inside a control (they carry no name of the window's own).
+bool isControl(const QWidget *w) {
+  if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || w->isWindow()) {
+    return false;
+  }
+  return qobject_cast<const QLabel *>(w) != nullptr || qobject_cast<const QAbstractButton *>(w) != nullptr ||
+         qobject_cast<const QLineEdit *>(w) != nullptr || qobject_cast<const QComboBox *>(w) != nullptr ||
+         qobject_cast<const QAbstractSpinBox *>(w) != nullptr || qobject_cast<const QAbstractSlider *>(w) != nullptr ||
+         qobject_cast<const QAbstractItemView *>(w) != nullptr || qobject_cast<const QTextEdit *>(w) != nullptr ||
+         qobject_cast<const QPlainTextEdit *>(w) != nullptr || qobject_cast<const CanvasWidget *>(w) != nullptr;
+}
+
+// True when a control is part of another control (a line edit inside a combo box).
+bool insideControl(const QWidget *w, const QWidget *top) {
+  for (const QWidget *p = w->parentWidget(); p != nullptr && p != top; p = p->parentWidget()) {
+    if (qobject_cast<const QComboBox *>(p) != nullptr || qobject_cast<const QAbstractSpinBox *>(p) != nullptr ||
+        qobject_cast<const QAbstractItemView *>(p) != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The part of w the user can see, in top's coordinates: its own rectangle cut by every container's.
+QRect visibleRect(const QWidget *w, const QWidget *top) {
+  QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
+  for (const QWidget *p = w->parentWidget(); p != nullptr && p != top; p = p->parentWidget()) {
+    r &= QRect(p->mapTo(top, QPoint(0, 0)), p->size());
+  }
+  return r & top->rect();
+}
+
+bool isAncestor(const QWidget *a, const QWidget *b) {
+  for (const QWidget *p = b->parentWidget(); p != nullptr; p = p->parentWidget()) {
+    if (p == a) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The text as shown: mnemonic marks dropped, rich text as plain text.
+QString shownText(QString text, bool mnemonics, bool rich) {
+  if (rich) {
+    QTextDocument doc;
+    doc.setHtml(text);
+    text = doc.toPlainText();
+  }
+  if (mnemonics) {
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+  }
+  return text;
+}
+
+int widestLine(const QFontMetrics &fm, const QString &text) {
+  int widest = 0;
+  for (const QString &line : text.split(QLatin1Char('\n'))) {
+    widest = std::max(widest, fm.horizontalAdvance(line));
+  }
+  return widest;
+}
+
+// The width the control has for its text, and the text it shows; width -1 when it shows no text.
+struct TextRoom {
+  QString text;
+  int width = -1;
+  int height = -1;
+  bool wraps = false;
+};
+
+TextRoom labelRoom(const QLabel *l) {
+  TextRoom room;
+  if (l->text().isEmpty() || !l->pixmap().isNull()) {
+    return room;
+  }
+  const bool rich =
+      l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+  room.text = shownText(l->text(), l->buddy() != nullptr, rich);
+  const QRect cr = l->contentsRect();
+  const int margin = 2 * l->margin() + std::max(0, l->indent());
+  room.width = cr.width() - margin;
+  room.height = cr.height() - 2 * l->margin();
+  room.wraps = l->wordWrap();
+  return room;
+}
+
+TextRoom buttonRoom(const QAbstractButton *b) {
+  TextRoom room;
+  if (b->text().isEmpty()) {
+    return room;
+  }
+  room.text = shownText(b->text(), true, false);
+  if (const auto *push = qobject_cast<const QPushButton *>(b)) {
+    QStyleOptionButton opt;
+    opt.initFrom(push);
+    opt.text = push->text();
+    opt.icon = push->icon();
+    opt.iconSize = push->iconSize();
+    if (push->isFlat()) {
+      opt.features |= QStyleOptionButton::Flat;
+    }
+    room.width = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push).width();
+    if (!push->icon().isNull()) {
+      room.width -= push->iconSize().width() + 4;
+    }
+  } else if (qobject_cast<const QCheckBox *>(b) != nullptr || qobject_cast<const QRadioButton *>(b) != nullptr) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const bool check = qobject_cast<const QCheckBox *>(b) != nullptr;
+    const QRect contents =
+        b->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
+    room.width = contents.width();
+  } else if (const auto *tool = qobject_cast<const QToolButton *>(b)) {
+    if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) {
+      return {};
+    }
+    room.width = tool->width() - 6;
+  } else {
+    room.width = b->width();
+  }
+  return room;
+}
+
+TextRoom editRoom(const QLineEdit *e) {
+  TextRoom room;
+  if (e->displayText().isEmpty()) {
+    return room;
+  }
+  room.text = e->displayText();
+  QStyleOptionFrame opt;
+  opt.initFrom(e);
+  opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+  const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+  const QMargins m = e->textMargins();
+  // A line edit keeps two pixels free on either side of its text.
+  room.width = contents.width() - m.left() - m.right() - 4;
+  return room;
+}
+
+TextRoom groupRoom(const QGroupBox *g) {
+  TextRoom room;
+  if (g->title().isEmpty()) {
+    return room;
+  }
+  room.text = shownText(g->title(), true, false);
+  QStyleOptionGroupBox opt;
+  opt.initFrom(g);
+  opt.text = g->title();
+  opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  if (g->isCheckable()) {
+    opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+  }
+  const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+  // The style places the caption at its full width where its alignment says; the frame cuts
+  // what lies beyond its edges.
+  room.width = std::min(g->width(), label.right() + 1) - std::max(0, label.left());
+  return room;
+}
+
+TextRoom textRoom(const QWidget *w) {
+  if (const auto *l = qobject_cast<const QLabel *>(w)) {
+    return labelRoom(l);
+  }
+  if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
+    return buttonRoom(b);
+  }
+  if (const auto *e = qobject_cast<const QLineEdit *>(w)) {
+    return editRoom(e);
+  }
+  if (const auto *g = qobject_cast<const QGroupBox *>(w)) {
+    return groupRoom(g);
+  }
+  return {};
+}
+
+void checkText(const QWidget *w, const QWidget *top, const WindowCheck &check, QStringList &findings) {
+  if (matchesAny(check.scrolls, w)) {
+    return;
+  }
+  TextRoom room = textRoom(w);
+  if (room.width < 0) {
+    return;
+  }
+  // What a container cuts off the control is not shown either.
+  room.width -= w->width() - visibleRect(w, top).width();
+  const QFontMetrics fm(w->font());
+  const QString where = ControlName(w) + " \"" + room.text + "\"";
+  if (room.wraps) {
+    const QRect needed = fm.boundingRect(QRect(0, 0, std::max(1, room.width), 100000), Qt::TextWordWrap, room.text);
+    const int word = widestLine(fm, QString(room.text).replace(QLatin1Char(' '), QLatin1Char('\n')));
+    if (word > room.width || needed.height() > room.height) {
+      findings << QStringLiteral("%1: wrapped text needs %2 x %3 px, the box has %4 x %5")
+                      .arg(where)
+                      .arg(std::max(word, needed.width()))
+                      .arg(needed.height())
+                      .arg(room.width)
+                      .arg(room.height);
+    }
+    return;
+  }
+  const int needed = widestLine(fm, room.text);
+  if (needed > room.width) {
+    findings << QStringLiteral("%1: text is %2 px wide, its box shows %3 px").arg(where).arg(needed).arg(room.width);
+  }
+}
+
+bool intended(const WindowCheck &check, const QWidget *a, const QWidget *b) {
+  return std::any_of(check.overlaps.begin(), check.overlaps.end(), [a, b](const IntendedOverlap &o) {
+    return (matches(o.first, a) && matches(o.second, b)) || (matches(o.first, b) && matches(o.second, a));
+  });
+}
+
+} // namespace
+
+QString ControlName(const QWidget *w) {
+  const QVariant index = w->property("Index");
+  if (index.isValid() && index.toInt() >= 0) {
+    return QStringLiteral("%1(%2)").arg(w->objectName()).arg(index.toInt());
+  }
+  return w->objectName();
+}
+
+QStringList LookOver(const QWidget *top, const WindowCheck &check, int *looked) {
+  QStringList findings;
+  std::vector<const QWidget *> shown;
+  std::vector<QRect> places;
+  const QList<QWidget *> all = top->findChildren<QWidget *>();
+  for (const QWidget *w : all) {
+    const bool group = qobject_cast<const QGroupBox *>(w) != nullptr && !w->objectName().isEmpty();
+    if ((!isControl(w) && !group) || insideControl(w, top) || !w->isVisibleTo(top)) {
+      continue;
+    }
+    const QRect seen = visibleRect(w, top);
+    if (seen.isEmpty()) {
+      continue;
+    }
+    checkText(w, top, check, findings);
+    if (looked != nullptr) {
+      ++*looked;
+    }
+    if (group) {
+      continue;
+    }
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+      const QRect both = seen & places[k];
+      // Controls that only touch at an edge, as twips rounded to pixels leave them, do not cover each other.
+      if (both.width() < 2 || both.height() < 2 || isAncestor(shown[k], w) || isAncestor(w, shown[k]) ||
+          intended(check, shown[k], w)) {
+        continue;
+      }
+      findings << QStringLiteral("%1 and %2 overlap by %3 x %4 px")
+                      .arg(ControlName(shown[k]), ControlName(w))
+                      .arg(both.width())
+                      .arg(both.height());
+    }
+    shown.push_back(w);
+    places.push_back(seen);
+  }
+  for (const QString &name : check.disabled) {
+    bool found = false;
+    for (const QWidget *w : all) {
+      if (!w->objectName().isEmpty() && matches(name, w)) {
+        found = true;
+        if (w->isEnabled()) {
+          findings << QStringLiteral("%1 is enabled; it must stay disabled").arg(ControlName(w));
+        }
+      }
+    }
+    if (!found) {
+      findings << QStringLiteral("%1: no such control to be disabled").arg(name);
+    }
+  }
+  return findings;
+}
+
+} // namespace orq
