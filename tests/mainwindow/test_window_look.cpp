@@ -7,10 +7,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iostream>
 
 #include "mainwindow/form11.h"
 #include "mainwindow/form5.h"
@@ -45,27 +43,6 @@ WindowCheck MainWindowCheck() {
   return c;
 }
 
-// Findings that changes on their way mend (the module boxes' widths, the articulation twin kept
-// disabled through refreshes): they pass as printed notes until then; drop an entry once it is in.
-const QStringList kMendedElsewhere = {
-    "VarMod(",
-    "VarPar(33) is enabled",
-};
-
-QStringList withoutMendedElsewhere(const QStringList &findings) {
-  QStringList left;
-  for (const QString &f : findings) {
-    const bool known = std::any_of(kMendedElsewhere.begin(), kMendedElsewhere.end(),
-                                   [&f](const QString &k) { return f.startsWith(k); });
-    if (known) {
-      std::cout << "[ NOTE ] " << f.toStdString() << '\n';
-    } else {
-      left << f;
-    }
-  }
-  return left;
-}
-
 class MainWindowLook : public StartUp {
 protected:
   void SetUp() override {
@@ -85,7 +62,7 @@ TEST_F(MainWindowLook, EveryTabPanelShowsWholeTextsAndNoStrayOverlaps) {
   for (int tab = 10; tab <= 16; ++tab) {
     form->TabStripOption_Click(tab);
     int looked = 0;
-    const QStringList findings = withoutMendedElsewhere(LookOver(form.get(), MainWindowCheck(), &looked));
+    const QStringList findings = LookOver(form.get(), MainWindowCheck(), &looked);
     EXPECT_GT(looked, 40) << "tab " << tab;
     EXPECT_TRUE(findings.isEmpty()) << "tab " << tab << ":\n" << findings.join('\n').toStdString();
   }
@@ -102,7 +79,7 @@ TEST_F(MainWindowLook, TheSnapshotStripWithTwoLettersAndTheDisabledCopyEntry) {
                             "stepped 300 twips apart, as the slot marks are"});
   check.overlaps.push_back({"Picture21", "*", "the snapshots wait under the drawing frame for the album view"});
   int looked = 0;
-  const QStringList findings = withoutMendedElsewhere(LookOver(form.get(), check, &looked));
+  const QStringList findings = LookOver(form.get(), check, &looked);
   EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
   for (int i = 0; i <= 2; ++i) {
     auto *letter = qobject_cast<QPushButton *>(form->widget(QStringLiteral("Command16"), i));
