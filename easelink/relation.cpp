@@ -42,7 +42,7 @@ Status ReadEaseLoudspeakers(const std::string &Path, EaseRelation &rel, const Re
     SetSceneText(eme.Name, e.Label);
     place->r.s.EmePresent[n] = -1;
     const Status st = LLA2Eme(place->c, place->r.s, n, place->SlotPaths[static_cast<std::size_t>(n)]);
-    if (!st)
+    if (!st && !st.message().empty())
       failures += (failures.empty() ? "" : "\r\n") + st.message();
     Sapr3dEme(eme);
     EmeDansLespace(place->r, n);

@@ -60,6 +60,7 @@ Status ImportRows(PanelContext &pc, Form1Core &c, const std::array<std::string, 
   r.sel.CurrentEme = -1;
   const int rows = std::min(ArrayCount, kSetRows - 1);
   std::string missing;
+  std::string unread;
   for (int a = 1; a <= rows; ++a) {
     Command15_Click(pc);
     const std::string &path = SlotPaths[static_cast<std::size_t>(a)];
@@ -70,11 +71,21 @@ Status ImportRows(PanelContext &pc, Form1Core &c, const std::array<std::string, 
       addLine(missing, "  " + std::to_string(a) + ": " + path);
       continue;
     }
-    if (const Status st = SetEme(r, c, a, SlotPaths[static_cast<std::size_t>(a)]); !st)
-      addLine(failures, st.message());
+    if (const Status st = SetEme(r, c, a, SlotPaths[static_cast<std::size_t>(a)]); !st) {
+      if (!st.message().empty()) {
+        addLine(failures, st.message());
+        continue;
+      }
+      // A file the loader refused: its slot stays empty, as for a missing one.
+      r.s.EmePresent[a] = 0;
+      pc.ui.speaker.option3Visible[static_cast<std::size_t>(a)] = false;
+      addLine(unread, "  " + std::to_string(a) + ": " + path);
+    }
   }
   if (!missing.empty())
     addLine(failures, "These arrays were not found and are left out of the room:\r\n" + missing);
+  if (!unread.empty())
+    addLine(failures, "These arrays could not be read and are left out of the room:\r\n" + unread);
   return failures.empty() ? Status::success() : Status::failure(failures);
 }
 

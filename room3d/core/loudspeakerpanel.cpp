@@ -240,7 +240,7 @@ void CommandBrowse_Click(PanelContext &c, Form1Core &f1, int Index) {
     f1.f.ViaExe = WithBackslash(a.Folder);
   const Status st = SetEme(c.r, f1, c.r.sel.CurrentEme, sp.Label13Caption);
   f1.f.ViaExe = programFolder;
-  if (!st)
+  if (!st && !st.message().empty())
     c.dlg.MsgBox(st.message(), MsgButtons::OK, MsgIcon::Exclamation);
 }
 

@@ -77,13 +77,15 @@ void storeSection(EmeRecord &E, RoomSelection &sel, const Tribune &sec) {
 
 } // namespace
 
-Status LLA2Eme(Form1Core &c, Scene &s, int N, const std::string &ViaFichier) {
-  EmeRecord &E = s.Eme[N];
+namespace {
+
+// Reads the project or model file into the main window's project. False when the project loader
+// refused the file (it has said why); the project then is the one loaded before.
+bool readIntoProject(Form1Core &c, EmeRecord &E, const std::string &path) {
   Project &p = c.p;
-  // A copy: the caller may pass a folder variable that the loaders change.
-  const std::string path = ViaFichier; // NOLINT(performance-unnecessary-copy-initialization)
   if (LowerAscii(FileExtension(path)) != ".lspk") {
-    InFile(c, path);
+    if (!InFile(c, path))
+      return false;
     SetSceneText(E.Source, c.f.ViaFichierLLA);
   } else {
     InModeleM(FileBaseName(path), p, c.f, c.dlg);
@@ -95,6 +97,13 @@ Status LLA2Eme(Form1Core &c, Scene &s, int N, const std::string &ViaFichier) {
     p.ElementsOff.clear();
     p.Batterie[1].Splay = 0;
   }
+  return true;
+}
+
+// Fills slot N from the project just loaded.
+Status placeProject(Form1Core &c, Scene &s, int N) {
+  EmeRecord &E = s.Eme[N];
+  Project &p = c.p;
   SetSceneText(E.Name, PlainNumber(static_cast<double>(N)));
   Modele upper = p.ModelePrincipal;
   Modele tail = p.ModeleQueue;
@@ -127,6 +136,18 @@ Status LLA2Eme(Form1Core &c, Scene &s, int N, const std::string &ViaFichier) {
   for (int k = 1; k <= E.ModuleCount; ++k)
     E.ModuleOn[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(ElementNotListed(p, k) ? -1 : 0);
   return Status::success();
+}
+
+} // namespace
+
+Status LLA2Eme(Form1Core &c, Scene &s, int N, const std::string &ViaFichier) {
+  // A copy: the caller may pass a folder variable that the loaders change.
+  const std::string path = ViaFichier; // NOLINT(performance-unnecessary-copy-initialization)
+  // A refused file must not place the project loaded before in its stead; the loader has already
+  // named the file, so the failure carries no second message.
+  if (!readIntoProject(c, s.Eme[N], path))
+    return Status::failure("");
+  return placeProject(c, s, N);
 }
 
 void Sapr3dEme(EmeRecord &e) {
@@ -291,7 +312,10 @@ Status Canon2Eme(RoomContext &r, Form1Core &c) {
   E.Pos = {0, c.p.PointHaut.Y, c.p.PointHaut.Z};
   SetSceneText(E.Name, c.f.ViaFichierLLA);
   const std::string path = c.f.ViaFichierLLA;
-  Status st = LLA2Eme(c, s, 0, path);
+  // The current project is in memory whatever its file holds now: it is placed even when the
+  // file no longer reads.
+  readIntoProject(c, E, path);
+  Status st = placeProject(c, s, 0);
   Sapr3dEme(s.Eme[0]);
   EmeDansLespace(r, 0);
   return st;

@@ -16,6 +16,8 @@ namespace orq {
 // Fills slot N from a project file, or from a model file (".lspk" in any case), through the main
 // window's loaders, which change its project. Pos, Ver, Hor, OffFlag and Sections stay. A project
 // of more than 26 modules is refused with a message; the slot is then left as after a failed fit.
+// A project file the loader refuses leaves the slot as it was and fails with an empty message:
+// the loader has named the file already.
 Status LLA2Eme(Form1Core &c, Scene &s, int N, const std::string &ViaFichier);
 
 // The module points in the array's own frame, the sines of the cumulative splays and the radiating

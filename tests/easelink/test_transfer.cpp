@@ -70,6 +70,22 @@ TEST(EaseImport, AMissingRowProjectIsNamedAndTheOthersLoad) {
   EXPECT_FALSE(ImportOutline(fx.c, e, paths[2]));
 }
 
+TEST(EaseImport, ARowFileThatIsNoProjectLeavesItsSlotEmpty) {
+  testing::Fixture fx;
+  testing::PanelRoom room;
+  auto paths = RowPaths();
+  paths[1] = testing::TempPath("noise.LLA");
+  ASSERT_TRUE(WriteFileAtomic(paths[1], std::string("\0\1\2\3 not a project\0", 22)));
+  const Status st = ImportRows(room.c, fx.c, paths, 3);
+  EXPECT_FALSE(st);
+  EXPECT_NE(st.message().find("could not be read"), std::string::npos) << st.message();
+  EXPECT_NE(st.message().find("noise.LLA"), std::string::npos) << st.message();
+  // Not the project loaded before in its stead; the other rows land in their slots.
+  EXPECT_EQ(room.s.EmePresent[1], 0);
+  EXPECT_EQ(room.s.EmePresent[3], -1);
+  EXPECT_EQ(room.s.Eme[3].ModuleCount, 16);
+}
+
 TEST(EaseToRoom, TakesTheAreasAndPlacesOurLoudspeakers) {
   testing::Fixture fx;
   testing::Room room;

@@ -208,6 +208,25 @@ TEST(LoudspeakerPanel, LspkLoadsTheChosenModelAndKeepsTheProgramFolder) {
   EXPECT_TRUE(b.dlg.messages.empty());
 }
 
+TEST(LoudspeakerPanel, AFileThatIsNoProjectLeavesTheArrayAsItWas) {
+  BrowseRoom b;
+  b.pr.placeArray(2, BoxArray(3, 0, {0, 0, 500}));
+  b.pr.sel.CurrentEme = 2;
+  const EmeRecord before = b.pr.s.Eme[2];
+  const std::string garbage = b.models + "garbage.LLA";
+  ASSERT_TRUE(WriteFileAtomic(garbage, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)));
+  b.dlg.files.push_back(garbage);
+  PanelContext c = b.ctx();
+  CommandBrowse_Click(c, b.c, 0);
+  // The loader's own message, once; the slot keeps its array rather than the project loaded before.
+  ASSERT_EQ(b.dlg.messages.size(), 1U);
+  EXPECT_NE(b.dlg.messages[0].text.find("is not a project file"), std::string::npos) << b.dlg.messages[0].text;
+  const EmeRecord &e = b.pr.s.Eme[2];
+  EXPECT_EQ(e.ModuleCount, before.ModuleCount);
+  EXPECT_EQ(SceneText(e.Source), SceneText(before.Source));
+  EXPECT_EQ(e.Pos.Z, 500);
+}
+
 TEST(LoudspeakerPanel, BrowseCancelledOrSphereChangesNothing) {
   BrowseRoom b;
   b.pr.placeArray(0, BoxArray(3, 0, {0, 0, 500}));

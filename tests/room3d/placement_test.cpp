@@ -269,11 +269,17 @@ TEST(PlacementFiles, MoreThanTwentySixModulesAreRefused) {
   FileRoom fr;
   fr.p.NbTotal = 30;
   fr.p.NbElements = 30;
-  fr.room.s.Eme[0].ModuleCount = 5;
-  const Status st = LLA2Eme(fr.c, fr.room.s, 0, fr.dir + "missing.LLA");
+  fr.room.s.Eme[1].ModuleCount = 5;
+  // A file that does not read places nothing: not the project in memory in its stead.
+  const Status missing = LLA2Eme(fr.c, fr.room.s, 1, fr.dir + "missing.LLA");
+  EXPECT_FALSE(missing);
+  EXPECT_EQ(fr.room.s.Eme[1].ModuleCount, 5);
+  // The project in memory goes to slot 0 whatever its file holds now, and is held to 26 modules.
+  fr.f.ViaFichierLLA = fr.dir + "missing.LLA";
+  const Status st = Canon2Eme(fr.room.r, fr.c);
   EXPECT_FALSE(st);
   EXPECT_NE(st.message().find("at most 26 modules"), std::string::npos);
-  EXPECT_EQ(fr.room.s.Eme[0].ModuleCount, 5);
+  EXPECT_EQ(fr.room.s.Eme[0].ModuleCount, 0);
 }
 
 TEST(PlacementFiles, ArrayBackIntoTheProjectActivatesItsSectionPlanes) {
