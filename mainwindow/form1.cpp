@@ -290,9 +290,9 @@ bool Form1::eventFilter(QObject *watched, QEvent *event) {
   const bool press = event->type() == QEvent::MouseButtonPress;
   if (watched == ctl<QLabel>("Image3")) {
     if (press && me->button() == Qt::MiddleButton) {
-      label19_Click(2);
+      startScreenCommand([this] { label19_Click(2); });
     } else if (!press && me->button() == Qt::LeftButton) {
-      Image3_Click();
+      startScreenCommand([this] { Image3_Click(); });
     }
     return true;
   }
@@ -303,7 +303,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event) {
     if (press && i == 0 && me->button() == Qt::RightButton) {
       // The pop-up of the start screen has no entries: nothing to show.
     } else if (!press && me->button() == Qt::LeftButton) {
-      label19_Click(i);
+      startScreenCommand([this, i] { label19_Click(i); });
     }
     return true;
   }

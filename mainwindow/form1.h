@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -303,6 +304,10 @@ private:
   void setPicture1Visible(bool visible);
   void connectEdits();
   void showLastProject(const std::optional<LastProjectMenu> &last);
+  void loadStart(const StartEnvironment &env, std::optional<int> innerWidth, std::optional<int> innerHeight);
+  // A gesture of the start screen: run now, or, while the start-up still loads (it lets events
+  // run while it waits for the window's client area), held and run once the load has ended.
+  void startScreenCommand(const std::function<void()> &command);
 
   Application &app_;
   // Answers when the application gives no dialogs: every question gets its safe answer.
@@ -319,6 +324,8 @@ private:
   double proportionVue_ = 0;
   int tabStripHeight_ = 2088;
   bool startScreen_ = true;
+  bool loading_ = false;
+  std::function<void()> heldStartCommand_;
   std::string textCommand_;
   StartTimeout timeout_;
   // The last bunch file imported or exported, and the last report named in the report dialogs.

@@ -230,7 +230,7 @@ void Form1::buildMenus() {
 
   QAction *cont = menuBar()->addAction(QStringLiteral("Continue"));
   controls_.add(cont, "MenuContinue");
-  connect(cont, &QAction::triggered, this, [this] { MenuContinue_Click(); });
+  connect(cont, &QAction::triggered, this, [this] { startScreenCommand([this] { MenuContinue_Click(); }); });
   for (const char *n : {"MenuEASE", "Menu3d", "MenuLoad"}) {
     QAction *a = menuBar()->addAction(QString::fromUtf8(n));
     controls_.add(a, n);
