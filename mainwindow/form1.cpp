@@ -283,6 +283,10 @@ bool Form1::eventFilter(QObject *watched, QEvent *event) {
     tabStripMouse(event);
     return QMainWindow::eventFilter(watched, event);
   }
+  if (event->type() == QEvent::MouseMove && watched->objectName() == QLatin1String("FrameTab")) {
+    FrameTab_MouseMove(watched->property("Index").toInt());
+    return QMainWindow::eventFilter(watched, event);
+  }
   if (!startScreen_ || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)) {
     return QMainWindow::eventFilter(watched, event);
   }

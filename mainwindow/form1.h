@@ -192,6 +192,8 @@ public:
   void SPL_Click(int Index);
   void Picture1_MouseDown(MouseButton Button, double X, double Y);
   void Picture1_MouseMove(bool leftHeld, double X, double Y);
+  // The mouse over a tab panel: the cursor has left the section view, the read-out forgets it.
+  void FrameTab_MouseMove(int Index);
   void Picture1_MouseUp(MouseButton Button, double X, double Y);
   // The polar diagram window, and the HTML report with its file window (form1report.cpp).
   void MenuDiagramme_Click();

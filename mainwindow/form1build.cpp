@@ -133,6 +133,12 @@ void Form1::buildDesign() {
     connect(ctl<QPushButton>("TabStripOption", k), &QPushButton::clicked, this, [this, k] { TabStripOption_Click(k); });
   }
   ctl<QLabel>("Image3")->installEventFilter(this);
+  // A move over a panel, not over its controls, reaches the panel without a button held too.
+  for (int k = 10; k <= 16; ++k) {
+    auto *panel = ctl<QFrame>("FrameTab", k);
+    panel->setMouseTracking(true);
+    panel->installEventFilter(this);
+  }
 }
 
 QAction *Form1::makeAction(QMenu *menu, const QString &name, int index) {
