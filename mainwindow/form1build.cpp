@@ -57,6 +57,15 @@ void finishControl(QWidget *w, const std::string &name) {
     w->setAttribute(Qt::WA_TranslucentBackground);
   } else if (name == "FrameTab") {
     w->setMouseTracking(true);
+  } else if (name == "Command5") {
+    const int index = w->property("Index").toInt();
+    if (index == 3 || index == 10) {
+      auto *b = static_cast<QPushButton *>(w);
+      b->setText(index == 3 ? QStringLiteral("Im port") : QStringLiteral("Ex port"));
+      QFont small = b->font();
+      small.setPointSize(8);
+      b->setFont(small);
+    }
   } else if (name == "TabStripOption") {
     QFont small = w->font();
     small.setPointSize(8);
@@ -133,11 +142,9 @@ void Form1::buildDesign() {
     connect(ctl<QPushButton>("TabStripOption", k), &QPushButton::clicked, this, [this, k] { TabStripOption_Click(k); });
   }
   ctl<QLabel>("Image3")->installEventFilter(this);
-  // A move over a panel, not over its controls, reaches the panel without a button held too.
+  // A move over a panel, not over its controls (the panels track the mouse without a button).
   for (int k = 10; k <= 16; ++k) {
-    auto *panel = ctl<QFrame>("FrameTab", k);
-    panel->setMouseTracking(true);
-    panel->installEventFilter(this);
+    ctl<QFrame>("FrameTab", k)->installEventFilter(this);
   }
 }
 

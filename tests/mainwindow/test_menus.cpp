@@ -3,7 +3,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
 #include "tests/mainwindow/startup_fixture.h"
@@ -34,6 +37,53 @@ TEST_F(Menus, EachTabShowsItsPanelAndOnlyTheModulesTabKeepsItsButton) {
   EXPECT_FALSE(shown("TabStripOption", 15));
   EXPECT_TRUE(static_cast<QPushButton *>(form->widget("TabStripOption", 16))->isChecked());
   EXPECT_FALSE(static_cast<QPushButton *>(form->widget("TabStripOption", 15))->isChecked());
+}
+
+// The first tool bar: button 9 has no command and is never shown, the import and export buttons
+// show their whole captions, and no two shown controls of the bar cover each other.
+TEST_F(Menus, TheToolBarShowsItsButtonsWholeAndNeverButtonNine) {
+  EXPECT_FALSE(shown("Command5", 9));
+  EXPECT_FALSE(form->widget("Command5", 9)->isVisible());
+  for (const auto &[index, caption] : {std::pair{3, "Im port"}, std::pair{10, "Ex port"}}) {
+    auto *b = static_cast<QPushButton *>(form->widget("Command5", index));
+    EXPECT_EQ(b->text().toStdString(), caption);
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    const QRect content = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), content.width()) << caption;
+  }
+  QWidget *bar = form->widget("ToolBar1");
+  std::vector<QWidget *> controls;
+  for (QWidget *w : bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!w->isHidden()) {
+      controls.push_back(w);
+      EXPECT_TRUE(bar->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+          << controls[i]->objectName().toStdString() << controls[i]->property("Index").toInt() << " and "
+          << controls[j]->objectName().toStdString() << controls[j]->property("Index").toInt();
+    }
+  }
+}
+
+// The captions of the units frame on the parameters tab show whole.
+TEST_F(Menus, TheUnitsFrameShowsItsCaptionsWhole) {
+  form->TabStripOption_Click(11);
+  for (int i = 0; i < 2; ++i) {
+    auto *l = static_cast<QLabel *>(form->widget("Label11", i));
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << l->text().toStdString();
+  }
+  EXPECT_EQ(static_cast<QLabel *>(form->widget("Label11", 1))->text().toStdString(), "Element size");
+  for (int i = 0; i < 2; ++i) {
+    auto *b = static_cast<QPushButton *>(form->widget("Command6", i));
+    EXPECT_FALSE(b->geometry().intersects(form->widget("Label11", i)->geometry()));
+    EXPECT_LT(b->geometry().right(), form->widget("Frame8")->width() - 2) << i; // inside the frame's border
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 8) << b->text().toStdString();
+  }
 }
 
 TEST_F(Menus, TheGridToggleReachesEveryExistingLineInUse) {
