@@ -17,6 +17,7 @@
 #include "engine/modelfile.h"
 #include "engine/modellists.h"
 #include "engine/module1.h"
+#include "engine/version.h"
 #include "mainwindow/core/commandline.h"
 #include "mainwindow/core/viewfit.h"
 #include "mainwindow/form1.h"
@@ -212,6 +213,16 @@ TEST_F(StartUp, AGestureDuringTheLoadContinuesAfterIt) {
     EXPECT_EQ(first.folders.Fichier, "Default.LLA");
     EXPECT_EQ(boxText(window, "VarPar", 0), " 2");
   }
+}
+
+// Run from the developer folder of this revision, continuing enters the module-editor mode (the
+// report then lists the module's rows).
+TEST_F(StartUp, TheDeveloperFolderEntersTheModuleEditorMode) {
+  form->Form_Load(env(), 15000, 12000);
+  app.folders.ViaExe = WithBackslash("D:\\RIRIR\\RE71-" + std::to_string(version::Revision));
+  ASSERT_EQ(app.folders.ViaExe.back(), '\\');
+  form->MenuContinue_Click();
+  EXPECT_TRUE(app.modes.ModeLSPK);
 }
 
 TEST_F(StartUp, CommandLineModesAndProjectsContinueAtOnce) {
