@@ -1,5 +1,6 @@
 #include "mainwindow/form1.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -281,6 +282,10 @@ void Form1::MenuContenu_Click() {
 bool Form1::eventFilter(QObject *watched, QEvent *event) {
   if (watched == ctl<QFrame>("TabStrip1")) {
     tabStripMouse(event);
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::Hide && watched == ctl<QComboBox>("Combo5")->view()) {
+    combo5ListClosed();
     return QMainWindow::eventFilter(watched, event);
   }
   if (event->type() == QEvent::MouseMove && watched->objectName() == QLatin1String("FrameTab")) {

@@ -70,6 +70,8 @@ public:
   void Check3_Click();
   void Command4_Click();
   void combo5_Scroll(int position);
+  // The open band list closed, by a choice or by Escape.
+  void combo5ListClosed();
   void MenuDir_Click();
   void MenuCopie_Click(int Index);
   void MenuQuitter_Click();

@@ -1,8 +1,12 @@
 // The main window's command surface: tabs, the grid, the overlay panels and closing the window.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -84,6 +88,33 @@ TEST_F(Menus, TheUnitsFrameShowsItsCaptionsWhole) {
     EXPECT_LT(b->geometry().right(), form->widget("Frame8")->width() - 2) << i; // inside the frame's border
     EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 8) << b->text().toStdString();
   }
+}
+
+// Moving over the entries of the open band list tries their bands; Escape closes the list on the
+// entry it had, and the band in force is that entry's again.
+TEST_F(Menus, EscapeFromTheBandListKeepsTheBandItShows) {
+  auto *combo = static_cast<QComboBox *>(form->widget("Combo5"));
+  const int shownIndex = combo->currentIndex();
+  ASSERT_EQ(shownIndex, 11);
+  const int band = app.project.BandeCourante;
+  EXPECT_EQ(band, combo->count() - shownIndex - 1);
+  combo->showPopup();
+  ASSERT_TRUE(combo->view()->isVisible());
+  combo->view()->setCurrentIndex(combo->model()->index(3, 0)); // the mouse over the fourth entry
+  EXPECT_EQ(app.project.BandeCourante, combo->count() - 3 - 1);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(combo->view(), &escape);
+  EXPECT_FALSE(combo->view()->isVisible());
+  EXPECT_EQ(combo->currentIndex(), shownIndex);
+  EXPECT_EQ(app.project.BandeCourante, band);
+
+  // Enter chooses the entry under the mouse: its band stays in force.
+  combo->showPopup();
+  combo->view()->setCurrentIndex(combo->model()->index(5, 0));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(combo->view(), &enter);
+  EXPECT_EQ(combo->currentIndex(), 5);
+  EXPECT_EQ(app.project.BandeCourante, combo->count() - 5 - 1);
 }
 
 TEST_F(Menus, TheGridToggleReachesEveryExistingLineInUse) {
