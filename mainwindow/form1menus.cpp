@@ -227,10 +227,11 @@ void Form1::MenuAxis_Click() {
   QAction *axis = ctl<QAction>("MenuAxis");
   axis->setChecked(!axis->isChecked());
   Clair();
+  // The section drawn again over the redraw, in the redraw's order: grid, planes, array.
   SAPR();
-  if (core_.hooks.DessinBatterie) {
-    core_.hooks.DessinBatterie();
-  }
+  DessinGrille();
+  DessinTribunes();
+  DessinBatterie();
 }
 
 void Form1::MenuGrille_Click() {
