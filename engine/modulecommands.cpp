@@ -79,6 +79,10 @@ bool ExportPolarFile(Form1Core &c) {
 }
 
 bool SaveModule(Form1Core &c, const EngineState &e) {
+  // A running search writes into this project between its trials; the saved model would be
+  // loaded back over the one it uses.
+  if (c.t.SearchRunning)
+    return false;
   if (!ModelSaveAllowed(e)) {
     message(c, kSplitModelNotSaved);
     return false;
@@ -92,6 +96,8 @@ bool SaveModule(Form1Core &c, const EngineState &e) {
 }
 
 bool SaveModuleAs(Form1Core &c, const EngineState &e) {
+  if (c.t.SearchRunning)
+    return false;
   if (!ModelSaveAllowed(e)) {
     message(c, kSplitModelNotSaved);
     return false;
@@ -127,7 +133,17 @@ bool SaveModuleAs(Form1Core &c, const EngineState &e) {
   return true;
 }
 
+bool CancelModuleEdits(Form1Core &c, ModelLists &lists) {
+  if (c.t.SearchRunning)
+    return false;
+  lists.Combo3_Click();
+  return true;
+}
+
 bool Command23_Click(Form1Core &c, EngineState &e) {
+  // The splitting replaces the model and the array the running search steps through.
+  if (c.t.SearchRunning)
+    return false;
   if (!SplitCurvedModel(c.p, e)) {
     return false;
   }

@@ -1,6 +1,7 @@
 // The commands of the Modules tab over the current model: the polar file import, saving the
 // model under its name or another, the scheme's magnification, the model-list dump and the
-// splitting of a curved model.
+// splitting of a curved model. While the optimisation search runs, the commands that would
+// reload or replace the main model refuse and change nothing.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine_state.h"
+#include "engine/modellists.h"
 #include "engine/result.h"
 #include "engine/tablemodel.h"
 
@@ -50,6 +52,10 @@ bool SaveModule(Form1Core &c, const EngineState &e);
 // characters; when the cut changed the name and a model of the cut name exists, the user is asked
 // before it is replaced). True when written.
 bool SaveModuleAs(Form1Core &c, const EngineState &e);
+
+// "Cancel": loads the model chosen in the Modules tab's list again from its file, dropping what
+// was edited. True when loaded.
+bool CancelModuleEdits(Form1Core &c, ModelLists &lists);
 
 // The splitting: turns the curved current model into 25 flat elements and refreshes the table.
 // True when it split (a flat model or a sagitta of 0 splits nothing and changes nothing).

@@ -1,5 +1,6 @@
 #include "mainwindow/form1.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -300,6 +301,14 @@ bool Form1::eventFilter(QObject *watched, QEvent *event) {
     tabStripMouse(event);
     return QMainWindow::eventFilter(watched, event);
   }
+  if (event->type() == QEvent::Hide && watched == ctl<QComboBox>("Combo5")->view()) {
+    combo5ListClosed();
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::MouseMove && watched->objectName() == QLatin1String("FrameTab")) {
+    FrameTab_MouseMove(watched->property("Index").toInt());
+    return QMainWindow::eventFilter(watched, event);
+  }
   if (!startScreen_ || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)) {
     return QMainWindow::eventFilter(watched, event);
   }
@@ -307,9 +316,9 @@ bool Form1::eventFilter(QObject *watched, QEvent *event) {
   const bool press = event->type() == QEvent::MouseButtonPress;
   if (watched == ctl<QLabel>("Image3")) {
     if (press && me->button() == Qt::MiddleButton) {
-      label19_Click(2);
+      startScreenCommand([this] { label19_Click(2); });
     } else if (!press && me->button() == Qt::LeftButton) {
-      Image3_Click();
+      startScreenCommand([this] { Image3_Click(); });
     }
     return true;
   }
@@ -320,7 +329,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event) {
     if (press && i == 0 && me->button() == Qt::RightButton) {
       // The pop-up of the start screen has no entries: nothing to show.
     } else if (!press && me->button() == Qt::LeftButton) {
-      label19_Click(i);
+      startScreenCommand([this, i] { label19_Click(i); });
     }
     return true;
   }

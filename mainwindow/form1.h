@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,6 +70,8 @@ public:
   void Check3_Click();
   void Command4_Click();
   void combo5_Scroll(int position);
+  // The open band list closed, by a choice or by Escape.
+  void combo5ListClosed();
   void MenuDir_Click();
   void MenuCopie_Click(int Index);
   void MenuQuitter_Click();
@@ -194,6 +197,8 @@ public:
   void SPL_Click(int Index);
   void Picture1_MouseDown(MouseButton Button, double X, double Y);
   void Picture1_MouseMove(bool leftHeld, double X, double Y);
+  // The mouse over a tab panel: the cursor has left the section view, the read-out forgets it.
+  void FrameTab_MouseMove(int Index);
   void Picture1_MouseUp(MouseButton Button, double X, double Y);
   // The polar diagram window, and the HTML report with its file window (form1report.cpp).
   void MenuDiagramme_Click();
@@ -306,6 +311,10 @@ private:
   void setPicture1Visible(bool visible);
   void connectEdits();
   void showLastProject(const std::optional<LastProjectMenu> &last);
+  void loadStart(const StartEnvironment &env, std::optional<int> innerWidth, std::optional<int> innerHeight);
+  // A gesture of the start screen: run now, or, while the start-up still loads (it lets events
+  // run while it waits for the window's client area), held and run once the load has ended.
+  void startScreenCommand(const std::function<void()> &command);
 
   Application &app_;
   // Answers when the application gives no dialogs: every question gets its safe answer.
@@ -322,6 +331,8 @@ private:
   double proportionVue_ = 0;
   int tabStripHeight_ = 2088;
   bool startScreen_ = true;
+  bool loading_ = false;
+  std::function<void()> heldStartCommand_;
   std::string textCommand_;
   StartTimeout timeout_;
   // The last bunch file imported or exported, and the last report named in the report dialogs.

@@ -57,6 +57,15 @@ void finishControl(QWidget *w, const std::string &name) {
     w->setAttribute(Qt::WA_TranslucentBackground);
   } else if (name == "FrameTab") {
     w->setMouseTracking(true);
+  } else if (name == "Command5") {
+    const int index = w->property("Index").toInt();
+    if (index == 3 || index == 10) {
+      auto *b = static_cast<QPushButton *>(w);
+      b->setText(index == 3 ? QStringLiteral("Im port") : QStringLiteral("Ex port"));
+      QFont small = b->font();
+      small.setPointSize(8);
+      b->setFont(small);
+    }
   } else if (name == "TabStripOption") {
     QFont small = w->font();
     small.setPointSize(8);
@@ -133,6 +142,10 @@ void Form1::buildDesign() {
     connect(ctl<QPushButton>("TabStripOption", k), &QPushButton::clicked, this, [this, k] { TabStripOption_Click(k); });
   }
   ctl<QLabel>("Image3")->installEventFilter(this);
+  // A move over a panel, not over its controls (the panels track the mouse without a button).
+  for (int k = 10; k <= 16; ++k) {
+    ctl<QFrame>("FrameTab", k)->installEventFilter(this);
+  }
 }
 
 QAction *Form1::makeAction(QMenu *menu, const QString &name, int index) {
@@ -230,7 +243,7 @@ void Form1::buildMenus() {
 
   QAction *cont = menuBar()->addAction(QStringLiteral("Continue"));
   controls_.add(cont, "MenuContinue");
-  connect(cont, &QAction::triggered, this, [this] { MenuContinue_Click(); });
+  connect(cont, &QAction::triggered, this, [this] { startScreenCommand([this] { MenuContinue_Click(); }); });
   for (const char *n : {"MenuEASE", "Menu3d", "MenuLoad"}) {
     QAction *a = menuBar()->addAction(QString::fromUtf8(n));
     controls_.add(a, n);

@@ -1,5 +1,6 @@
 // The command surface of the main window: menus, tool buttons, tabs, the overlay panels' close
 // buttons and the closing of the window. Each method calls the command's logic and shows the result.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -67,6 +68,8 @@ void Form1::connectCommands() {
   connect(ctl<QCheckBox>("Check3"), &QCheckBox::clicked, this, [this] { Check3_Click(); });
   connect(ctl<QPushButton>("Command4"), &QPushButton::clicked, this, [this] { Command4_Click(); });
   connect(ctl<QComboBox>("Combo5"), &QComboBox::highlighted, this, [this](int position) { combo5_Scroll(position); });
+  // The list closing, chosen or not, leaves the band in force that its box shows.
+  ctl<QComboBox>("Combo5")->view()->installEventFilter(this);
   ctl<QFrame>("TabStrip1")->installEventFilter(this);
   // The work of these entries and buttons comes with the level map, the report, the section
   // view's windows; until then they are not offered.
@@ -121,6 +124,11 @@ void Form1::Combo5_Click() {
 
 void Form1::combo5_Scroll(int position) {
   orq::combo5_Scroll(app_.project, position, ctl<QComboBox>("Combo5")->count());
+}
+
+void Form1::combo5ListClosed() {
+  auto *combo = ctl<QComboBox>("Combo5");
+  orq::combo5_Scroll(app_.project, combo->currentIndex(), combo->count());
 }
 
 void Form1::Command5_Click(int Index) {
@@ -219,10 +227,11 @@ void Form1::MenuAxis_Click() {
   QAction *axis = ctl<QAction>("MenuAxis");
   axis->setChecked(!axis->isChecked());
   Clair();
+  // The section drawn again over the redraw, in the redraw's order: grid, planes, array.
   SAPR();
-  if (core_.hooks.DessinBatterie) {
-    core_.hooks.DessinBatterie();
-  }
+  DessinGrille();
+  DessinTribunes();
+  DessinBatterie();
 }
 
 void Form1::MenuGrille_Click() {

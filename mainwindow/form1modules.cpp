@@ -52,7 +52,7 @@ void Form1::Command15_Click(int Index) {
     saved = SaveModuleAs(core_, app_.engine);
     break;
   case 5:
-    lists_.Combo3_Click();
+    (void)CancelModuleEdits(core_, lists_);
     break;
   default:
     return;

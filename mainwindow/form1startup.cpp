@@ -125,6 +125,27 @@ QSize Form1::maximisedClientArea() {
 }
 
 void Form1::Form_Load(const StartEnvironment &env, std::optional<int> innerWidth, std::optional<int> innerHeight) {
+  loading_ = true;
+  loadStart(env, innerWidth, innerHeight);
+  loading_ = false;
+  const std::function<void()> held = std::move(heldStartCommand_);
+  heldStartCommand_ = nullptr;
+  // The start-up may have continued by itself already (a named project, the EASE or 3D mode).
+  if (held && startScreen_ && !startAborted_) {
+    held();
+  }
+}
+
+void Form1::startScreenCommand(const std::function<void()> &command) {
+  if (!loading_) {
+    command();
+  } else if (!heldStartCommand_) {
+    // The first gesture counts: it ends the start screen, so any later one would find none.
+    heldStartCommand_ = command;
+  }
+}
+
+void Form1::loadStart(const StartEnvironment &env, std::optional<int> innerWidth, std::optional<int> innerHeight) {
   // 1. Only "Continue" stays in the menu bar.
   for (int i = 0; i < 5; ++i) {
     ctl<QAction>("Menu", i)->setEnabled(false);
@@ -222,7 +243,8 @@ void Form1::Form_Load(const StartEnvironment &env, std::optional<int> innerWidth
 }
 
 void Form1::Timer2_Timer() {
-  if (!startScreen_ || !app_.clock) {
+  // The time-out counts from the end of the start-up.
+  if (loading_ || !startScreen_ || !app_.clock) {
     return;
   }
   if (timeout_.expired(app_.clock())) {

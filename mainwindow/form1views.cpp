@@ -451,6 +451,8 @@ void Form1::Picture1_MouseMove(bool leftHeld, double X, double Y) {
   showOverlay();
 }
 
+void Form1::FrameTab_MouseMove(int) { Overlay.CurseurY.reset(); }
+
 void Form1::Picture1_MouseUp(MouseButton Button, double X, double Y) {
   ToolContext c = toolContext();
   const ToolResult r = currentTool().release(c, Button, X, Y);

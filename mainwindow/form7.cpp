@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <filesystem>
 
@@ -43,6 +44,20 @@ void setControlCaption(QObject *o, const QString &text) {
   } else if (auto *a = qobject_cast<QAction *>(o)) {
     a->setText(text);
   }
+}
+
+// The picture a control shows: a button's or menu entry's icon, a label's pixmap.
+QPixmap pictureOf(const QObject *o, QSize size) {
+  if (const auto *b = qobject_cast<const QAbstractButton *>(o)) {
+    return b->icon().pixmap(size);
+  }
+  if (const auto *a = qobject_cast<const QAction *>(o)) {
+    return a->icon().pixmap(size);
+  }
+  if (const auto *l = qobject_cast<const QLabel *>(o)) {
+    return l->pixmap();
+  }
+  return {};
 }
 
 void setControlToolTip(QObject *o, const QString &text) {
@@ -100,6 +115,14 @@ Form7::Form7(Form7Target target, std::string ViaExe, Dialogs &dialogs, QWidget *
     controls_.place(Command21[i], 120 + 1400 * i, 2260, 1300, 345);
     connect(Command21[i], &QPushButton::clicked, this, [this, i] { Command21_Click(i); });
   }
+  // Adopting waits for a change in a box.
+  Command21[2]->hide();
+  auto *picture = controls_.make<QLabel>(this, QStringLiteral("Label3"), 2);
+  picture->setText(QStringLiteral("Picture"));
+  controls_.place(picture, 4320, 2290, 800, 285);
+  Image3 = controls_.make<QLabel>(this, QStringLiteral("Image3"));
+  Image3->setAlignment(Qt::AlignCenter);
+  controls_.place(Image3, 5220, 2160, 480, 480);
   ListComTip = controls_.make<QListWidget>(this, QStringLiteral("ListComTip"));
   QFont mono(QStringLiteral("Courier New"));
   mono.setStyleHint(QFont::Monospace);
@@ -139,6 +162,16 @@ void Form7::Form_Load() {
     ListComTip->setCurrentRow(0);
     ListComTip->scrollToTop();
     ListComTip_Click();
+  } else {
+    // Nothing to edit: no control chosen, the boxes closed and nothing to adopt.
+    ControleChoisi = nullptr;
+    Label1->clear();
+    Image3->clear();
+    for (QLineEdit *box : Text6) {
+      box->clear();
+      box->setEnabled(false);
+    }
+    Command21[2]->hide();
   }
 }
 
@@ -151,6 +184,7 @@ void Form7::ListComTip_Click() {
   const QListWidgetItem *item = ListComTip->currentItem();
   const std::string key = item != nullptr ? KeyOfEntry(item->text().toStdString()) : std::string();
   Label1->setText(QString::fromStdString(key));
+  Image3->clear();
   ControleChoisi = nullptr;
   if (target_.controls != nullptr) {
     for (QObject *o : target_.controls->inOrder()) {
@@ -163,6 +197,7 @@ void Form7::ListComTip_Click() {
   ControlTexts c;
   if (ControleChoisi) {
     c = ReadControlTexts(ControleChoisi);
+    Image3->setPixmap(pictureOf(ControleChoisi, Image3->size()));
   }
   const std::optional<std::string> values[] = {c.Caption, c.ToolTip};
   for (int i = 0; i < 2; ++i) {

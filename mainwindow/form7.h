@@ -46,6 +46,7 @@ public:
   QListWidget *ListComTip = nullptr;
   QLabel *Label1 = nullptr;
   QLabel *Label2 = nullptr;
+  QLabel *Image3 = nullptr; // the chosen control's picture
   QLineEdit *Text6[2] = {nullptr, nullptr};
   QPushButton *Command21[3] = {nullptr, nullptr, nullptr};
   QTimer Timer1;

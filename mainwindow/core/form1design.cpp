@@ -31,10 +31,15 @@ std::vector<DesignControl> buildDesign() {
   const I toolIcons[11] = {I::File,    I::Open, I::Save,     I::Down,    I::Contents, I::Play,
                            I::Details, I::Up,   I::ListView, I::Network, I::Right};
   int left = 60;
-  for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10}) {
-    add(K::Button, "ToolBar1", "Command5", i, {left, 120, 480, 480}, false, toolIcons[i]);
-    left += 510;
+  for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 10}) {
+    // The import and export buttons carry their captions instead of a picture.
+    const bool captioned = i == 3 || i == 10;
+    const int width = captioned ? 780 : 480;
+    add(K::Button, "ToolBar1", "Command5", i, {left, 120, width, 480}, false, captioned ? I::None : toolIcons[i]);
+    left += width + 30;
   }
+  // Button 9 has no command and is never shown.
+  add(K::Button, "ToolBar1", "Command5", 9, {left, 120, 480, 480}, true);
   add(K::Button, "ToolBar1", "Command12", -1, {left, 120, 480, 480}, false, I::Apply);
   left += 600;
   for (int i = 0; i < 2; ++i) {
@@ -113,10 +118,11 @@ std::vector<DesignControl> buildDesign() {
   add(K::Combo, tab11, "Combo1", -1, {0, 0, 1000, 315});
   add(K::Label, tab11, "Label20", -1, {0, 0, 1000, 285});
   add(K::Group, tab11, "Frame8", -1, {11000, 100, 2200, 1300});
-  add(K::Label, "Frame8", "Label11", 0, {120, 300, 1000, 285});
-  add(K::Label, "Frame8", "Label11", 1, {120, 750, 1170, 285});
-  add(K::Button, "Frame8", "Command6", 0, {1320, 270, 760, 345});
-  add(K::Button, "Frame8", "Command6", 1, {1320, 720, 760, 345});
+  // The captions take what the unit buttons, which show a short unit name, leave.
+  add(K::Label, "Frame8", "Label11", 0, {60, 300, 1230, 285});
+  add(K::Label, "Frame8", "Label11", 1, {60, 750, 1230, 285});
+  add(K::Button, "Frame8", "Command6", 0, {1320, 270, 800, 345});
+  add(K::Button, "Frame8", "Command6", 1, {1320, 720, 800, 345});
 
   const std::string tab12 = ControlKey("FrameTab", 12);
   // The four stepped rows: caption, box, the step buttons up and down, and the remedies beside

@@ -134,7 +134,11 @@ void StartModeFromLabel(StartModes &modes, int Index) {
 bool ModuleEditorMode(const StartModes &modes, bool menuLSPKChecked, const std::string &viaExe) {
   const std::string developerFolder =
       "D:\\RIRIR\\RE71" + TrimBlanks(PlainNumber(-static_cast<double>(version::Revision)));
-  return modes.ModeLSPK || menuLSPKChecked || UpperAscii(viaExe) == developerFolder;
+  // The program folder comes with its closing separator, the developer folder without.
+  std::string folder = viaExe;
+  while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
+    folder.pop_back();
+  return modes.ModeLSPK || menuLSPKChecked || UpperAscii(folder) == developerFolder;
 }
 
 void LoadProjectOnContinue(Form1Core &c) {

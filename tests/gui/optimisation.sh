@@ -6,7 +6,7 @@ drive() {
   main=$(wait_window '^ORQ')
   activate "$main"
   settle 1.5
-  click "$main" 391 46 # Option6(0): automatic splay
+  click "$main" 397 46 # Option6(0): automatic splay
   settle
   click "$main" 376 971 # the "Optimization" tab
   settle

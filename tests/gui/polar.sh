@@ -6,7 +6,7 @@ drive() {
   main=$(wait_window '^ORQ')
   activate "$main"
   settle 1.5
-  click "$main" 224 48
+  click "$main" 244 48
   polar=$(wait_window '^Polar Diagram Window$')
   settle 1.5
   shot orq-polar.png

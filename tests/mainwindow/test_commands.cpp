@@ -8,6 +8,7 @@
 #include "engine/modelfile.h"
 #include "engine/module1.h"
 #include "engine/settings.h"
+#include "engine/version.h"
 #include "mainwindow/core/menucommands.h"
 #include "mainwindow/core/startup.h"
 #include "mainwindow/core/tabcommands.h"
@@ -134,7 +135,12 @@ TEST(StartCommands, TimeOutModesAndTheSplayOptionOnContinuing) {
 
   EXPECT_FALSE(ModuleEditorMode(StartModes{}, false, "/opt/orq/"));
   EXPECT_TRUE(ModuleEditorMode(StartModes{}, true, "/opt/orq/"));
-  EXPECT_TRUE(ModuleEditorMode(StartModes{}, false, "d:\\ririr\\re71-16"));
+  // The program folder as the start-up gives it: with its closing separator.
+  const std::string revision = std::to_string(version::Revision);
+  EXPECT_TRUE(ModuleEditorMode(StartModes{}, false, "d:\\ririr\\re71-" + revision + "\\"));
+  EXPECT_FALSE(
+      ModuleEditorMode(StartModes{}, false, "D:\\RIRIR\\RE71-" + std::to_string(version::Revision + 1) + "\\"));
+  EXPECT_FALSE(ModuleEditorMode(StartModes{}, false, "D:\\RIRIR\\RE71-" + revision + "\\ORQ\\"));
 
   Project p;
   p.VerDispersion = -1;

@@ -1,6 +1,9 @@
 // The interface-text editor over the main window's controls.
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -56,6 +59,55 @@ TEST_F(Form7Window, AdoptsATextBlinksAndGivesTheControlAndTheTimerBack) {
   editor.Form_Unload();
   EXPECT_EQ(chosen->isHidden(), before);
   EXPECT_TRUE(form->Timer1.isActive());
+}
+
+// The chosen control's picture shows beside "Picture"; a control without one leaves it empty.
+TEST_F(Form7Window, ShowsThePictureOfTheChosenControl) {
+  form->Form_Load(env(), 15000, 12000);
+  form->MenuContinue_Click();
+  Form7 editor({QStringLiteral("Form1"), form->windowTitle(), &form->controls(), &form->Timer1}, exe(), dialogs);
+  bool captionFound = false;
+  for (const QLabel *l : editor.findChildren<QLabel *>(QStringLiteral("Label3"))) {
+    captionFound = captionFound || l->text() == "Picture";
+  }
+  EXPECT_TRUE(captionFound);
+  EXPECT_TRUE(editor.Command21[2]->isHidden());
+  const auto choose = [&editor](const std::string &key) {
+    for (int i = 0; i < editor.ListComTip->count(); ++i) {
+      if (KeyOfEntry(editor.ListComTip->item(i)->text().toStdString()) == key) {
+        editor.ListComTip->setCurrentRow(i);
+        return true;
+      }
+    }
+    return false;
+  };
+  ASSERT_TRUE(choose("Command5(0)")); // "New", a button with a picture
+  EXPECT_FALSE(editor.Image3->isHidden());
+  const QPixmap shown = editor.Image3->pixmap();
+  ASSERT_FALSE(shown.isNull());
+  const QImage image = shown.toImage();
+  bool drawn = false;
+  for (int y = 0; y < image.height() && !drawn; ++y) {
+    for (int x = 0; x < image.width() && !drawn; ++x) {
+      drawn = qAlpha(image.pixel(x, y)) > 0;
+    }
+  }
+  EXPECT_TRUE(drawn);
+  ASSERT_TRUE(choose("Command15(3)")); // "PLR", a captioned button without a picture
+  EXPECT_TRUE(editor.Image3->pixmap().isNull());
+  editor.Form_Unload();
+}
+
+// With nothing listed there is nothing to edit: the boxes are closed and "Adopt" stays hidden.
+TEST_F(Form7Window, NothingListedOffersNothingToAdopt) {
+  ControlRegistry none;
+  Form7 editor({QStringLiteral("Form1"), QStringLiteral("ORQ"), &none, nullptr}, exe(), dialogs);
+  EXPECT_EQ(editor.ListComTip->count(), 0);
+  EXPECT_TRUE(editor.Command21[2]->isHidden());
+  for (QLineEdit *box : editor.Text6) {
+    EXPECT_FALSE(box->isEnabled());
+  }
+  editor.Form_Unload();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "engine/compat.h"
+#include "engine/module1.h"
 #include "engine/tablemodel.h"
 
 #include "tests/mainwindow/startup_fixture.h"
@@ -106,6 +109,50 @@ TEST_F(OptimisationWindow, ClosingTheWindowStopsTheSearch) {
   EXPECT_TRUE(w("Command10", 1)->isHidden());
   EXPECT_TRUE(form->action("MenuOuvrir")->isEnabled());
   EXPECT_FALSE(w("ShapeBliz")->isHidden());
+}
+
+// "Save", "Save As...", "Cancel" and "Splitting" of the Modules tab would reload or replace the
+// model the search steps through: while it runs they refuse and change nothing.
+TEST_F(OptimisationWindow, ModuleCommandsLeaveTheModelAloneDuringTheSearch) {
+  start();
+  form->Option6_Click(0);
+  Modele &model = app.project.ModelePrincipal;
+  const std::string name = TrimBlanks(ModeleName(model));
+  const std::string file = exe() + name + ".lspk";
+  const Result<std::string> before = ReadFileBytes(file);
+  ASSERT_TRUE(before);
+  int events = 0;
+  short elements = -1;
+  const auto doEvents = form->Optim.hooks.DoEvents;
+  form->Optim.hooks.DoEvents = [&] {
+    if (++events == 1) {
+      // An edit of the model in memory: saving would write it, "Cancel" would drop it, and a
+      // curved front is what the splitting splits.
+      model.Type = 7;
+      model.Sagitta = 3;
+      elements = static_cast<short>(app.project.NbElements);
+      dialogs.files.push_back(exe() + "QA100B.lspk");
+      form->Command15_Click(1);
+      form->Command15_Click(4);
+      form->Command15_Click(5);
+      form->MenuLaboratoire_Click();
+      EXPECT_EQ(model.Type, 7);
+      EXPECT_EQ(app.project.NbElements, elements);
+      EXPECT_EQ(dialogs.files.size(), 1U); // "Save As..." asked for no name
+      model.Type = 0;
+      model.Sagitta = 0;
+      dialogs.files.clear();
+    }
+    doEvents();
+  };
+  form->Command10_Click(0);
+  ASSERT_GE(events, 1);
+  EXPECT_FALSE(FileExists(exe() + "QA100B.lspk"));
+  const Result<std::string> after = ReadFileBytes(file);
+  ASSERT_TRUE(after);
+  EXPECT_TRUE(*after == *before) << "the model file was rewritten";
+  EXPECT_TRUE(form->action("MenuGarder")->isEnabled()); // no splitting disabled saving
+  EXPECT_EQ(static_cast<QComboBox *>(w("Combo3"))->currentText().toStdString(), name);
 }
 
 TEST_F(OptimisationWindow, SearchDrawsItsTrace) {

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -15,6 +17,7 @@
 #include "engine/modelfile.h"
 #include "engine/modellists.h"
 #include "engine/module1.h"
+#include "engine/version.h"
 #include "mainwindow/core/commandline.h"
 #include "mainwindow/core/viewfit.h"
 #include "mainwindow/form1.h"
@@ -173,6 +176,53 @@ TEST_F(StartUp, GesturesOfTheStartScreen) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_NE(dialogs.messages[0].text.find("EASE window"), std::string::npos);
   EXPECT_FALSE(form->isHidden()); // shown again after the EASE mode hid it
+}
+
+// The start-up of a shown window lets events run while it waits for the client area: a
+// "Continue" or a click on the start picture in that time runs only after the load has ended.
+TEST_F(StartUp, AGestureDuringTheLoadContinuesAfterIt) {
+  for (const bool onPicture : {false, true}) {
+    SCOPED_TRACE(onPicture ? "click on the start picture" : "menu Continue");
+    QTemporaryDir folder;
+    Application first;
+    first.dialogs = &dialogs;
+    first.settings = &settings;
+    first.clock = [this] { return now; };
+    dialogs.messages.clear();
+    ASSERT_TRUE(WriteTextLines(folder.path().toStdString() + "/" + kModelTableFile, BuiltInModelTable()).ok());
+    Form1 window(first);
+    window.show();
+    QTimer::singleShot(0, &window, [&window, onPicture] {
+      if (onPicture) {
+        QWidget *picture = window.widget("Image3");
+        const QPointF at = picture->rect().center();
+        QMouseEvent release(QEvent::MouseButtonRelease, at, picture->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(picture, &release);
+      } else {
+        window.action("MenuContinue")->trigger();
+      }
+    });
+    StartEnvironment e = env();
+    e.programFolder = folder.path().toStdString();
+    window.Form_Load(e);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastMessage();
+    EXPECT_FALSE(window.startScreenUp());
+    EXPECT_TRUE(window.widget("Image3")->isHidden());
+    EXPECT_FALSE(window.widget("Picture1")->isHidden());
+    EXPECT_EQ(first.folders.Fichier, "Default.LLA");
+    EXPECT_EQ(boxText(window, "VarPar", 0), " 2");
+  }
+}
+
+// Run from the developer folder of this revision, continuing enters the module-editor mode (the
+// report then lists the module's rows).
+TEST_F(StartUp, TheDeveloperFolderEntersTheModuleEditorMode) {
+  form->Form_Load(env(), 15000, 12000);
+  app.folders.ViaExe = WithBackslash("D:\\RIRIR\\RE71-" + std::to_string(version::Revision));
+  ASSERT_EQ(app.folders.ViaExe.back(), '\\');
+  form->MenuContinue_Click();
+  EXPECT_TRUE(app.modes.ModeLSPK);
 }
 
 TEST_F(StartUp, CommandLineModesAndProjectsContinueAtOnce) {

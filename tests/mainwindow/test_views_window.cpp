@@ -2,16 +2,20 @@
 // marks, and the mouse tools drive the markers, the context menus and the read-out.
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "engine/modelfile.h"
+#include "engine/module1.h"
 #include "tests/mainwindow/startup_fixture.h"
 #include "ui/canvaswidget.h"
 
@@ -115,6 +119,26 @@ TEST_F(SectionWindow, ADragShowsBAndTheLineContextAndAMovesTheArray) {
   EXPECT_DOUBLE_EQ(app.project.AngleDepart, 0);
   EXPECT_FALSE(shown("ButA"));
   EXPECT_FALSE(shown("LineAB"));
+}
+
+// Leaving the section view for a tab panel ends the read-out of the point: a tab change clears
+// the labels, and the next ticks leave the position empty until the mouse is back over the view.
+TEST_F(SectionWindow, TheReadOutForgetsThePointWhenTheMouseMovesOverATabPanel) {
+  const double W = static_cast<double>(app.project.LargeurVue);
+  form->Picture1_MouseMove(false, app.project.GaucheVue + (W / 4), W / 10);
+  form->Timer1_Timer();
+  EXPECT_TRUE(label10(3).startsWith("   y="));
+  QWidget *panel = form->widget("FrameTab", 10);
+  const QPointF at(5, 5);
+  QMouseEvent move(QEvent::MouseMove, at, panel->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(panel, &move);
+  form->TabStripOption_Click(13);
+  form->Timer1_Timer();
+  EXPECT_EQ(label10(3).toStdString(), "");
+  EXPECT_EQ(label10(2).toStdString(), TrimBlanks(ModeleName(app.project.ModelePrincipal)));
+  form->Picture1_MouseMove(false, app.project.GaucheVue + (W / 2), W / 10);
+  form->Timer1_Timer();
+  EXPECT_TRUE(label10(3).startsWith("   y="));
 }
 
 TEST_F(SectionWindow, TheLevelToolLabelsAClickAndTheRedrawClearsIt) {
