@@ -17,6 +17,7 @@
 #include "engine/settings.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/windows.h"
+#include "tests/mainwindow/windows_fixture.h"
 #include "ui/canvaswidget.h"
 #include "views/core/arraywindow.h"
 
@@ -36,32 +37,14 @@ int drawnPixels(const Canvas &c) {
   return n;
 }
 
-class ArrayWindow : public ::testing::Test {
+class ArrayWindow : public AppWindows {
 protected:
-  Application app;
-  ScriptedDialogs dialogs;
-  QTemporaryDir exeDir;
-  QTemporaryDir cwd;
-  MemorySettingsStore settings;
-  std::unique_ptr<ApplicationWindows> windows;
-
   void SetUp() override {
-    ASSERT_TRUE(WriteTextLines(exe() + kModelTableFile, BuiltInModelTable()).ok());
-    app.dialogs = &dialogs;
-    app.clock = [] { return 1000.0; };
-    app.settings = &settings;
-    windows = std::make_unique<ApplicationWindows>(app);
-    StartEnvironment e;
-    e.programFolder = exeDir.path().toStdString();
-    e.currentDirectory = cwd.path().toStdString();
-    e.getenv = [](const char *) { return std::nullopt; };
-    form().Form_Load(e, 15000, 12000);
+    AppWindows::SetUp();
+    form().Form_Load(env(), 15000, 12000);
     form().MenuContinue_Click();
     dialogs.messages.clear();
   }
-  void TearDown() override { windows.reset(); }
-  Form1 &form() { return windows->form1(); }
-  std::string exe() const { return exeDir.path().toStdString() + "/"; }
   Form4 &array() {
     form().MenuMassif_Click();
     Form4 *w = windows->arrayWindow();

@@ -13,30 +13,16 @@
 #include "engine/settings.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/windows.h"
+#include "tests/mainwindow/windows_fixture.h"
 
 namespace orq {
 namespace {
 
-class EaseReturn : public ::testing::Test {
+class EaseReturn : public AppWindows {
 protected:
-  Application app;
-  ScriptedDialogs dialogs;
-  QTemporaryDir exeDir;
-  QTemporaryDir cwd;
-  MemorySettingsStore settings;
-  std::unique_ptr<ApplicationWindows> windows;
-
   void SetUp() override {
-    ASSERT_TRUE(WriteTextLines(exe() + kModelTableFile, BuiltInModelTable()).ok());
-    app.dialogs = &dialogs;
-    app.clock = [] { return 1000.0; };
-    app.settings = &settings;
-    windows = std::make_unique<ApplicationWindows>(app);
-    StartEnvironment e;
-    e.programFolder = exeDir.path().toStdString();
-    e.currentDirectory = cwd.path().toStdString();
-    e.getenv = [](const char *) { return std::nullopt; };
-    form().Form_Load(e, 15000, 12000);
+    AppWindows::SetUp();
+    form().Form_Load(env(), 15000, 12000);
     form().MenuContinue_Click();
     form().show();
     dialogs.messages.clear();
@@ -44,10 +30,8 @@ protected:
   }
   void TearDown() override {
     ::unsetenv("EASE_HXQ_DIR");
-    windows.reset();
+    AppWindows::TearDown();
   }
-  Form1 &form() { return windows->form1(); }
-  std::string exe() const { return exeDir.path().toStdString() + "/"; }
   std::string temp(const std::string &name) const { return cwd.path().toStdString() + "/" + name; }
   Form9 &openEase() {
     dialogs.answers = {MsgAnswer::Yes}; // the exchange folder is made on the first opening

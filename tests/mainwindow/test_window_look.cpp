@@ -15,6 +15,7 @@
 #include "mainwindow/form7.h"
 #include "mainwindow/windows.h"
 #include "tests/mainwindow/startup_fixture.h"
+#include "tests/mainwindow/windows_fixture.h"
 #include "tests/ui/windowcheck.h"
 
 namespace orq {
@@ -105,33 +106,17 @@ bool showsLetter(QWidget *button) {
   return light > 5 && dark > 5;
 }
 
-class SmallWindowsLook : public ::testing::Test {
+class SmallWindowsLook : public AppWindows {
 protected:
-  Application app;
-  ScriptedDialogs dialogs;
-  QTemporaryDir exeDir;
-  QTemporaryDir cwd;
-  MemorySettingsStore settings;
-  std::unique_ptr<ApplicationWindows> windows;
-
   void SetUp() override {
-    ASSERT_TRUE(WriteTextLines(exeDir.path().toStdString() + "/" + kModelTableFile, BuiltInModelTable()).ok());
-    app.dialogs = &dialogs;
-    app.clock = [] { return 1000.0; };
-    app.settings = &settings;
-    windows = std::make_unique<ApplicationWindows>(app);
-    StartEnvironment e;
-    e.argument = std::string(ORQ_TEST_DATA) + "/project/views16.LLA";
-    e.programFolder = exeDir.path().toStdString();
-    e.currentDirectory = cwd.path().toStdString();
-    e.getenv = [](const char *) { return std::nullopt; };
-    Form1 &f = windows->form1();
+    AppWindows::SetUp();
+    Form1 &f = form();
     f.resize(kScreenWidth, kScreenHeight - kTitleBar);
     f.show();
-    f.Form_Load(e, kScreenWidth * 15, (kScreenHeight - kTitleBar - f.menuBar()->sizeHint().height()) * 15);
+    f.Form_Load(env(std::string(ORQ_TEST_DATA) + "/project/views16.LLA"), kScreenWidth * 15,
+                (kScreenHeight - kTitleBar - f.menuBar()->sizeHint().height()) * 15);
     dialogs.messages.clear();
   }
-  void TearDown() override { windows.reset(); }
 
   static void expectWhole(const QWidget *w, const WindowCheck &check = {}) {
     ASSERT_NE(w, nullptr);

@@ -15,6 +15,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/windows.h"
 #include "room3d/form8.h"
+#include "tests/mainwindow/windows_fixture.h"
 #include "tests/ui/windowcheck.h"
 
 namespace orq {
@@ -31,36 +32,19 @@ WindowCheck RoomWindowCheck() {
   return c;
 }
 
-class RoomWindowLook : public ::testing::Test {
+class RoomWindowLook : public AppWindows {
 protected:
-  Application app;
-  ScriptedDialogs dialogs;
-  QTemporaryDir exeDir;
-  QTemporaryDir cwd;
-  MemorySettingsStore settings;
-  std::unique_ptr<ApplicationWindows> windows;
-
   void SetUp() override {
-    ASSERT_TRUE(WriteTextLines(exeDir.path().toStdString() + "/" + kModelTableFile, BuiltInModelTable()).ok());
-    app.dialogs = &dialogs;
-    app.clock = [] { return 1000.0; };
-    app.settings = &settings;
-    windows = std::make_unique<ApplicationWindows>(app);
-    StartEnvironment e;
+    AppWindows::SetUp();
     // The room view converts the project to a scene beside it: a copy in a temporary folder.
     const std::string project = cwd.path().toStdString() + "/views16.LLA";
     ASSERT_TRUE(QFile::copy(QStringLiteral(ORQ_TEST_DATA "/project/views16.LLA"), QString::fromStdString(project)));
-    e.argument = project;
-    e.programFolder = exeDir.path().toStdString();
-    e.currentDirectory = cwd.path().toStdString();
-    e.getenv = [](const char *) { return std::nullopt; };
-    Form1 &f = windows->form1();
+    Form1 &f = form();
     f.showMaximized();
-    f.Form_Load(e);
+    f.Form_Load(env(project));
     windows->showRoomView();
     QCoreApplication::processEvents();
   }
-  void TearDown() override { windows.reset(); }
   Form8 &room() { return windows->roomView(); }
 };
 

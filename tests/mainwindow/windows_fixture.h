@@ -1,0 +1,50 @@
+// The application's windows over a temporary program folder laid out as the build lays it out,
+// with scripted dialogs, a fake clock and settings in memory. A test starts the main window
+// itself, with the environment `env` gives it.
+#pragma once
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include "engine/compat.h"
+#include "engine/dialogs.h"
+#include "engine/modelfile.h"
+#include "engine/settings.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/windows.h"
+
+namespace orq {
+
+class AppWindows : public ::testing::Test {
+protected:
+  Application app;
+  ScriptedDialogs dialogs;
+  QTemporaryDir exeDir;
+  QTemporaryDir cwd;
+  MemorySettingsStore settings;
+  std::unique_ptr<ApplicationWindows> windows;
+
+  void SetUp() override {
+    // The model table, from which the first start makes the model files.
+    ASSERT_TRUE(WriteTextLines(exe() + kModelTableFile, BuiltInModelTable()).ok());
+    app.dialogs = &dialogs;
+    app.clock = [] { return 1000.0; };
+    app.settings = &settings;
+    windows = std::make_unique<ApplicationWindows>(app);
+  }
+  void TearDown() override { windows.reset(); }
+  Form1 &form() { return windows->form1(); }
+  std::string exe() const { return exeDir.path().toStdString() + "/"; }
+  StartEnvironment env(std::string arg = {}) const {
+    StartEnvironment e;
+    e.argument = std::move(arg);
+    e.programFolder = exeDir.path().toStdString();
+    e.currentDirectory = cwd.path().toStdString();
+    e.getenv = [](const char *) { return std::nullopt; };
+    return e;
+  }
+};
+
+} // namespace orq
