@@ -2,6 +2,8 @@
 // ORQ's own level computation does there.
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "easelink/datafiles.h"
@@ -11,6 +13,37 @@
 
 namespace orq::testing {
 namespace {
+
+// The plug-in's answer for instance `slot`, placed at the round trip's seat of p: 21 band levels
+// (element 0 = 100 Hz) and the delay.
+struct PluginAnswer {
+  std::array<float, 22> level{};
+  float delay = 0;
+};
+void AskPlugin(const kestrune::host::Api &api, int slot, const Project &p, PluginAnswer &answer) {
+  const int id = api.CI_GetFreeID();
+  ASSERT_EQ(id, slot);
+  ASSERT_EQ(api.CI_MakeCurrent(id), 0);
+  const RoundTripSeat place = RoundTripSeatOf(p);
+  ASSERT_EQ(api.CI_SetLspkPosition3fv(place.position.data()), 0);
+  ASSERT_EQ(api.CI_SetLspkAngles3fv(place.angles.data()), 0);
+  ASSERT_EQ(api.CI_SetSeatPosition3fv(place.seat.data()), 0);
+  std::array<float, 22> phase{};
+  ASSERT_EQ(api.CI_GetCompFR(1, answer.level.data(), phase.data(), &answer.delay), 0);
+}
+
+// The plug-in's 21 bands (ORQ's bands 1 to 21, without 80 Hz and 12.5 kHz) against `Compte` at
+// the same seat, each within `within` dB; `what` names the case in a failure.
+void ExpectCompteInEveryBand(const PluginAnswer &answer, const Project &p, const EngineState &e, double within,
+                             const std::string &what) {
+  const RoundTripSeat place = RoundTripSeatOf(p);
+  for (int band = 1; band <= 21; ++band) {
+    const std::optional<double> orq = Compte(p, e, place.X, place.Y, band, false, false, std::nullopt);
+    ASSERT_TRUE(orq.has_value());
+    EXPECT_NEAR(answer.level[static_cast<std::size_t>(band - 1)], *orq, within)
+        << what << ", band " << Frequences[static_cast<std::size_t>(band)] << " Hz";
+  }
+}
 
 TEST(EaseRoundTrip, PluginAnswersOnTheAxisAsCompteDoes) {
   ScratchDir dir;
@@ -52,31 +85,14 @@ TEST(EaseRoundTrip, PluginAnswersOnTheAxisAsCompteDoes) {
   std::string error;
   std::vector<std::string> missing;
   ASSERT_TRUE(kestrune::host::loadApi(KESTRUNE_LIBRARY, api, error, missing)) << error;
-  const int id = api.CI_GetFreeID();
-  ASSERT_EQ(id, 1);
-  ASSERT_EQ(api.CI_MakeCurrent(id), 0);
-
-  const double height = kElements * m.HFront; // cm
-  const RoundTripSeat place = RoundTripSeatOf(p);
-  ASSERT_EQ(api.CI_SetLspkPosition3fv(place.position.data()), 0);
-  ASSERT_EQ(api.CI_SetLspkAngles3fv(place.angles.data()), 0);
-  ASSERT_EQ(api.CI_SetSeatPosition3fv(place.seat.data()), 0);
-  std::array<float, 22> level{}, phase{};
-  float delay = 0;
-  ASSERT_EQ(api.CI_GetCompFR(1, level.data(), phase.data(), &delay), 0);
-
+  PluginAnswer answer;
+  ASSERT_NO_FATAL_FAILURE(AskPlugin(api, 1, p, answer));
   // What still differs by design: the plug-in samples a piston at 30 points a wavelength against
-  // ORQ's 20, skips points nearer than 0.1 m to the seat (none here), holds its geometry in single
-  // precision, and has 21 bands, 100 Hz to 10 kHz: bands 1 to 21 of ORQ, without 80 Hz and
-  // 12.5 kHz.
-  for (int band = 1; band <= 21; ++band) {
-    const std::optional<double> orq = Compte(p, e, place.X, place.Y, band, false, false, std::nullopt);
-    ASSERT_TRUE(orq.has_value());
-    EXPECT_NEAR(level[static_cast<std::size_t>(band - 1)], *orq, 0.01)
-        << Frequences[static_cast<std::size_t>(band)] << " Hz";
-  }
+  // ORQ's 20, skips points nearer than 0.1 m to the seat (none here) and holds its geometry in
+  // single precision.
+  ExpectCompteInEveryBand(answer, p, e, 0.01, "on the axis");
   // The delay uses the room's speed of sound, 343 m/s by default.
-  EXPECT_NEAR(delay, 20.0 / 343, 20.0 / 343 * 1e-3);
+  EXPECT_NEAR(answer.delay, 20.0 / 343, 20.0 / 343 * 1e-3);
 
   // The outline as the plug-in reports it.
   CabinetVertex vertices[7] = {};
@@ -90,7 +106,7 @@ TEST(EaseRoundTrip, PluginAnswersOnTheAxisAsCompteDoes) {
     EXPECT_EQ(vertices[i].y, static_cast<float>(y)) << "vertex " << i + 1;
     EXPECT_EQ(vertices[i].z, static_cast<float>(z)) << "vertex " << i + 1;
   }
-  EXPECT_NEAR(vertices[3].z, -height / 100, 1e-6);
+  EXPECT_NEAR(vertices[3].z, -kElements * m.HFront / 100, 1e-6);
   ::unsetenv("EASE_HXQ_DIR");
 }
 
@@ -124,26 +140,12 @@ TEST(EaseRoundTrip, CrossoverBandAgreesWithCompteInEveryBand) {
       }
       EngineState e = Solved(p);
       ASSERT_TRUE(FasEase(p, e, tag, "/opt/orq", slot, kRoundTripRow).ok());
-      const int id = api.CI_GetFreeID();
-      ASSERT_EQ(id, slot);
-      ASSERT_EQ(api.CI_MakeCurrent(id), 0);
-      const RoundTripSeat place = RoundTripSeatOf(p);
-      ASSERT_EQ(api.CI_SetLspkPosition3fv(place.position.data()), 0);
-      ASSERT_EQ(api.CI_SetLspkAngles3fv(place.angles.data()), 0);
-      ASSERT_EQ(api.CI_SetSeatPosition3fv(place.seat.data()), 0);
-      std::array<float, 22> level{}, phase{};
-      float delay = 0;
-      ASSERT_EQ(api.CI_GetCompFR(1, level.data(), phase.data(), &delay), 0);
+      PluginAnswer answer;
+      ASSERT_NO_FATAL_FAILURE(AskPlugin(api, slot, p, answer));
       // With the tail the two samplings of the pistons (30 points a wavelength against 20) differ
       // by up to 0.02 dB above 1.5 kHz; a band on the wrong side of the split is off by 1 to 4 dB.
-      const double within = tailCount > 0 ? 0.05 : 0.01;
-      for (int band = 1; band <= 21; ++band) {
-        const std::optional<double> orq = Compte(p, e, place.X, place.Y, band, false, false, std::nullopt);
-        ASSERT_TRUE(orq.has_value());
-        EXPECT_NEAR(level[static_cast<std::size_t>(band - 1)], *orq, within)
-            << fdiv << " Hz crossover, tail " << tailCount << ", band " << Frequences[static_cast<std::size_t>(band)]
-            << " Hz";
-      }
+      ExpectCompteInEveryBand(answer, p, e, tailCount > 0 ? 0.05 : 0.01,
+                              std::to_string(fdiv) + " Hz crossover, tail " + std::to_string(tailCount));
     }
   }
   ::unsetenv("EASE_HXQ_DIR");
@@ -191,23 +193,12 @@ void ExpectTailCasesAgreeWithCompte(const std::vector<TailCase> &cases) {
     Project p = TailProject(c);
     EngineState e = Solved(p);
     ASSERT_TRUE(FasEase(p, e, "/projects/Tail.LLA", "/opt/orq", slot, kRoundTripRow).ok());
-    const int id = api.CI_GetFreeID();
-    ASSERT_EQ(id, slot);
-    ASSERT_EQ(api.CI_MakeCurrent(id), 0);
-    const RoundTripSeat place = RoundTripSeatOf(p);
-    ASSERT_EQ(api.CI_SetLspkPosition3fv(place.position.data()), 0);
-    ASSERT_EQ(api.CI_SetLspkAngles3fv(place.angles.data()), 0);
-    ASSERT_EQ(api.CI_SetSeatPosition3fv(place.seat.data()), 0);
-    std::array<float, 22> level{}, phase{};
-    float delay = 0;
-    ASSERT_EQ(api.CI_GetCompFR(1, level.data(), phase.data(), &delay), 0);
-    for (int band = 1; band <= 21; ++band) {
-      const std::optional<double> orq = Compte(p, e, place.X, place.Y, band, false, false, std::nullopt);
-      ASSERT_TRUE(orq.has_value());
-      EXPECT_NEAR(level[static_cast<std::size_t>(band - 1)], *orq, 0.05)
-          << "gain " << c.gain << ", crossovers " << c.mainFDiv << " and " << c.tailFDiv << " Hz, tail " << c.tailLF
-          << "/" << c.tailHF << " dB, band " << Frequences[static_cast<std::size_t>(band)] << " Hz";
-    }
+    PluginAnswer answer;
+    ASSERT_NO_FATAL_FAILURE(AskPlugin(api, slot, p, answer));
+    std::ostringstream what;
+    what << "gain " << c.gain << ", crossovers " << c.mainFDiv << " and " << c.tailFDiv << " Hz, tail " << c.tailLF
+         << "/" << c.tailHF << " dB";
+    ExpectCompteInEveryBand(answer, p, e, 0.05, what.str());
   }
   ::unsetenv("EASE_HXQ_DIR");
 }
