@@ -15,6 +15,17 @@
 
 namespace orq {
 
+// A start in the program folder exe from the folder cwd, with arg on the command line and no
+// environment variables.
+inline StartEnvironment TestStartEnvironment(const QTemporaryDir &exe, const QTemporaryDir &cwd, std::string arg) {
+  StartEnvironment e;
+  e.argument = std::move(arg);
+  e.programFolder = exe.path().toStdString();
+  e.currentDirectory = cwd.path().toStdString();
+  e.getenv = [](const char *) { return std::nullopt; };
+  return e;
+}
+
 class StartUp : public ::testing::Test {
 protected:
   Application app;
@@ -46,14 +57,7 @@ protected:
     }
     return text;
   }
-  StartEnvironment env(std::string arg = {}) {
-    StartEnvironment e;
-    e.argument = std::move(arg);
-    e.programFolder = exeDir.path().toStdString();
-    e.currentDirectory = cwd.path().toStdString();
-    e.getenv = [](const char *) { return std::nullopt; };
-    return e;
-  }
+  StartEnvironment env(std::string arg = {}) const { return TestStartEnvironment(exeDir, cwd, std::move(arg)); }
 };
 
 } // namespace orq

@@ -14,6 +14,7 @@
 #include "engine/settings.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/windows.h"
+#include "tests/mainwindow/startup_fixture.h"
 
 namespace orq {
 
@@ -37,14 +38,7 @@ protected:
   void TearDown() override { windows.reset(); }
   Form1 &form() { return windows->form1(); }
   std::string exe() const { return exeDir.path().toStdString() + "/"; }
-  StartEnvironment env(std::string arg = {}) const {
-    StartEnvironment e;
-    e.argument = std::move(arg);
-    e.programFolder = exeDir.path().toStdString();
-    e.currentDirectory = cwd.path().toStdString();
-    e.getenv = [](const char *) { return std::nullopt; };
-    return e;
-  }
+  StartEnvironment env(std::string arg = {}) const { return TestStartEnvironment(exeDir, cwd, std::move(arg)); }
 };
 
 } // namespace orq
