@@ -143,7 +143,7 @@ void waferPanel(Builder &b) {
 }
 
 void areasPanel(Builder &b) {
-  b.add(K::Group, "", "Frame4", -1, {975, 660, 3900, 7400}, true);
+  b.add(K::Group, "", "Frame4", -1, {975, 660, 4260, 7400}, true);
   b.text("Frame4", -1, "Edit Areas");
   b.add(K::Button, "Frame4", "Command9", 0, {120, 300, 420, 360});
   b.text("Command9", 0, "<", "Change Areace");
@@ -159,12 +159,13 @@ void areasPanel(Builder &b) {
   b.add(K::Check, "Frame4", "Check4", -1, {1200, 760, 900, 300});
   b.text("Check4", -1, "Move", "To enable to move and to change the sizes");
   // Rows X, Y, Zo, Zp, Hp of the four corners a..d, then Homo, Excentr, Tip and the common height.
+  // A corner box shows a hall's coordinate whole, sign, five digits and unit ("-35.87 m").
   const char *rows[5] = {"X", "Y", "Zo", "Zp", "Hp"};
   for (int r = 0; r < 5; ++r) {
-    b.add(K::Label, "Frame4", "Text1Label", r, {120, 1230 + r * 380, 400, 285});
+    b.add(K::Label, "Frame4", "Text1Label", r, {120, 1230 + r * 380, 290, 285});
     b.text("Text1Label", r, rows[r]);
     for (int k = 0; k < 4; ++k) {
-      b.add(K::Edit, "Frame4", "Text1", r * 4 + k, {520 + k * 820, 1200 + r * 380, 780, 315});
+      b.add(K::Edit, "Frame4", "Text1", r * 4 + k, {420 + k * 950, 1200 + r * 380, 920, 315});
     }
   }
   const char *more[3] = {"Homo", "Excentr", "Tip"};

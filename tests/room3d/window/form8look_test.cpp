@@ -3,6 +3,7 @@
 // puts it there.
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -62,6 +63,18 @@ TEST_F(RoomWindowLook, BareAndWithEachPanelShowsWholeTextsAndNoStrayOverlaps) {
     EXPECT_GT(looked, 20) << "panel " << panel;
     EXPECT_TRUE(findings.isEmpty()) << "panel " << panel << ":\n" << findings.join('\n').toStdString();
   }
+}
+
+// The areas panel on a real hall's figures: coordinates of five digits with their unit.
+TEST_F(RoomWindowLook, TheAreasPanelShowsLongCoordinatesWhole) {
+  const ControlRegistry &c = room().controls();
+  c.get<QPushButton>("Check1", 4)->click();
+  QCoreApplication::processEvents();
+  for (int i = 0; i < 16; ++i)
+    c.get<QLineEdit>("Text1", i)->setText(QStringLiteral("-35.87 m"));
+  int looked = 0;
+  const QStringList findings = LookOver(&room(), RoomWindowCheck(), &looked);
+  EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }
 
 } // namespace
