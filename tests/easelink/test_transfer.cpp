@@ -10,6 +10,8 @@
 namespace orq {
 namespace {
 
+using namespace std::string_literals;
+
 using testing::SpeakerSpec;
 
 constexpr const char *kGolden = ORQ_TEST_DATA "/project/golden.LLA";
@@ -75,7 +77,7 @@ TEST(EaseImport, ARowFileThatIsNoProjectLeavesItsSlotEmpty) {
   testing::PanelRoom room;
   auto paths = RowPaths();
   paths[1] = testing::TempPath("noise.LLA");
-  ASSERT_TRUE(WriteFileAtomic(paths[1], std::string("\0\1\2\3 not a project\0", 22)));
+  ASSERT_TRUE(WriteFileAtomic(paths[1], "\0\1\2\3 not a project\0"s));
   const Status st = ImportRows(room.c, fx.c, paths, 3);
   EXPECT_FALSE(st);
   EXPECT_NE(st.message().find("could not be read"), std::string::npos) << st.message();

@@ -23,6 +23,8 @@ using orq::testing::spit;
 
 namespace {
 
+using namespace std::string_literals;
+
 const std::string kData = std::string(ORQ_TEST_DATA) + "/project/";
 
 // A loaded project "hall.LLA" in a folder of its own, the default project in the program folder,
@@ -476,11 +478,9 @@ std::string firstLines(const std::string &text, int n) {
 } // namespace
 
 TEST(ProjectCommands, OpenAndImportRefuseAFileThatCannotBeAProject) {
-  const std::string png =
-      std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0", 33) + randomBytes(200, true);
-  const std::string bmp =
-      std::string("BM\x46\x01\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x08\0\0\0\x08\0\0\0\x01\0\x18\0", 30) +
-      std::string(256, '\x7C') + std::string("\r\n=|\r\n", 6);
+  const std::string png = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0"s + randomBytes(200, true);
+  const std::string bmp = "BM\x46\x01\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x08\0\0\0\x08\0\0\0\x01\0\x18\0"s +
+                          std::string(256, '\x7C') + std::string("\r\n=|\r\n", 6);
   const struct {
     const char *what;
     std::string bytes;

@@ -12,6 +12,8 @@
 namespace orq {
 namespace {
 
+using namespace std::string_literals;
+
 using testing::BoxArray;
 using testing::PanelRoom;
 
@@ -214,7 +216,7 @@ TEST(LoudspeakerPanel, AFileThatIsNoProjectLeavesTheArrayAsItWas) {
   b.pr.sel.CurrentEme = 2;
   const EmeRecord before = b.pr.s.Eme[2];
   const std::string garbage = b.models + "garbage.LLA";
-  ASSERT_TRUE(WriteFileAtomic(garbage, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)));
+  ASSERT_TRUE(WriteFileAtomic(garbage, "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s));
   b.dlg.files.push_back(garbage);
   PanelContext c = b.ctx();
   CommandBrowse_Click(c, b.c, 0);
