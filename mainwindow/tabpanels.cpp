@@ -20,6 +20,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/modulespanel.h"
 #include "mainwindow/optimisationpanel.h"
+#include "ui/typedkey.h"
 
 namespace orq {
 
@@ -172,28 +173,18 @@ private:
     showAll();
   }
 
-  // Printable characters, Enter, Esc and backspace are the keys the editors see; shortcuts and
-  // moving keys go to the box unseen. Returns true when the key was dropped or replaced.
+  // The editors see the keys typed; returns true when the key was dropped or replaced.
   bool keyPress(QLineEdit *edit, Box box, const QKeyEvent *key) {
-    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0 ||
-        key->text().size() != 1) {
-      return false;
-    }
-    const int code = key->text().at(0).unicode();
-    if ((code < 32 && code != 8 && code != 13 && code != 27) || code == 127) {
-      return false;
-    }
-    int KeyAscii = code;
-    Editor_KeyPress(form_.core(), state_, box.family, box.index, KeyAscii);
-    showAll();
-    if (KeyAscii == code) {
-      return false;
-    }
-    if (KeyAscii != 0) {
-      edit->insert(QString(QChar(KeyAscii)));
+    int typed = 0;
+    const bool consumed = FilterTypedKey(edit, key, [this, box, &typed](int &KeyAscii) {
+      Editor_KeyPress(form_.core(), state_, box.family, box.index, KeyAscii);
+      showAll();
+      typed = KeyAscii;
+    });
+    // A replaced key went into the box: the row's text follows it.
+    if (consumed && typed != 0)
       textOf(box) = edit->text().toStdString();
-    }
-    return true;
+    return consumed;
   }
 
   std::string &textOf(Box box) {

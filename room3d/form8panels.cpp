@@ -29,34 +29,9 @@
 #include "room3d/core/stackpanel.h"
 #include "room3d/form8.h"
 #include "ui/canvaswidget.h"
+#include "ui/typedkey.h"
 
 namespace orq {
-
-namespace {
-
-// A key typed into a number box goes through NumericKeyFilter: what is no part of a number is
-// dropped and "," becomes "."; shortcuts and moving keys reach the box unseen. True when the key
-// was dropped or replaced.
-bool filterNumericKey(QLineEdit *edit, const QKeyEvent *key) {
-  if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0 || key->text().size() != 1) {
-    return false;
-  }
-  const int code = key->text().at(0).unicode();
-  if ((code < 32 && code != 8 && code != 13 && code != 27) || code == 127) {
-    return false;
-  }
-  int KeyAscii = code;
-  NumericKeyFilter(KeyAscii);
-  if (KeyAscii == code) {
-    return false;
-  }
-  if (KeyAscii != 0) {
-    edit->insert(QString(QChar(KeyAscii)));
-  }
-  return true;
-}
-
-} // namespace
 
 Form8Panels::Form8Panels(Form8 &w) : w_(w) {
   // The panels stand over the picture: opaque, so that the scene does not show through them.
@@ -276,7 +251,9 @@ bool Form8Panels::boxEvent(QLineEdit *edit, Box box, int index, QEvent *event) {
     } else {
       // Every box but the options panel's and the stack's name takes only numbers.
       const bool numeric = box != Box::Text2 && !(box == Box::Text5 && index == 18);
-      return numeric && filterNumericKey(edit, static_cast<QKeyEvent *>(event));
+      // What is no part of a number is dropped and "," becomes ".".
+      return numeric &&
+             FilterTypedKey(edit, static_cast<QKeyEvent *>(event), [](int &KeyAscii) { NumericKeyFilter(KeyAscii); });
     }
     return true;
   }
