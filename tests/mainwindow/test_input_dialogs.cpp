@@ -1,0 +1,1 @@
+// The file, folders, interface-text and stop windows and the message boxes driven by the user's input.

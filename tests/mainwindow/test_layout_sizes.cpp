@@ -1,0 +1,1 @@
+// The main window's places at the client sizes users meet.
