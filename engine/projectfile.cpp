@@ -83,6 +83,14 @@ std::string makeOwnSubfolder(const std::string &parent) {
   return {};
 }
 
+bool sameExtension(std::string_view name, std::string_view ext) {
+  return UpperAscii(FileExtension(name)) == UpperAscii(ext);
+}
+
+// True when the upgrade of the project read from path writes over that file itself; for another
+// extension it writes a project file of the same name beside it.
+bool upgradeWritesItself(const std::string &path) { return sameExtension(TrimBlanks(path), ".LLA"); }
+
 bool needsLineEndRepair(std::string_view text) {
   return text.find('\r') == std::string_view::npos && text.find('\n') != std::string_view::npos;
 }
@@ -132,10 +140,6 @@ std::string oldVersionMessage(const std::string &path, const LoadRewrite &rewrit
     m += "\r\nNo copy of the file " + path + " could be kept (" + rewrite.copyProblem + "), so it was not rewritten.";
   }
   return m;
-}
-
-bool sameExtension(std::string_view name, std::string_view ext) {
-  return UpperAscii(FileExtension(name)) == UpperAscii(ext);
 }
 
 } // namespace
@@ -405,7 +409,7 @@ bool InFile2(Form1Core &c, const std::string &ViaFichier, bool Ex) {
   rewrite.cutShort = Ex ? std::string() : missingParts(content);
   // A file this load rewrites (the line-end repair, the upgrade of an old project) came from
   // elsewhere: its bytes are kept beside it first, and without that copy it is not rewritten.
-  if ((repair || (content.OldVersion && !Ex)) && !IsReadOnlyFile(path)) {
+  if ((repair || (content.OldVersion && !Ex && upgradeWritesItself(path))) && !IsReadOnlyFile(path)) {
     const Result<std::string> kept = KeepOriginal(path, *raw);
     if (kept)
       rewrite.keptAs = *kept;
@@ -495,10 +499,11 @@ bool AfterProjectLoad(Form1Core &c, bool &OldVersion, const std::string &Path, b
   bool upgraded = false;
   if (OldVersion) {
     OldVersion = false;
-    const bool rewriteOwnFile = !Ex && !t.UpgradeRunning && !rewrite.keptAs.empty() && !IsReadOnlyFile(Path);
-    c.dlg.MsgBox(Ex ? std::string(kOldVersion) : oldVersionMessage(Path, rewrite, rewriteOwnFile), MsgButtons::OK,
+    const bool ownFile = !Ex && upgradeWritesItself(Path);
+    const bool rewriteOwnFile = ownFile && !t.UpgradeRunning && !rewrite.keptAs.empty() && !IsReadOnlyFile(Path);
+    c.dlg.MsgBox(ownFile ? oldVersionMessage(Path, rewrite, rewriteOwnFile) : std::string(kOldVersion), MsgButtons::OK,
                  MsgIcon::Information, "ORQ ");
-    if (!t.UpgradeRunning && (Ex || rewriteOwnFile)) {
+    if (!t.UpgradeRunning && (!ownFile || rewriteOwnFile)) {
       t.UpgradeRunning = true;
       if (Ex) {
         // The bunch becomes a project file beside it; an existing file is replaced only when the
@@ -515,7 +520,7 @@ bool AfterProjectLoad(Form1Core &c, bool &OldVersion, const std::string &Path, b
   if (!Ex || upgraded)
     writeScratchCopy(c, kSavedStateCopy);
   t.TabStrip1Visible = tabStripVisible;
-  return upgraded && !Ex;
+  return upgraded && !Ex && upgradeWritesItself(Path);
 }
 
 } // namespace orq

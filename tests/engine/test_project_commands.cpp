@@ -636,6 +636,20 @@ TEST(ProjectCommands, AnOldFileThatCannotBeKeptIsNotRewritten) {
   }
 }
 
+TEST(ProjectCommands, AnOldFileOfAnotherExtensionIsLeftAsItIsAndUpgradedBesideIt) {
+  const std::string notes = "budget = 1200 EUR\r\nvenue = town hall\r\n";
+  CommandFixture fx;
+  const std::string path = fx.dir + "notes.txt";
+  spit(path, notes);
+  fx.script({}, {path});
+  MenuOuvrir_Click(fx.c);
+  EXPECT_EQ(slurp(path), notes);
+  EXPECT_TRUE(oldCopies(fx.dir).empty());
+  ASSERT_FALSE(fx.dlg.messages.empty());
+  EXPECT_EQ(fx.dlg.messages[0].text, kOldVersionText);
+  EXPECT_EQ(slurp(fx.dir + "notes.LLA"), ProjectFileText(fx.t));
+}
+
 TEST(ProjectCommands, AProjectCutShortKeepsTheRowsItLacksAndSaysSo) {
   const std::string golden = slurp(kData + "golden.LLA");
   const struct {
