@@ -292,7 +292,10 @@ Result<std::string> KeepOriginal(const std::string &path, std::string_view bytes
   const std::string stem = ChangeExtension(path, "") + ".old";
   const std::string ext = FileExtension(TrimBlanks(path));
   for (int n = 1; n < 1000; ++n) {
-    const std::string name = stem + (n > 1 ? "-" + std::to_string(n) : std::string()) + ext;
+    std::string name = stem;
+    if (n > 1)
+      name += "-" + std::to_string(n);
+    name += ext;
     if (FileExists(name)) {
       const Result<std::string> there = ReadFileBytes(name);
       if (there && *there == bytes)
