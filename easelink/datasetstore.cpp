@@ -390,9 +390,8 @@ std::string DataSetDumpBytes(const DataSetStore &s, const std::string &viaEase) 
       const std::size_t bar = text.find('|');
       const std::string rest = bar == std::string::npos ? std::string() : text.substr(bar + 1);
       putInt16(out, at + 128, static_cast<int>(std::max(CLng(-std::fabs(ParseNumber(rest))), -32768LL)));
-      const std::size_t bar2 = rest.find('|');
-      const double cut = bar2 == std::string::npos ? 0.0 : ParseNumber(rest.substr(bar2 + 1));
-      putInt16(out, at + 130, j == 0 ? 0 : static_cast<int>(std::clamp(cut, 0.0, double{kCutOffEntries})));
+      // The cut-off as the row's box takes it (rounded, within its entries), then at least 0.
+      putInt16(out, at + 130, j == 0 ? 0 : std::clamp(ReadSlotRecord(text).CutOff, 0, kCutOffEntries));
     }
   }
   return out;

@@ -87,6 +87,61 @@ bool sameExtension(std::string_view name, std::string_view ext) {
   return UpperAscii(FileExtension(name)) == UpperAscii(ext);
 }
 
+// True when the upgrade of the project read from path writes over that file itself; for another
+// extension it writes a project file of the same name beside it.
+bool upgradeWritesItself(const std::string &path) { return sameExtension(TrimBlanks(path), ".LLA"); }
+
+bool needsLineEndRepair(std::string_view text) {
+  return text.find('\r') == std::string_view::npos && text.find('\n') != std::string_view::npos;
+}
+
+// A CR before every LF.
+std::string withCrBeforeLf(std::string_view text) {
+  std::string fixed;
+  fixed.reserve(text.size() + text.size() / 16);
+  for (const char ch : text) {
+    if (ch == '\n')
+      fixed += '\r';
+    fixed += ch;
+  }
+  return fixed;
+}
+
+// What the file lacks, for a message: "hinge section, plane section or version line"; empty when
+// it has every part.
+std::string missingParts(const ProjectFileContent &content) {
+  std::vector<std::string_view> missing;
+  if (!content.HingeSection)
+    missing.emplace_back("hinge section");
+  if (!content.PlaneSection)
+    missing.emplace_back("plane section");
+  if (!content.VersionLine)
+    missing.emplace_back("version line");
+  std::string parts;
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    if (i > 0)
+      parts += i + 1 == missing.size() ? " or " : ", ";
+    parts += missing[i];
+  }
+  return parts;
+}
+
+// The old-version message, with what the upgrade does to the file and where its bytes are kept.
+std::string oldVersionMessage(const std::string &path, const LoadRewrite &rewrite, bool willRewrite) {
+  std::string m(kOldVersion);
+  if (willRewrite) {
+    if (!rewrite.cutShort.empty())
+      m += "\r\nThe file " + path + " is cut short: it has no " + rewrite.cutShort +
+           ". It is rewritten whole, with the rows it lacks taken from the project shown before.";
+    m += "\r\nThe file as it was is kept as " + rewrite.keptAs + ".";
+  } else if (IsReadOnlyFile(path)) {
+    m += "\r\nThe file " + path + " is protected from recording; it was not rewritten.";
+  } else if (!rewrite.copyProblem.empty()) {
+    m += "\r\nNo copy of the file " + path + " could be kept (" + rewrite.copyProblem + "), so it was not rewritten.";
+  }
+  return m;
+}
+
 } // namespace
 
 std::string ScratchCopyFolder(Folders &f) {
@@ -227,22 +282,31 @@ bool CanBeProjectText(std::string_view bytes) {
 }
 
 std::string CutShortMessage(const ProjectFileContent &content, const std::string &path) {
-  std::vector<std::string_view> missing;
-  if (!content.HingeSection)
-    missing.emplace_back("hinge section");
-  if (!content.PlaneSection)
-    missing.emplace_back("plane section");
-  if (!content.VersionLine)
-    missing.emplace_back("version line");
-  if (missing.empty())
+  const std::string parts = missingParts(content);
+  if (parts.empty())
     return {};
-  std::string parts;
-  for (std::size_t i = 0; i < missing.size(); ++i) {
-    if (i > 0)
-      parts += i + 1 == missing.size() ? " or " : ", ";
-    parts += missing[i];
-  }
   return "The file " + path + " is cut short: it has no " + parts + ". The rows it lacks kept their former values.";
+}
+
+Result<std::string> KeepOriginal(const std::string &path, std::string_view bytes) {
+  const std::string stem = ChangeExtension(path, "") + ".old";
+  const std::string ext = FileExtension(TrimBlanks(path));
+  for (int n = 1; n < 1000; ++n) {
+    std::string name = stem;
+    if (n > 1)
+      name += "-" + std::to_string(n);
+    name += ext;
+    if (FileExists(name)) {
+      const Result<std::string> there = ReadFileBytes(name);
+      if (there && *there == bytes)
+        return name;
+      continue;
+    }
+    if (const Status st = WriteFileAtomic(name, bytes); !st)
+      return Status::failure(st.message());
+    return name;
+  }
+  return Status::failure("no free name beside it");
 }
 
 void ApplyProjectContent(TableModel &t, const ProjectFileContent &content, bool Ex) {
@@ -270,15 +334,8 @@ Result<std::string> Dage(const std::string &File) {
     deleteFile(path);
     return Status::failure(missingMessage(path));
   }
-  if (text.find('\r') == std::string::npos && text.find('\n') != std::string::npos) {
-    std::string fixed;
-    fixed.reserve(text.size() + text.size() / 16);
-    for (const char ch : text) {
-      if (ch == '\n')
-        fixed += '\r';
-      fixed += ch;
-    }
-    text = std::move(fixed);
+  if (needsLineEndRepair(text)) {
+    text = withCrBeforeLf(text);
     // A file that cannot be written is still read, with its line ends repaired in memory.
     if (!IsReadOnlyFile(path))
       (void)WriteFileAtomic(path, text);
@@ -348,12 +405,27 @@ bool InFile2(Form1Core &c, const std::string &ViaFichier, bool Ex) {
     c.dlg.MsgBox(notProjectMessage(path), MsgButtons::OK, MsgIcon::Exclamation, "ORQ");
     return false;
   }
-  const Result<std::string> bytes = Dage(path);
-  if (!bytes) {
-    c.dlg.MsgBox(bytes.message(), MsgButtons::OKCancel, MsgIcon::None, "ORQ");
-    return false;
+  // The text as read, line ends repaired in memory first; the disk follows below.
+  const bool repair = needsLineEndRepair(*raw);
+  const ProjectFileContent content = ReadProjectText(DecodeFileText(repair ? withCrBeforeLf(*raw) : *raw), Ex);
+  LoadRewrite rewrite;
+  rewrite.cutShort = Ex ? std::string() : missingParts(content);
+  // A file this load rewrites (the line-end repair, the upgrade of an old project) came from
+  // elsewhere: its bytes are kept beside it first, and without that copy it is not rewritten.
+  if ((repair || (content.OldVersion && !Ex && upgradeWritesItself(path))) && !IsReadOnlyFile(path)) {
+    const Result<std::string> kept = KeepOriginal(path, *raw);
+    if (kept)
+      rewrite.keptAs = *kept;
+    else
+      rewrite.copyProblem = kept.message();
   }
-  const ProjectFileContent content = ReadProjectText(DecodeFileText(*bytes), Ex);
+  if (repair && !rewrite.keptAs.empty()) {
+    const Result<std::string> bytes = Dage(path);
+    if (!bytes) {
+      c.dlg.MsgBox(bytes.message(), MsgButtons::OKCancel, MsgIcon::None, "ORQ");
+      return false;
+    }
+  }
 
   if (!Ex) {
     const std::string fileName = FileBaseName(path) + FileExtension(path);
@@ -385,15 +457,16 @@ bool InFile2(Form1Core &c, const std::string &ViaFichier, bool Ex) {
     c.hooks.ChoixModele(c.t.VarPar[16].Text);
   RenouvelerTable(c, -1);
   bool oldVersion = content.OldVersion;
-  AfterProjectLoad(c, oldVersion, path, Ex);
+  const bool upgraded = AfterProjectLoad(c, oldVersion, path, Ex, rewrite);
   c.t.Caption += "*";
-  // The reader keeps what a short file lacks; the user learns that the window shows more than it.
-  if (const std::string cut = Ex ? std::string() : CutShortMessage(content, path); !cut.empty())
+  // The reader keeps what a short file lacks; the user learns that the window shows more than the
+  // file holds. A file rewritten whole by the upgrade has been told about already.
+  if (const std::string cut = Ex || upgraded ? std::string() : CutShortMessage(content, path); !cut.empty())
     c.dlg.MsgBox(cut, MsgButtons::OK, MsgIcon::Exclamation, "ORQ");
   return true;
 }
 
-void AfterProjectLoad(Form1Core &c, bool &OldVersion, const std::string &Path, bool Ex) {
+bool AfterProjectLoad(Form1Core &c, bool &OldVersion, const std::string &Path, bool Ex, const LoadRewrite &rewrite) {
   Project &p = c.p;
   TableModel &t = c.t;
   if (!(p.ModelePrincipal.StepAS > kEpsilon))
@@ -412,7 +485,7 @@ void AfterProjectLoad(Form1Core &c, bool &OldVersion, const std::string &Path, b
     const Status solved = c.hooks.SAPR();
     if (!solved) {
       c.dlg.MsgBox("Error: \"" + Path + "\"   Code: 4 " + solved.message(), MsgButtons::OK, MsgIcon::None, "ORQ");
-      return;
+      return false;
     }
   }
   if (c.hooks.MetNuage)
@@ -429,15 +502,18 @@ void AfterProjectLoad(Form1Core &c, bool &OldVersion, const std::string &Path, b
   bool upgraded = false;
   if (OldVersion) {
     OldVersion = false;
-    c.dlg.MsgBox(std::string(kOldVersion), MsgButtons::OK, MsgIcon::Information, "ORQ ");
-    if (!t.UpgradeRunning) {
+    const bool ownFile = !Ex && upgradeWritesItself(Path);
+    const bool rewriteOwnFile = ownFile && !t.UpgradeRunning && !rewrite.keptAs.empty() && !IsReadOnlyFile(Path);
+    c.dlg.MsgBox(ownFile ? oldVersionMessage(Path, rewrite, rewriteOwnFile) : std::string(kOldVersion), MsgButtons::OK,
+                 MsgIcon::Information, "ORQ ");
+    if (!t.UpgradeRunning && (!ownFile || rewriteOwnFile)) {
       t.UpgradeRunning = true;
       if (Ex) {
         // The bunch becomes a project file beside it; an existing file is replaced only when the
         // user agrees, the current project's own included.
         std::string name = ChangeExtension(Path, ".LLA");
         upgraded = ExFile(c, "", name, false, true);
-      } else if (!IsReadOnlyFile(Path)) {
+      } else {
         std::string name = Path;
         upgraded = ExFile(c, "", name, false);
       }
@@ -447,6 +523,7 @@ void AfterProjectLoad(Form1Core &c, bool &OldVersion, const std::string &Path, b
   if (!Ex || upgraded)
     writeScratchCopy(c, kSavedStateCopy);
   t.TabStrip1Visible = tabStripVisible;
+  return upgraded && !Ex && upgradeWritesItself(Path);
 }
 
 } // namespace orq

@@ -43,6 +43,14 @@ struct ProjectFileContent {
   std::optional<std::string> Description;            // text after the version line, CR LF line ends
 };
 
+// What a load does to the file it reads before the upgrade: where the file's bytes are kept, why
+// no copy could be made, and what a file cut short lacks.
+struct LoadRewrite {
+  std::string keptAs;      // the copy of the file as it was; empty when none was made
+  std::string copyProblem; // why no copy could be made; the file is then not rewritten
+  std::string cutShort;    // the parts a file read with Ex False lacks ("hinge section, ..."), or empty
+};
+
 // The version line: twenty "_", "Ver." and the version numbers each between blanks.
 std::string VersionLine();
 // The whole file text (CR LF line ends) written from the boxes and the description.
@@ -56,6 +64,11 @@ bool CanBeProjectText(std::string_view bytes);
 // The message after a read with Ex False of a file that ends before one of its parts (hinge
 // section, plane section, version line); empty when the file has them all.
 std::string CutShortMessage(const ProjectFileContent &content, const std::string &path);
+// Keeps the bytes of path beside it before a load rewrites it: "<name>.old<ext>", then
+// "<name>.old-2<ext>", ... when a name is taken by other bytes (ext keeps the letter case of the
+// file's own). A copy already holding the same bytes is named again, not written twice. Returns
+// the copy's name, or why none could be made.
+Result<std::string> KeepOriginal(const std::string &path, std::string_view bytes);
 // Reads a file's text (line ends CR LF, LF alone or CR alone); Ex True takes only the rows of an import and no plane
 // boxes or description.
 ProjectFileContent ReadProjectText(std::string_view text, bool Ex);
@@ -76,7 +89,11 @@ bool ExFile(Form1Core &c, const std::string &Via, std::string &NomFichier, bool 
 // array parameters and hinge angles of a bunch (Ex True). Returns false when nothing was read.
 bool InFile2(Form1Core &c, const std::string &ViaFichier, bool Ex = false);
 bool InFile(Form1Core &c, const std::string &ViaFichier);
-// The refresh after a read, with the upgrade of a file of an older version.
-void AfterProjectLoad(Form1Core &c, bool &OldVersion, const std::string &Path, bool Ex);
+// The refresh after a read, with the upgrade of a file of an older version. A project file is
+// rewritten only when rewrite names the copy of what it held; the message names the copy and,
+// for a file cut short, says where the rows it lacked came from. True when the read file was
+// rewritten as a project in the current layout.
+bool AfterProjectLoad(Form1Core &c, bool &OldVersion, const std::string &Path, bool Ex,
+                      const LoadRewrite &rewrite = {});
 
 } // namespace orq

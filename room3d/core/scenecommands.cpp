@@ -33,13 +33,23 @@ std::string AddLine(const std::string &text, const std::string &ru, const std::s
   return text + "\r\n" + ru + "==" + text + "\r\n" + en;
 }
 
-// What the reading says about a file that did not read whole.
+// What the reading says about a file that did not read whole and was read as far as it goes.
 std::string NotWholeMessage(const ParsedScene &p, const std::string &path) {
   return p.outcome == SceneRead::NotScene ? NotSceneMessage(path) : ReadMessage(p, path);
 }
 
-// The name of the copy: "<name>.damaged.LLC", "<name>.damaged-2.LLC", ... The first that holds
-// the same bytes or does not exist yet.
+// Why a file that does not read whole is not opened. Nothing of it reaches the scene, so the
+// message says only what is wrong with the file, never what was read or left out.
+std::string NotOpenedReason(const ParsedScene &p, const std::string &path) {
+  if (p.outcome != SceneRead::Read)
+    return NotWholeMessage(p, path);
+  if (p.leftOut > 0)
+    return "The file " + path + " holds more records than a scene takes (at most 17 arrays and 256 areas).";
+  return "The file " + path + " ends inside a record.";
+}
+
+// The name of the copy: "<name>.damaged<ext>", "<name>.damaged-2<ext>", ... with the file's own
+// extension in its own letter case. The first that holds the same bytes or does not exist yet.
 Result<std::string> KeepName(const std::string &path, const std::string &bytes) {
   const std::string stem = ChangeExtension(path, "") + ".damaged";
   const std::string ext = FileExtension(path);
@@ -91,8 +101,8 @@ Status WriteSceneOver(Scene &s, const std::string &path, std::string &keptAs) {
 }
 
 std::string KeptMessage(const std::string &path, const std::string &copy) {
-  return "Файл " + path + " содержал больше, чем показывает сцена; он сохранён как " + copy + ".==The file " + path +
-         " held more than the scene shows; it is kept as " + copy + ".";
+  return "Файл " + path + " не читался целиком как сцена; он сохранён как " + copy + ".==The file " + path +
+         " did not read whole as a scene; it is kept as " + copy + ".";
 }
 
 namespace {
@@ -155,7 +165,7 @@ std::optional<std::string> OpenScene(RoomContext &r, Dialogs &dlg) {
   const ParsedScene parsed = ParseScene(*bytes);
   if (!parsed.whole()) {
     s.ViaFichierLLC = before;
-    dlg.MsgBox(AddLine(NotWholeMessage(parsed, path), "Файл не открыт; сцена не изменена.",
+    dlg.MsgBox(AddLine(NotOpenedReason(parsed, path), "Файл не открыт; сцена не изменена.",
                        "The file was not opened; the scene shown is unchanged."),
                MsgButtons::OK, MsgIcon::Exclamation);
     return std::nullopt;
@@ -235,7 +245,7 @@ std::optional<std::string> OpenExisting(RoomContext &r, Dialogs &dlg, const std:
   }
   const ParsedScene parsed = ParseScene(*bytes);
   if (!parsed.whole()) {
-    dlg.MsgBox(AddLine(NotWholeMessage(parsed, target), "Показан преобразованный проект; файл оставлен как есть.",
+    dlg.MsgBox(AddLine(NotOpenedReason(parsed, target), "Показан преобразованный проект; файл оставлен как есть.",
                        "The converted project is shown; the file is left as it is."),
                MsgButtons::OK, MsgIcon::Exclamation);
     return std::nullopt;

@@ -31,10 +31,11 @@ struct KeptCopy {
   bool made = false; // false when an identical copy was already there
 };
 
-// Before a scene is written over path: a file there that holds more than a scene read from it
-// shows (no scene header, a bad record or tag, records past the tables, a record cut short) is kept
-// beside it as "<name>.damaged.LLC" ("-2", "-3", ... when taken), unless an identical copy is
-// already there. A failure (also a file that cannot be read) says why.
+// Before a scene is written over path: a file there that does not read whole as a scene (no scene
+// header, a bad record or tag, records past the tables, a record cut short) is kept beside it as
+// "<name>.damaged<ext>" ("-2", "-3", ... when taken; ext is the file's own, in its own letter
+// case: "x.llc" is kept as "x.damaged.llc"), unless an identical copy is already there. A failure
+// (also a file that cannot be read) says why.
 Result<KeptCopy> KeepDamaged(const std::string &path);
 
 // Writes the scene over path after KeepDamaged; keptAs names a copy made now. A copy that cannot

@@ -274,5 +274,32 @@ TEST_F(StoreTest, DumpHoldsOneRecordPerSet) {
   EXPECT_EQ(dump.substr(2498 + 2, 2), "B ");
 }
 
+// A cut-off stored with a fraction, as another writer may leave it: the dump holds the entry the
+// row's box shows, halves rounded to the even neighbour, held within the box's entries.
+TEST_F(StoreTest, DumpRoundsACutOffAsTheBoxShowsIt) {
+  threeSets(1);
+  DataSetStore s = store();
+  const struct {
+    const char *stored;
+    int dumped;
+  } cases[] = {{" 3.5", 4}, {" 2.5", 2}, {" 0.5", 0}, {" 1.5", 2}, {" 6.7", 7}, {" 30", 23}, {"-2", 0}};
+  for (std::size_t k = 0; k < std::size(cases); ++k)
+    ASSERT_TRUE(
+        s.SetText(SlotRecordNumber(0, static_cast<int>(k) + 1), std::string("C:\\p\\x.LLA |-1 |") + cases[k].stored));
+  ASSERT_TRUE(s.Save(path));
+  ASSERT_TRUE(WriteDataSetDump(folder, "/ease/"));
+  const std::string dump = *ReadFileBytes(DataSetDumpPath(folder));
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    SCOPED_TRACE(cases[k].stored);
+    const std::size_t at = 516 + (k + 1) * 132;
+    const int dumped =
+        static_cast<std::int16_t>(static_cast<std::uint8_t>(dump[at]) | (static_cast<std::uint8_t>(dump[at + 1]) << 8));
+    EXPECT_EQ(dumped, cases[k].dumped);
+    const int shown = ReadSlotRecord(s.Text(SlotRecordNumber(0, static_cast<int>(k) + 1))).CutOff;
+    if (shown >= 0)
+      EXPECT_EQ(dumped, shown);
+  }
+}
+
 } // namespace
 } // namespace orq

@@ -2,6 +2,7 @@
 // ORQ's own level computation does there.
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,22 @@
 
 namespace orq::testing {
 namespace {
+
+// The plug-in keeps one state per loaded library, as EASE expects, so its instance numbers run on
+// from one load to the next in a process. Each test loads its own copy of the library from its
+// scratch folder: the copy is a library of its own with a fresh state, whatever ran before. The
+// loader knows a library by its path, so every copy has a name of its own (also under a repeat).
+void LoadFreshPlugin(const ScratchDir &dir, kestrune::host::Api &api) {
+  static int copies = 0;
+  const std::filesystem::path copy =
+      std::filesystem::path(dir.folder()) / ("Kestrune-" + std::to_string(++copies) + ".so");
+  std::error_code ec;
+  std::filesystem::copy_file(KESTRUNE_LIBRARY, copy, std::filesystem::copy_options::overwrite_existing, ec);
+  ASSERT_FALSE(ec) << ec.message();
+  std::string error;
+  std::vector<std::string> missing;
+  ASSERT_TRUE(kestrune::host::loadApi(copy.string(), api, error, missing)) << error;
+}
 
 // The plug-in's answer for instance `slot`, placed at the round trip's seat of p: 21 band levels
 // (element 0 = 100 Hz) and the delay.
@@ -82,9 +99,7 @@ TEST(EaseRoundTrip, PluginAnswersOnTheAxisAsCompteDoes) {
   EXPECT_EQ(tail.elemCountRead, 0);
 
   kestrune::host::Api api;
-  std::string error;
-  std::vector<std::string> missing;
-  ASSERT_TRUE(kestrune::host::loadApi(KESTRUNE_LIBRARY, api, error, missing)) << error;
+  ASSERT_NO_FATAL_FAILURE(LoadFreshPlugin(dir, api));
   PluginAnswer answer;
   ASSERT_NO_FATAL_FAILURE(AskPlugin(api, 1, p, answer));
   // What still differs by design: the plug-in samples a piston at 30 points a wavelength against
@@ -117,9 +132,7 @@ TEST(EaseRoundTrip, CrossoverBandAgreesWithCompteInEveryBand) {
   ScratchDir dir;
   ASSERT_EQ(::setenv("EASE_HXQ_DIR", dir.folder().c_str(), 1), 0);
   kestrune::host::Api api;
-  std::string error;
-  std::vector<std::string> missing;
-  ASSERT_TRUE(kestrune::host::loadApi(KESTRUNE_LIBRARY, api, error, missing)) << error;
+  ASSERT_NO_FATAL_FAILURE(LoadFreshPlugin(dir, api));
   const std::string tag = "/projects/Crossover.LLA";
   int slot = 0;
   for (const double fdiv : {1250.0, 1300.0, 1400.0}) {
@@ -184,9 +197,7 @@ void ExpectTailCasesAgreeWithCompte(const std::vector<TailCase> &cases) {
   ScratchDir dir;
   ASSERT_EQ(::setenv("EASE_HXQ_DIR", dir.folder().c_str(), 1), 0);
   kestrune::host::Api api;
-  std::string error;
-  std::vector<std::string> missing;
-  ASSERT_TRUE(kestrune::host::loadApi(KESTRUNE_LIBRARY, api, error, missing)) << error;
+  ASSERT_NO_FATAL_FAILURE(LoadFreshPlugin(dir, api));
   int slot = 0;
   for (const TailCase &c : cases) {
     ++slot;

@@ -1,5 +1,6 @@
 // The main window's Open and bunch import on files that are no project, projects cut short and
 // projects whose lines end in CR alone: what the window shows and what stays on disk.
+#include <QAction>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -114,6 +115,25 @@ TEST_F(ProjectOpen, ACutShortProjectKeepsThePlanesShownAndSaysWhatItLacks) {
   EXPECT_EQ(box("VarPar", 0), " 5");
   EXPECT_EQ(box("VarTri", 2), plane);
   EXPECT_NE(form->windowTitle().toStdString().find("cut.LLA"), std::string::npos);
+}
+
+TEST_F(ProjectOpen, NotesTakenForAnOldProjectAreKeptBesideItBeforeTheUpgradeRewritesThem) {
+  const std::string notes = "budget = 1200 EUR\r\nvenue = town hall\r\n";
+  const std::string path = file("notes.LLA", notes);
+  const std::string copy = work.path().toStdString() + "/notes.old.LLA";
+  dialogs.messages.clear();
+  dialogs.files = {path};
+  form->controls().get<QAction>(QStringLiteral("MenuOuvrir"))->trigger();
+  EXPECT_EQ(bytesOf(copy), notes);
+  EXPECT_EQ(bytesOf(path).rfind("Elements           |", 0), 0U);
+  ASSERT_EQ(dialogs.messages.size(), 1U);
+  const std::string &said = dialogs.messages[0].text;
+  EXPECT_TRUE(said.ends_with("\r\nThe file " + path +
+                             " is cut short: it has no hinge section, plane section or version line. It is rewritten "
+                             "whole, with the rows it lacks taken from the project shown before.\r\nThe file as it "
+                             "was is kept as " +
+                             copy + "."))
+      << said;
 }
 
 TEST_F(ProjectOpen, AProjectWithCrAloneShowsWhatTheSameProjectWithCrLfShows) {

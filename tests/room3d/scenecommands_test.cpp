@@ -137,14 +137,23 @@ TEST(SceneCommands, OpenOfAFileThatDoesNotReadWholeChangesNothing) {
   t.room.s.ViaFichierLLC = t.dir + "good.llc";
   t.room.s.Eme[0].Pos.X = 77; // what the window shows differs from the file
   const std::vector<std::string> damaged = DamagedScenes(good);
+  const auto name = [&](std::size_t i) { return t.dir + "damaged" + std::to_string(i) + ".llc"; };
+  const std::string why[] = {
+      " Poor file\r\n" + name(0),
+      " Poor file\r\n" + name(1),
+      "The file " + name(2) + " holds more records than a scene takes (at most 17 arrays and 256 areas).",
+      "The file " + name(3) + " ends inside a record.",
+  };
   for (std::size_t i = 0; i < damaged.size(); ++i) {
-    const std::string path = t.dir + "damaged" + std::to_string(i) + ".llc";
+    const std::string path = name(i);
     ASSERT_TRUE(WriteFileAtomic(path, damaged[i]));
     auto before = std::make_unique<Scene>(t.room.s);
     const std::string image = SceneBytes(*before, "x", "01-01-2000");
     t.dlg.files.push_back(path);
     EXPECT_FALSE(OpenScene(t.room.r, t.dlg)) << i;
-    EXPECT_NE(t.dlg.lastMessage().find("The file was not opened; the scene shown is unchanged."), std::string::npos)
+    // The message says only why the file was not opened: nothing of it was read into the scene.
+    EXPECT_TRUE(
+        t.dlg.lastMessage().ends_with("==" + why[i] + "\r\nThe file was not opened; the scene shown is unchanged."))
         << t.dlg.lastMessage();
     auto after = std::make_unique<Scene>(t.room.s);
     EXPECT_TRUE(SceneBytes(*after, "x", "01-01-2000") == image) << i;
@@ -168,7 +177,7 @@ TEST(SceneCommands, NoSaveWritesOverAFileThatHoldsMoreThanTheSceneWithoutKeeping
     ASSERT_TRUE(WriteFileAtomic(path, damaged[i]));
     const std::string copy = t.dir + "scene.damaged" + (i == 0 ? std::string() : "-" + std::to_string(i + 1)) + ".llc";
     ASSERT_TRUE(SaveScene(t.room.s, t.dlg)) << i;
-    EXPECT_TRUE(t.dlg.lastMessage().ends_with("==The file " + path + " held more than the scene shows; it is kept as " +
+    EXPECT_TRUE(t.dlg.lastMessage().ends_with("==The file " + path + " did not read whole as a scene; it is kept as " +
                                               copy + "."))
         << t.dlg.lastMessage();
     EXPECT_TRUE(*ReadFileBytes(copy) == damaged[i]) << i;

@@ -1,5 +1,6 @@
 // The room window's scene files as the user meets them: Open of a damaged scene, the damaged backup
 // scene at the three-dimensional start, and the question about an existing scene at the conversion.
+#include <QAction>
 #include <QCoreApplication>
 #include <QImage>
 #include <filesystem>
@@ -102,6 +103,51 @@ TEST(RoomSceneFiles, OpeningADamagedSceneChangesNothingAndSaveWritesTheGoodScene
   EXPECT_EQ(back.areas.size(), ParseScene(goodBytes).areas.size());
   EXPECT_EQ(back.arrays.size(), 1U);
   EXPECT_TRUE(*ReadFileBytes(good) == expected);
+}
+
+// The file menu's entries, as the user picks them.
+void Pick(Form8 &room, const char *entry) { room.controls().get<QAction>(QString::fromLatin1(entry))->trigger(); }
+
+TEST(RoomSceneFiles, MessagesSayWhatHappenedToAFileCutInsideARecord) {
+  RoomStart run;
+  Form8 &room = run.room();
+  const std::string path = run.temp("hall.llc");
+  run.dialogs.files.push_back(path);
+  Pick(room, "MenuSaveAs");
+  ASSERT_EQ(run.app.scene.ViaFichierLLC, path);
+  const std::string good = *ReadFileBytes(path);
+  const std::string cut = good.substr(0, good.size() - 10);
+  ASSERT_GT(ParseScene(cut).cutShort, 0U);
+
+  // Open of a file cut inside a record: only why it was not opened, and nothing changes.
+  const std::string other = run.temp("other.llc");
+  ASSERT_TRUE(WriteFileAtomic(other, cut));
+  for (int i = 0; i < 2; ++i) {
+    room.DessinTotale();
+    QCoreApplication::processEvents();
+  }
+  const Seen before = Look(run, run.cwd.path().toStdString());
+  run.dialogs.messages.clear();
+  run.dialogs.files.push_back(other);
+  Pick(room, "MenuOpen");
+  ASSERT_EQ(run.dialogs.messages.size(), 1U);
+  EXPECT_TRUE(run.dialogs.lastMessage().ends_with("==The file " + other +
+                                                  " ends inside a record.\r\nThe file was not opened; the scene "
+                                                  "shown is unchanged."))
+      << run.dialogs.lastMessage();
+  ExpectSame(before, Look(run, run.cwd.path().toStdString()));
+
+  // The opened file is cut short on disk; Save keeps it, under the extension's own letter case.
+  ASSERT_TRUE(WriteFileAtomic(path, cut));
+  run.dialogs.messages.clear();
+  Pick(room, "MenuSave");
+  const std::string copy = run.temp("hall.damaged.llc");
+  ASSERT_EQ(run.dialogs.messages.size(), 1U);
+  EXPECT_TRUE(run.dialogs.lastMessage().ends_with("==The file " + path +
+                                                  " did not read whole as a scene; it is kept as " + copy + "."))
+      << run.dialogs.lastMessage();
+  EXPECT_TRUE(*ReadFileBytes(copy) == cut);
+  EXPECT_TRUE(ParseScene(*ReadFileBytes(path)).whole());
 }
 
 TEST(RoomSceneFiles, ADamagedBackupSceneIsShownAndKeptBeforeCloseReplacesIt) {
