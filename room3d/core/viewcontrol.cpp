@@ -16,8 +16,11 @@ int RoundedScroll(double v, int lo, int hi) {
   return static_cast<int>(std::clamp(std::nearbyint(v), static_cast<double>(lo), static_cast<double>(hi)));
 }
 
-// The azimuth as a whole number of degrees; beyond a few turns it is no longer a view angle.
-long WholeDegrees(float a) { return std::isfinite(a) ? std::lround(std::clamp(a, -1.0e6F, 1.0e6F)) : 0; }
+// The azimuth as a whole number of degrees, halves to even like every whole-number conversion;
+// beyond a few turns it is no longer a view angle.
+long WholeDegrees(float a) {
+  return std::isfinite(a) ? static_cast<long>(std::nearbyint(std::clamp(a, -1.0e6F, 1.0e6F))) : 0;
+}
 
 } // namespace
 

@@ -35,6 +35,9 @@ TEST(RoomView, PresetsTurnTheViewOnAtEveryPress) {
       el = v.Elevation;
     }
   }
+  // An azimuth half a degree off a quarter turn is taken whole with halves to even.
+  EXPECT_EQ(VuePreset(2, 90.5F, 0).Azimuth, 180.0F);
+  EXPECT_EQ(VuePreset(3, 30.5F, 30).Azimuth, 120.0F);
   EXPECT_EQ(AzimuthScrollValue(70), 290);
   EXPECT_EQ(ElevationScrollValue(50), 40);
   EXPECT_EQ(ZoomScrollValue(1000), 10000);
