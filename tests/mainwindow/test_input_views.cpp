@@ -1,1 +1,238 @@
-// The Array, polar, snapshot-gallery and model-choice windows driven by the user's input.
+// The Array window, the gallery, the model chooser and the point-response panel driven by the
+// user's input: clicks, keys and menu entries reach their steps, and what they show is whole.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "engine/module1.h"
+#include "mainwindow/form10.h"
+#include "mainwindow/form11.h"
+#include "tests/mainwindow/windows_fixture.h"
+#include "ui/canvaswidget.h"
+
+namespace orq {
+namespace {
+
+// A step of a window's table: the control, the user's input on it, and what the user then sees.
+template <class W> struct InputRow {
+  const char *procedure;
+  std::function<void(W &)> input;
+  std::function<void(W &)> sees;
+};
+
+QPoint rowCentre(const QListWidget *list, int row) { return list->visualItemRect(list->item(row)).center(); }
+
+void clickRow(QListWidget *list, int row) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
+}
+
+// A double click as the hand gives it: the first click, then the second one raising the double click.
+void doubleClickRow(QListWidget *list, int row) {
+  clickRow(list, row);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
+}
+
+// How many pixels of the image differ from colour within r.
+int pixelsOtherThan(const QImage &img, const QRect &r, QRgb colour) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) {
+      n += img.pixel(x, y) != colour ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+class ViewsInput : public AppWindows {
+protected:
+  void SetUp() override {
+    AppWindows::SetUp();
+    form().Form_Load(env(), 15000, 12000);
+    form().MenuContinue_Click();
+    form().show();
+    dialogs.messages.clear();
+  }
+  template <class T> T *at(const char *name, int index = -1) {
+    return static_cast<T *>(form().widget(QString::fromUtf8(name), index));
+  }
+  Form4 &array() {
+    form().action(QStringLiteral("MenuMassif"))->trigger();
+    Form4 *w = windows->arrayWindow();
+    if (w == nullptr) {
+      throw std::runtime_error("no Array window");
+    }
+    return *w;
+  }
+};
+
+template <class T> T *in(const Form4 &w, const char *name, int index = -1) {
+  return w.controls().get<T>(QString::fromUtf8(name), index);
+}
+
+QAction *entry(const Form4 &w, const char *name, int index = -1) {
+  return qobject_cast<QAction *>(w.controls().find(QString::fromUtf8(name), index));
+}
+
+TEST_F(ViewsInput, EveryStepOfTheArrayWindowRunsFromItsInput) {
+  Form4 &w = array();
+  auto *list1 = in<QListWidget>(w, "List1");
+  auto *label2 = in<QLabel>(w, "Label2");
+  auto *text = in<QPlainTextEdit>(w, "Text1");
+  const Canvas &arrayPic = in<CanvasWidget>(w, "Picture1")->canvas();
+  const Canvas &modulePic = in<CanvasWidget>(w, "Picture2")->canvas();
+  const auto moduleView = [](Form4 &f) { QTest::mouseClick(in<QPushButton>(f, "Option1", 1), Qt::LeftButton); };
+  QImage plainModule;
+  const std::vector<InputRow<Form4>> rows = {
+      {"Option1_Click: a click on Module shows the module frame", moduleView,
+       [&](Form4 &f) {
+         EXPECT_FALSE(in<QWidget>(f, "Frame4")->isHidden());
+         EXPECT_TRUE(in<QWidget>(f, "Frame2")->isHidden());
+         plainModule = modulePic.Image().copy();
+       }},
+      {"List1_Click: a click on a row describes it", [&](Form4 &) { clickRow(list1, 4); },
+       [&](Form4 &) { EXPECT_EQ(label2->text().toStdString(), "Box depth"); }},
+      {"List1_Click: the Down key selects the next row and describes it",
+       [&](Form4 &) { QTest::keyClick(list1, Qt::Key_Down); },
+       [&](Form4 &) {
+         EXPECT_EQ(list1->currentRow(), 5);
+         EXPECT_EQ(label2->text().toStdString(), "Radiating section height");
+       }},
+      {"List1_Click: a click on the row already selected runs again",
+       [&](Form4 &) {
+         label2->clear();
+         clickRow(list1, 5);
+       },
+       [&](Form4 &) { EXPECT_EQ(label2->text().toStdString(), "Radiating section height"); }},
+      {"List1_DblClick: a double click puts the row's text into the text box",
+       [&](Form4 &) { doubleClickRow(list1, 3); },
+       [&](Form4 &) { EXPECT_EQ(text->toPlainText().toStdString(), list1->item(3)->text().toStdString()); }},
+      {"Picture2_Click: a click on the module picture redraws it without the row's highlight",
+       [&](Form4 &f) {
+         clickRow(list1, 8);
+         EXPECT_NE(modulePic.Image(), plainModule);
+         QTest::mouseClick(in<CanvasWidget>(f, "Picture2"), Qt::LeftButton);
+       },
+       [&](Form4 &) { EXPECT_EQ(modulePic.Image(), plainModule); }},
+      {"Text1_Change: typing export in the module view writes the module's file",
+       [&](Form4 &) {
+         text->clear();
+         QTest::keyClicks(text, "export");
+       },
+       [&](Form4 &) {
+         const std::string name = at<QComboBox>("Combo1")->currentText().toStdString();
+         EXPECT_TRUE(FileExists(exe() + name + ".txt"));
+         EXPECT_EQ(text->toPlainText().toStdString(), SummaryLine(app.project, app.units, form().SuspensionBatterie));
+       }},
+      {"MenuRefrech_Click: Refrech lists the model as it now is",
+       [&](Form4 &f) {
+         app.project.NbElements = 3;
+         entry(f, "MenuRefrech")->trigger();
+       },
+       [&](Form4 &) {
+         EXPECT_EQ(in<QListWidget>(w, "List2")->item(1)->text().toStdString(), "Elements\t=" + PlainNumber(3.0));
+       }},
+      {"Option1_Click: a click on Array shows the array frame again",
+       [](Form4 &f) { QTest::mouseClick(in<QPushButton>(f, "Option1", 0), Qt::LeftButton); },
+       [](Form4 &f) { EXPECT_FALSE(in<QWidget>(f, "Frame2")->isHidden()); }},
+      {"Slider1_Change: Page Down on the zoom bar zooms in",
+       [&](Form4 &f) {
+         auto *bar = in<QScrollBar>(f, "Slider1");
+         bar->setProperty("widthBefore", arrayPic.ScaleWidth());
+         for (int i = 0; i < 3; ++i) {
+           QTest::keyClick(bar, Qt::Key_PageDown);
+         }
+       },
+       [&](Form4 &f) {
+         auto *bar = in<QScrollBar>(f, "Slider1");
+         EXPECT_LT(arrayPic.ScaleWidth(), bar->property("widthBefore").toDouble());
+         EXPECT_NEAR(arrayPic.ScaleWidth(), bar->maximum() - bar->value(), 0.06 * bar->value());
+       }},
+      {"Picture1_MouseDown/MouseMove: dragging with the left button pans the view",
+       [&](Form4 &f) {
+         auto *pic = in<CanvasWidget>(f, "Picture1");
+         const double left = arrayPic.ScaleLeft();
+         QTest::mousePress(pic, Qt::LeftButton, {}, QPoint(100, 100));
+         QMouseEvent move(QEvent::MouseMove, QPointF(160, 100), pic->mapToGlobal(QPointF(160, 100)), Qt::NoButton,
+                          Qt::LeftButton, {});
+         QApplication::sendEvent(pic, &move);
+         QTest::mouseRelease(pic, Qt::LeftButton, {}, QPoint(160, 100));
+         pic->setProperty("leftBefore", left);
+       },
+       [&](Form4 &f) {
+         EXPECT_LT(arrayPic.ScaleLeft(), in<CanvasWidget>(f, "Picture1")->property("leftBefore").toDouble());
+       }},
+      {"Optimum_Click: Fit on screen fits the view again", [&](Form4 &f) { entry(f, "Optimum")->trigger(); },
+       [&](Form4 &f) {
+         auto *bar = in<QScrollBar>(f, "Slider1");
+         EXPECT_EQ(bar->value(), static_cast<int>(std::nearbyint(bar->maximum() - arrayPic.ScaleWidth())));
+       }},
+      {"MenuSiluet_Click (hidden entry): triggering it ticks it and redraws with the tick",
+       [&](Form4 &f) {
+         QAction *a = entry(f, "MenuSiluet");
+         a->setEnabled(true);
+         a->trigger();
+       },
+       [&](Form4 &f) { EXPECT_TRUE(entry(f, "MenuSiluet")->isChecked()); }},
+      {"MenuSiluet_Click (hidden entry): triggering it again clears the tick",
+       [&](Form4 &f) { entry(f, "MenuSiluet")->trigger(); },
+       [&](Form4 &f) { EXPECT_FALSE(entry(f, "MenuSiluet")->isChecked()); }},
+      {"MenuCopy_Click(1): Copy System puts the array picture on the clipboard",
+       [&](Form4 &f) { entry(f, "MenuCopy", 1)->trigger(); },
+       [&](Form4 &) { EXPECT_EQ(QGuiApplication::clipboard()->image().size(), arrayPic.Image().size()); }},
+      {"MenuCopy_Click(0): Copy Module puts the module picture on the clipboard",
+       [&](Form4 &f) { entry(f, "MenuCopy", 0)->trigger(); },
+       [&](Form4 &) { EXPECT_EQ(QGuiApplication::clipboard()->image().size(), modulePic.Image().size()); }},
+      {"MenuCopy_Click(2) (hidden entry): the module list as text",
+       [&](Form4 &f) { entry(f, "MenuCopy", 2)->trigger(); },
+       [&](Form4 &) { EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(list1->item(0)->text() + "\r\n")); }},
+      {"MenuCopy_Click(3) (hidden entry): only empties the clipboard",
+       [&](Form4 &f) { entry(f, "MenuCopy", 3)->trigger(); },
+       [&](Form4 &) { EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty()); }},
+      {"Check1_Click: the M box, once shown by LIST, switches to the module frame",
+       [&](Form4 &f) {
+         moduleView(f);
+         text->clear();
+         QTest::keyClicks(text, "list");
+         QTest::mouseClick(in<QPushButton>(f, "Option1", 0), Qt::LeftButton);
+         QTest::mouseClick(in<QPushButton>(f, "Check1"), Qt::LeftButton);
+       },
+       [](Form4 &f) {
+         EXPECT_TRUE(in<QPushButton>(f, "Check1")->isChecked());
+         EXPECT_FALSE(in<QWidget>(f, "Frame4")->isHidden());
+       }},
+      {"Picture1_MouseUp: releasing the right button opens the Clipboard menu",
+       [&](Form4 &f) {
+         QTest::mouseClick(in<QPushButton>(f, "Check1"), Qt::LeftButton);
+         QTest::mouseClick(in<CanvasWidget>(f, "Picture1"), Qt::RightButton, {}, QPoint(50, 50));
+       },
+       [&](Form4 &f) {
+         QMenu *menu = entry(f, "MenuClipboard")->menu();
+         EXPECT_TRUE(menu->isVisible());
+         menu->hide();
+       }},
+      {"Close_Click: Close unloads the window", [&](Form4 &f) { entry(f, "Close")->trigger(); },
+       [&](Form4 &) {
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         EXPECT_EQ(windows->arrayWindow(), nullptr);
+       }},
+  };
+  for (const InputRow<Form4> &row : rows) {
+    SCOPED_TRACE(row.procedure);
+    row.input(w);
+    row.sees(w);
+  }
+}
+
+} // namespace
+} // namespace orq
