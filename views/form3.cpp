@@ -49,6 +49,8 @@ Form3::Form3(const Project &p, const EngineState &e, const Units &u, std::functi
   scroll_->setObjectName(QStringLiteral("HScroll1"));
   scroll_->setGeometry(TwipsToPixels(kBarLeft), side + 4, TwipsToPixels(kBarWidth), TwipsToPixels(kBarHeight));
   scroll_->setRange(2, 6000);
+  // A drag redraws once, when the thumb is let go; arrows, pages and keys redraw at once.
+  scroll_->setTracking(false);
   connect(scroll_, &QScrollBar::valueChanged, this, [this] { hScroll1_Change(); });
   client->setFixedSize(side, side + 8 + TwipsToPixels(kBarHeight));
   setFocusProxy(scroll_);

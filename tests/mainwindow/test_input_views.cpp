@@ -11,7 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -231,6 +234,112 @@ TEST_F(ViewsInput, EveryStepOfTheArrayWindowRunsFromItsInput) {
     SCOPED_TRACE(row.procedure);
     row.input(w);
     row.sees(w);
+  }
+}
+
+} // namespace
+} // namespace orq
+
+namespace orq {
+namespace {
+
+// The centre of a part of a scroll bar (arrow, thumb), in its own pixels.
+QPoint partCentre(const QScrollBar *bar, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  option.subControls = QStyle::SC_All;
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+}
+
+TEST_F(ViewsInput, EveryStepOfThePolarWindowRunsFromItsInput) {
+  Form3 *w = nullptr;
+  QScrollBar *bar = nullptr;
+  int drawn = 0;
+  const std::vector<InputRow<Form1>> rows = {
+      {"Form_Load: Polar opens the window at 1 m and disables the main window",
+       [&](Form1 &f) {
+         f.action(QStringLiteral("MenuDiagramme"))->trigger();
+         w = windows->polarWindow();
+         ASSERT_NE(w, nullptr);
+         bar = w->HScroll1();
+       },
+       [&](Form1 &f) {
+         EXPECT_TRUE(w->isVisible());
+         EXPECT_FALSE(f.isEnabled());
+         EXPECT_EQ(bar->value(), 100);
+         EXPECT_EQ(w->drawings(), 1);
+         drawn = w->drawings();
+       }},
+      {"hScroll1_Change: a click on the right arrow steps one space unit and redraws once",
+       [&](Form1 &) { QTest::mouseClick(bar, Qt::LeftButton, {}, partCentre(bar, QStyle::SC_ScrollBarAddLine)); },
+       [&](Form1 &) {
+         EXPECT_EQ(bar->value(), 200);
+         EXPECT_EQ(w->drawings(), ++drawn);
+       }},
+      {"hScroll1_Change: a click in the groove right of the thumb steps one page and redraws once",
+       [&](Form1 &) {
+         QTest::mouseClick(
+             bar, Qt::LeftButton, {},
+             (partCentre(bar, QStyle::SC_ScrollBarSlider) + partCentre(bar, QStyle::SC_ScrollBarAddLine)) / 2);
+       },
+       [&](Form1 &) {
+         EXPECT_EQ(bar->value(), 210);
+         EXPECT_EQ(w->drawings(), ++drawn);
+       }},
+      {"hScroll1_Change: dragging the thumb redraws once, when it is let go",
+       [&](Form1 &) {
+         const QPoint from = partCentre(bar, QStyle::SC_ScrollBarSlider);
+         QTest::mousePress(bar, Qt::LeftButton, {}, from);
+         for (int dx = 10; dx <= 60; dx += 10) {
+           QTest::mouseMove(bar, from + QPoint(dx, 0));
+         }
+         EXPECT_EQ(w->drawings(), drawn); // nothing while the thumb moves
+         QTest::mouseRelease(bar, Qt::LeftButton, {}, from + QPoint(60, 0));
+       },
+       [&](Form1 &) {
+         EXPECT_GT(bar->value(), 210);
+         EXPECT_EQ(w->drawings(), ++drawn);
+       }},
+      {"Copy_Click: Copy puts the diagram on the clipboard",
+       [&](Form1 &) {
+         QGuiApplication::clipboard()->clear();
+         w->findChild<QAction *>(QStringLiteral("Copy"))->trigger();
+       },
+       [&](Form1 &) {
+         EXPECT_EQ(QGuiApplication::clipboard()->image().size(), w->Picture()->canvas().Image().size());
+       }},
+      {"Close_Click: Close unloads the window and enables the main window",
+       [&](Form1 &) { w->findChild<QAction *>(QStringLiteral("Close"))->trigger(); },
+       [&](Form1 &f) {
+         EXPECT_TRUE(f.isEnabled());
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         EXPECT_EQ(windows->polarWindow(), nullptr);
+       }},
+      {"Form_Unload: the close box unloads the window and enables the main window",
+       [&](Form1 &f) {
+         f.action(QStringLiteral("MenuDiagramme"))->trigger();
+         w = windows->polarWindow();
+         ASSERT_NE(w, nullptr);
+         EXPECT_FALSE(f.isEnabled());
+         w->windowHandle()->close();
+       },
+       [&](Form1 &f) {
+         EXPECT_TRUE(f.isEnabled());
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         EXPECT_EQ(windows->polarWindow(), nullptr);
+       }},
+  };
+  for (const InputRow<Form1> &row : rows) {
+    SCOPED_TRACE(row.procedure);
+    row.input(form());
+    row.sees(form());
   }
 }
 
