@@ -11,9 +11,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
@@ -340,6 +342,123 @@ TEST_F(ViewsInput, EveryStepOfThePolarWindowRunsFromItsInput) {
     SCOPED_TRACE(row.procedure);
     row.input(form());
     row.sees(form());
+  }
+}
+
+} // namespace
+} // namespace orq
+
+namespace orq {
+namespace {
+
+// The model chooser shown as its caller shows it, three models.
+class ChooserInput : public ::testing::Test {
+protected:
+  Form11 chooser;
+  void SetUp() override {
+    chooser.Fill({"A1", "B2", "C3"});
+    chooser.show();
+  }
+};
+
+TEST_F(ChooserInput, EveryStepOfTheModelChooserRunsFromItsInput) {
+  const std::vector<InputRow<Form11>> rows = {
+      {"List1_Click: a click on a row names it the choice", [](Form11 &d) { clickRow(d.List1, 1); },
+       [](Form11 &d) {
+         EXPECT_EQ(d.Label2->text().toStdString(), "B2");
+         EXPECT_EQ(d.chosen(), 1);
+       }},
+      {"List1_Click: the Down key chooses the next row", [](Form11 &d) { QTest::keyClick(d.List1, Qt::Key_Down); },
+       [](Form11 &d) {
+         EXPECT_EQ(d.Label2->text().toStdString(), "C3");
+         EXPECT_EQ(d.chosen(), 2);
+       }},
+      {"List1_Click: a click on a row selected by code without its Click runs it",
+       [](Form11 &d) {
+         {
+           const QSignalBlocker block(d.List1);
+           d.List1->setCurrentRow(0);
+         }
+         clickRow(d.List1, 0);
+       },
+       [](Form11 &d) {
+         EXPECT_EQ(d.Label2->text().toStdString(), "A1");
+         EXPECT_EQ(d.chosen(), 0);
+       }},
+      {"Command1_Click: OK closes the window and the choice stays",
+       [](Form11 &d) { QTest::mouseClick(d.Command1, Qt::LeftButton); },
+       [](Form11 &d) {
+         EXPECT_FALSE(d.isVisible());
+         EXPECT_EQ(d.result(), QDialog::Accepted);
+         EXPECT_EQ(d.chosen(), 0);
+       }},
+  };
+  for (const InputRow<Form11> &row : rows) {
+    SCOPED_TRACE(row.procedure);
+    row.input(chooser);
+    row.sees(chooser);
+  }
+}
+
+TEST(ModelChooser, ThePreselectionIsShownAndTheCloseBoxKeepsTheLastClick) {
+  ModelChooserRequest request;
+  request.names = {"A1", "B2", "C3"};
+  request.preselected = 1;
+  std::string shown;
+  QTimer::singleShot(0, [&shown] {
+    auto *d = dynamic_cast<Form11 *>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    shown = d->Label2->text().toStdString();
+    clickRow(d->List1, 2);
+    d->windowHandle()->close();
+  });
+  EXPECT_EQ(ShowModelChooser(request, nullptr), 2);
+  EXPECT_EQ(shown, "B2");
+}
+
+TEST(GalleryInput, EveryStepOfTheGalleryRunsFromItsInput) {
+  // addd has no input of its own here: the room view's photo button hands it the room picture.
+  Form10 gallery;
+  const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+  for (const QColor &c : colours) {
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(c);
+    gallery.addd(picture);
+  }
+  gallery.show();
+  const auto picture = [&gallery](int n) { return gallery.controls().get<QLabel>(QStringLiteral("Picture21"), n); };
+  const auto button = [&gallery](int n) { return gallery.controls().get<QPushButton>(QStringLiteral("Command16"), n); };
+  const std::vector<InputRow<Form10>> rows = {
+      {"Command16_Click(n): a click on the letter b shows picture 2 alone",
+       [&](Form10 &) { QTest::mouseClick(button(2), Qt::LeftButton); },
+       [&](Form10 &) {
+         EXPECT_FALSE(picture(2)->isHidden());
+         EXPECT_TRUE(picture(1)->isHidden());
+         EXPECT_TRUE(picture(3)->isHidden());
+       }},
+      {"Command21_Click: Copy puts the shown picture on the clipboard",
+       [&](Form10 &g) {
+         QGuiApplication::clipboard()->clear();
+         QTest::mouseClick(g.controls().get<QPushButton>(QStringLiteral("Command21"), 0), Qt::LeftButton);
+       },
+       [&](Form10 &) { EXPECT_EQ(QGuiApplication::clipboard()->image().pixelColor(5, 5), QColor(Qt::green)); }},
+      {"Command16_Click(0): a click on x hides every picture",
+       [&](Form10 &) { QTest::mouseClick(button(0), Qt::LeftButton); },
+       [&](Form10 &) {
+         for (int n = 1; n <= 3; ++n) {
+           EXPECT_TRUE(picture(n)->isHidden()) << n;
+         }
+       }},
+      {"Form_Unload: the close box only minimises; the pictures stay", [&](Form10 &g) { g.windowHandle()->close(); },
+       [&](Form10 &g) {
+         EXPECT_TRUE(g.isMinimized());
+         EXPECT_EQ(g.NbCliches(), 3);
+       }},
+  };
+  for (const InputRow<Form10> &row : rows) {
+    SCOPED_TRACE(row.procedure);
+    row.input(gallery);
+    row.sees(gallery);
   }
 }
 
