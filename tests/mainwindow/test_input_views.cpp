@@ -89,6 +89,54 @@ QAction *entry(const Form4 &w, const char *name, int index = -1) {
   return qobject_cast<QAction *>(w.controls().find(QString::fromUtf8(name), index));
 }
 
+// The panel's caption line right of what its read-out shows and left of its X button, in the
+// main window's pixels.
+QRect captionLineGap(const QWidget *window, const QGroupBox *frame, const QLabel *readOut, const QWidget *close,
+                     const QWidget *plot) {
+  const QPoint origin = frame->mapTo(window, QPoint(0, 0));
+  const int left = readOut->x() + readOut->fontMetrics().horizontalAdvance(readOut->text()) + 4;
+  return {origin.x() + left, origin.y() + 1, close->x() - 4 - left, plot->y() - 4};
+}
+
+TEST_F(ViewsInput, TheResponsePanelAndItsSnapshotCoverWhatLiesBeneathAndShowTheirCaptionsWhole) {
+  // The Plots tab: the band plot and its band caption lie under the panel.
+  QTest::mouseClick(at<QPushButton>("TabStripOption", 13), Qt::LeftButton);
+  form().FrequencyResponseAt(2000, 150, true);
+  auto *frame6 = at<QGroupBox>("Frame6");
+  auto *readOut = at<QLabel>("Label15");
+  auto *close = at<QPushButton>("Command9", 1);
+  auto *plot = at<QWidget>("Picture6");
+  ASSERT_FALSE(frame6->isHidden());
+  EXPECT_FALSE(readOut->text().isEmpty());
+  // The read-out follows the caption "SPL in point" and ends before the X button.
+  EXPECT_GT(readOut->x(), frame6->fontMetrics().horizontalAdvance(frame6->title()));
+  EXPECT_LE(readOut->geometry().right(), close->x());
+  const QRgb ground = frame6->palette().color(QPalette::Window).rgb();
+  // The last band label "10000" ends inside the picture: the band row's last columns are blank.
+  const QImage response = at<CanvasWidget>("Picture6")->canvas().Image().convertToFormat(QImage::Format_RGB32);
+  const QRect lastColumns(response.width() - 3, 0, 3, response.height() / 8);
+  EXPECT_EQ(pixelsOtherThan(response, lastColumns, response.pixel(response.width() - 1, 0)), 0);
+  EXPECT_GT(pixelsOtherThan(response, {response.width() - 60, 0, 57, response.height() / 8}, qRgb(255, 255, 255)), 10);
+  frame6->grab().save(QStringLiteral(ORQ_TEST_OUTPUT "/orq-response.png"));
+  QImage shot = form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(pixelsOtherThan(shot, captionLineGap(&form(), frame6, readOut, close, plot), ground), 0);
+
+  // A snapshot of the band plot, opened from its letter: only the stored plot shows, from its
+  // top left corner.
+  QTest::mouseClick(at<QPushButton>("Command12"), Qt::LeftButton);
+  QTest::mouseClick(at<QPushButton>("Command16", 1), Qt::LeftButton);
+  auto *copy = at<QLabel>("Picture22", 1);
+  ASSERT_FALSE(copy->isHidden());
+  EXPECT_EQ(frame6->title(), "0");
+  shot = form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(pixelsOtherThan(shot, captionLineGap(&form(), frame6, readOut, close, copy), ground), 0);
+  const QImage stored = copy->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown = copy->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_GE(shown.height(), stored.height());
+  EXPECT_EQ(shown.copy(0, 0, stored.width(), stored.height()), stored);
+  frame6->grab().save(QStringLiteral(ORQ_TEST_OUTPUT "/orq-response-snapshot.png"));
+}
+
 TEST_F(ViewsInput, EveryStepOfTheArrayWindowRunsFromItsInput) {
   Form4 &w = array();
   auto *list1 = in<QListWidget>(w, "List1");
