@@ -147,6 +147,15 @@ TEST_F(ViewsInput, EveryStepOfTheArrayWindowRunsFromItsInput) {
   const auto moduleView = [](Form4 &f) { QTest::mouseClick(in<QPushButton>(f, "Option1", 1), Qt::LeftButton); };
   QImage plainModule;
   const std::vector<InputRow<Form4>> rows = {
+      {"Form_Load: Array in the main window's menu opened the window in the array view, fitted and listed",
+       [&](Form4 &) { form().action(QStringLiteral("MenuMassif"))->trigger(); },
+       [&](Form4 &f) {
+         EXPECT_EQ(windows->arrayWindow(), &f);
+         EXPECT_EQ(f.windowTitle().toStdString(), "Array Window [" + app.folders.ViaFichierLLA + "]");
+         EXPECT_TRUE(in<QPushButton>(f, "Option1", 0)->isChecked());
+         EXPECT_EQ(list1->count(), 26);
+         EXPECT_EQ(text->toPlainText().toStdString(), SummaryLine(app.project, app.units, form().SuspensionBatterie));
+       }},
       {"Option1_Click: a click on Module shows the module frame", moduleView,
        [&](Form4 &f) {
          EXPECT_FALSE(in<QWidget>(f, "Frame4")->isHidden());
@@ -384,6 +393,23 @@ TEST_F(ViewsInput, EveryStepOfThePolarWindowRunsFromItsInput) {
          EXPECT_TRUE(f.isEnabled());
          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
          EXPECT_EQ(windows->polarWindow(), nullptr);
+       }},
+      {"Form_LostFocus: another window of the program taking the focus unloads the window",
+       [&](Form1 &f) {
+         f.action(QStringLiteral("MenuDiagramme"))->trigger();
+         w = windows->polarWindow();
+         ASSERT_NE(w, nullptr);
+         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+         windows->showGallery();
+         QWidget &other = windows->gallery();
+         other.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+       },
+       [&](Form1 &f) {
+         QCoreApplication::processEvents();
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         EXPECT_EQ(windows->polarWindow(), nullptr);
+         EXPECT_TRUE(f.isEnabled());
        }},
   };
   for (const InputRow<Form1> &row : rows) {
