@@ -342,6 +342,21 @@ TEST_F(ViewsInput, EveryStepOfThePolarWindowRunsFromItsInput) {
          EXPECT_EQ(bar->value(), 200);
          EXPECT_EQ(w->drawings(), ++drawn);
        }},
+      {"hScroll1_Change: the Right key, the bar having the focus, steps one space unit out and redraws once",
+       [&](Form1 &) {
+         ASSERT_TRUE(bar->hasFocus());
+         QTest::keyClick(bar, Qt::Key_Right);
+       },
+       [&](Form1 &) {
+         EXPECT_EQ(bar->value(), 300);
+         EXPECT_EQ(w->drawings(), ++drawn);
+       }},
+      {"hScroll1_Change: the Left key steps one space unit in and redraws once",
+       [&](Form1 &) { QTest::keyClick(bar, Qt::Key_Left); },
+       [&](Form1 &) {
+         EXPECT_EQ(bar->value(), 200);
+         EXPECT_EQ(w->drawings(), ++drawn);
+       }},
       {"hScroll1_Change: a click in the groove right of the thumb steps one page and redraws once",
        [&](Form1 &) {
          QTest::mouseClick(
