@@ -169,6 +169,8 @@ public:
   void Command12_Click();
   void Command16_Click(int Index);
   void Command21_Click(int Index);
+  // Shows the point-response panel whole over what lies beneath, its read-out after its caption.
+  void ShowResponsePanel();
   SnapshotAlbum Album;
 
   QTimer Timer1;

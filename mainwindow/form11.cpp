@@ -1,8 +1,10 @@
 #include "mainwindow/form11.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "engine/language.h"
 
@@ -33,7 +35,15 @@ Form11::Form11(QWidget *parent) : QDialog(parent) {
   Command1->setText(QStringLiteral("OK"));
   Command1->setDefault(true);
   controls_.place(Command1, 2640, 2500, 1700, 400);
+  // Every selection, by mouse or keys, runs the Click; so does a click on the row already selected,
+  // which changes no row and so raises only itemClicked.
   connect(List1, &QListWidget::currentRowChanged, this, [this](int) { List1_Click(); });
+  connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    if (List1->row(item) == rowAtPress_) {
+      List1_Click();
+    }
+  });
+  List1->viewport()->installEventFilter(this);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
@@ -61,6 +71,13 @@ void Form11::List1_Click() {
 
 void Form11::Command1_Click() { accept(); }
 
+bool Form11::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == List1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    rowAtPress_ = List1->currentRow();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 std::optional<int> ShowModelChooser(const ModelChooserRequest &request, QWidget *parent) {
   Form11 chooser(parent);
   chooser.Fill(request.names);
@@ -70,7 +87,11 @@ std::optional<int> ShowModelChooser(const ModelChooserRequest &request, QWidget 
     return std::nullopt;
   }
   const int count = static_cast<int>(request.names.size());
-  chooser.List1->setCurrentRow(request.preselected >= 0 && request.preselected < count ? request.preselected : 0);
+  {
+    const QSignalBlocker block(chooser.List1);
+    chooser.List1->setCurrentRow(request.preselected >= 0 && request.preselected < count ? request.preselected : 0);
+  }
+  chooser.List1_Click();
   chooser.exec();
   if (chooser.chosen() < 0) {
     return std::nullopt;

@@ -37,9 +37,14 @@ public:
   QLabel *Label2 = nullptr;
   QPushButton *Command1 = nullptr;
 
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
   ControlRegistry controls_;
   int chosen_ = -1;
+  // The list's selected row when the last mouse press on it began.
+  int rowAtPress_ = -1;
 };
 
 // Shows the chooser over parent with the request's message lines and preselected entry; the

@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
 
 #include "canvas/canvas.h"
 #include "mainwindow/form1.h"
@@ -63,6 +66,8 @@ void Form1::Command12_Click() {
 
   auto *plot = controls_.make<QLabel>(ctl<QGroupBox>("Frame6"), QStringLiteral("Picture22"), n);
   plot->setPixmap(QPixmap::fromImage(ctl<CanvasWidget>("PictureFrec")->canvas().Image()));
+  // A picture shows from its top left corner, as the band plot it was taken from.
+  plot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   plot->hide();
 
   auto *button = controls_.make<QPushButton>(ctl<QWidget>("Picture10"), QStringLiteral("Command16"), n);
@@ -111,10 +116,27 @@ void Form1::Command16_Click(int Index) {
   for (const char *name : {"Frame2", "ToolBar1", "ToolBar2"}) {
     ctl<QWidget>(name)->hide();
   }
-  frame6->show();
-  frame6->raise();
   ctl<QLabel>("Label15")->setText(QString::fromStdString(Album.text(Index)));
   frame6->setTitle(QString::fromStdString(Album.open(frameShown, frame6->title().toStdString())));
+  ShowResponsePanel();
+}
+
+void Form1::ShowResponsePanel() {
+  auto *frame6 = ctl<QGroupBox>("Frame6");
+  // The panel lies over the tab panels: its caption line and margins hide what is beneath.
+  frame6->setAutoFillBackground(true);
+  QStyleOptionGroupBox option;
+  option.initFrom(frame6);
+  option.text = frame6->title();
+  option.subControls = QStyle::SC_GroupBoxLabel;
+  const QRect caption = frame6->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame6);
+  auto *readOut = ctl<QLabel>("Label15");
+  const int left = std::max(TwipsToPixels(controls_.twips(readOut).left),
+                            caption.right() + frame6->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+  const int close = ctl<QPushButton>("Command9", 1)->x();
+  readOut->setGeometry(left, readOut->y(), std::max(0, close - left - 2), readOut->height());
+  frame6->show();
+  frame6->raise();
 }
 
 void Form1::Command21_Click(int Index) {

@@ -49,6 +49,11 @@ Form3::Form3(const Project &p, const EngineState &e, const Units &u, std::functi
   scroll_->setObjectName(QStringLiteral("HScroll1"));
   scroll_->setGeometry(TwipsToPixels(kBarLeft), side + 4, TwipsToPixels(kBarWidth), TwipsToPixels(kBarHeight));
   scroll_->setRange(2, 6000);
+  // A drag redraws once, when the thumb is let go; arrows, pages and keys redraw at once.
+  scroll_->setTracking(false);
+  // The bar holds the window's focus: the Right key and the wheel turned up widen the circle, as
+  // moving the thumb to the right does (a scroll bar's own controls run the other way).
+  scroll_->setInvertedControls(false);
   connect(scroll_, &QScrollBar::valueChanged, this, [this] { hScroll1_Change(); });
   client->setFixedSize(side, side + 8 + TwipsToPixels(kBarHeight));
   setFocusProxy(scroll_);

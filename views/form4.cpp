@@ -185,7 +185,20 @@ void Form4::connectControls() {
     connect(ctl<QPushButton>("Option1", i), &QPushButton::clicked, this, [this, i] { Option1_Click(i); });
   }
   connect(ctl<QPushButton>("Check1"), &QPushButton::clicked, this, [this] { Check1_Click(); });
-  connect(ctl<QListWidget>("List1"), &QListWidget::itemClicked, this, [this] { List1_Click(); });
+  // Every selection, by mouse or keys, runs the Click; so does a click on the row already selected,
+  // which changes no row and so raises only itemClicked.
+  auto *list1 = ctl<QListWidget>("List1");
+  connect(list1, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) {
+      List1_Click();
+    }
+  });
+  connect(list1, &QListWidget::itemClicked, this, [this, list1](QListWidgetItem *item) {
+    if (list1->row(item) == rowAtPress_) {
+      List1_Click();
+    }
+  });
+  list1->viewport()->installEventFilter(this);
   connect(ctl<QListWidget>("List1"), &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
   auto *bar = ctl<QScrollBar>("Slider1");
   connect(bar, &QScrollBar::valueChanged, this, [this] { Slider1_Change(); });
@@ -268,11 +281,8 @@ void Form4::Picture2_Click() { DessinCanon(-1); }
 
 void Form4::MenuRefrech_Click() { FillPropertyLists(); }
 
-void Form4::MenuSiluet_Click() {
-  QAction *a = ctl<QAction>("MenuSiluet");
-  a->setChecked(!a->isChecked());
-  DessinSysteme();
-}
+// Qt has already moved the tick when the entry is triggered; the drawing reads it.
+void Form4::MenuSiluet_Click() { DessinSysteme(); }
 
 void Form4::MenuCopy_Click(int Index) {
   QClipboard *cb = QGuiApplication::clipboard();
@@ -397,9 +407,13 @@ void Form4::DessinSysteme() {
 
 void Form4::FillPropertyLists() {
   auto *list1 = ctl<QListWidget>("List1");
-  list1->clear();
-  for (const PropertyRow &r : ModulePropertyRows(c_.p.ModelePrincipal, c_.u)) {
-    list1->addItem(qs(r.text));
+  {
+    // Refilling selects nothing, so it runs no Click.
+    const QSignalBlocker block(list1);
+    list1->clear();
+    for (const PropertyRow &r : ModulePropertyRows(c_.p.ModelePrincipal, c_.u)) {
+      list1->addItem(qs(r.text));
+    }
   }
   setTextQuietly("");
   auto *list2 = ctl<QListWidget>("List2");
@@ -434,6 +448,11 @@ std::string Form4::SavePictures(const std::string &arrayPath, const std::string 
 bool Form4::eventFilter(QObject *watched, QEvent *event) {
   auto *p1 = ctl<CanvasWidget>("Picture1");
   const QEvent::Type t = event->type();
+  auto *list1 = ctl<QListWidget>("List1");
+  if (watched == list1->viewport() && t == QEvent::MouseButtonPress) {
+    rowAtPress_ = list1->currentRow();
+    return false;
+  }
   if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease) {
     return QMainWindow::eventFilter(watched, event);
   }

@@ -88,6 +88,8 @@ private:
   Form4Context c_;
   ControlRegistry controls_;
   ArrayViewState view_;
+  // The module list's selected row when the last mouse press on it began.
+  int rowAtPress_ = -1;
 };
 
 } // namespace orq

@@ -151,13 +151,106 @@ TEST(ResponsePlot, RangesGridAndTheMarkedBand) {
   for (const char *line : {"Line 0, 101.5, 211, 101.5, 8421504", "Line 0, 100.5, 211, 100.5, 8421504"}) {
     EXPECT_NE(std::find(flat.calls.begin(), flat.calls.end(), line), flat.calls.end()) << line;
   }
-  EXPECT_NE(std::find(flat.calls.begin(), flat.calls.end(), "Print -.2, 101.5, -8 "), flat.calls.end());
+  EXPECT_EQ(std::count_if(flat.calls.begin(), flat.calls.end(),
+                          [](const std::string &c) { return c.starts_with("Print ") && c.ends_with(", -8"); }),
+            1);
 
   const ResponseTable behind = FrequencyResponseAt(p, e, -500, 800, true);
   RecordingCanvas none;
   EXPECT_FALSE(DrawResponse(none, behind, true, 11));
   EXPECT_TRUE(none.calls.empty());
   EXPECT_EQ(ResponseCaptionsAt(Units{}, 250, 100).status, "(.)a   y=2.50 m,  z=1 m");
+}
+
+// A printed text's box in the picture's pixels, with the recording canvas's text sizes.
+struct TextBox {
+  std::string text;
+  double left, top, right, bottom;
+  bool overlaps(const TextBox &o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+std::vector<TextBox> printedBoxes(const RecordingCanvas &c) {
+  std::vector<TextBox> boxes;
+  for (const std::string &call : c.calls) {
+    if (!call.starts_with("Print ")) {
+      continue;
+    }
+    const std::size_t comma1 = call.find(", ");
+    const std::size_t comma2 = call.find(", ", comma1 + 2);
+    const double x = c.ToPixelX(std::stod(call.substr(6, comma1 - 6)));
+    const double y = c.ToPixelY(std::stod(call.substr(comma1 + 2, comma2 - comma1 - 2)));
+    const std::string text = call.substr(comma2 + 2);
+    boxes.push_back({text, x, y, x + c.TextWidth(text), y + c.TextHeight(text)});
+  }
+  return boxes;
+}
+
+TEST(ResponsePlot, EveryLabelStandsWholeApartFromTheOthersAndOffItsLine) {
+  const Project p = planeProject();
+  const EngineState e;
+  ResponseTable narrow;
+  narrow.value.fill(100.5);
+  narrow.A = 101.5;
+  narrow.B = 96.5;
+  ResponseTable deep; // 70 dB deep: more level lines than the picture has room to label
+  for (std::size_t o = 0; o < deep.value.size(); ++o) {
+    deep.value[o] = 110 - (o % 70);
+  }
+  deep.A = 115;
+  deep.B = 40;
+  struct Case {
+    const char *name;
+    ResponseTable table;
+    bool absolute;
+  };
+  const Case cases[] = {{"absolute response", FrequencyResponseAt(p, e, 1800, 150, true), true},
+                        {"relative 5 dB with 1 dB lines", narrow, false},
+                        {"absolute 75 dB with 5 dB lines", deep, true}};
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    RecordingCanvas pic(878, 142); // the response panel's picture
+    pic.charWidth = 7;
+    pic.lineHeight = 13;
+    ASSERT_TRUE(DrawResponse(pic, k.table, k.absolute, 11));
+    const std::vector<TextBox> boxes = printedBoxes(pic);
+    ASSERT_GE(boxes.size(), 22U + 22U);
+    for (const TextBox &b : boxes) {
+      EXPECT_GE(b.left, 0) << b.text;
+      EXPECT_GE(b.top, 0) << b.text;
+      EXPECT_LE(b.right, pic.WidthPx()) << b.text;
+      EXPECT_LE(b.bottom, pic.HeightPx()) << b.text;
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << boxes[i].text << " / " << boxes[j].text;
+      }
+    }
+    // The band labels in a row above the top line, each right of its own line and clear of the next.
+    std::vector<TextBox> bands;
+    for (const TextBox &b : boxes) {
+      if (b.bottom <= pic.ToPixelY(*k.table.A) && b.left >= pic.ToPixelX(0)) {
+        bands.push_back(b);
+      }
+    }
+    ASSERT_EQ(bands.size(), 22U);
+    EXPECT_EQ(bands.front().text, "80");
+    EXPECT_EQ(bands.back().text, "10000");
+    for (int n = 0; n < 22; ++n) {
+      const TextBox &b = bands[static_cast<std::size_t>(n)];
+      EXPECT_GT(b.left, pic.ToPixelX(10 * n)) << b.text;
+      if (n < 21) {
+        EXPECT_LT(b.right, pic.ToPixelX((10 * n) + 10)) << b.text;
+      }
+    }
+    // The level labels stand left of the axis.
+    int levels = 0;
+    for (const TextBox &b : boxes) {
+      if (b.right <= pic.ToPixelX(0)) {
+        ++levels;
+      }
+    }
+    EXPECT_GE(levels, 4);
+  }
 }
 
 } // namespace

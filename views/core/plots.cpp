@@ -6,6 +6,7 @@
 
 #include "engine/acoustics.h"
 #include "engine/compat.h"
+#include "engine/module1.h"
 #include "engine/palette.h"
 #include "views/core/viewformat.h"
 
@@ -197,28 +198,86 @@ bool DessinProfilSon(int Index, PictureBox &target, int Octave, const Project &p
   return true;
 }
 
+namespace {
+
+// Room kept around the response grid so that every label stands whole beside it: the level
+// labels left of the axis, the band labels in a row above the top line, the last band label and
+// the value labels after the last band line, the lowest value label under the bottom line.
+struct ResponseFrame {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+  double textHeight = 0;
+  // Width of each level line's label, top line first.
+  std::vector<double> levelWidths;
+};
+
+// Gap in pixels between a label and the line it belongs to.
+constexpr double kLabelGap = 3;
+
+std::string levelLabel(double v, bool Absolute) { return TrimBlanks(PrintedNumber(Fix(Absolute ? v : v - 110))); }
+std::string bandLabel(int o) { return TrimBlanks(PrintedNumber(Frequences[static_cast<std::size_t>(o / 10)])); }
+
+ResponseFrame responseFrame(PictureBox &pic, double A, double B, double step, bool Absolute,
+                            const std::string &lastValue) {
+  // Measured in pixels, before the plot's scale is set.
+  pic.ScaleReset();
+  ResponseFrame f;
+  f.textHeight = pic.TextHeight("0");
+  double widest = 0;
+  for (double v = A; v >= B; v -= step) {
+    f.levelWidths.push_back(pic.TextWidth(levelLabel(v, Absolute)));
+    widest = std::max(widest, f.levelWidths.back());
+  }
+  f.left = widest + 2 * kLabelGap;
+  f.top = f.textHeight + kLabelGap;
+  f.right = std::max(pic.TextWidth(bandLabel(210)), pic.TextWidth(lastValue)) + 2 * kLabelGap;
+  f.bottom = f.textHeight + 1;
+  return f;
+}
+
+} // namespace
+
 bool DrawResponse(PictureBox &pic, const ResponseTable &table, bool Absolute, int bandeCourante) {
   if (!table.A || !table.B) {
     return false;
   }
   const double A = *table.A;
   const double B = *table.B;
+  const double step = A - B > 5 ? 5 : 1;
+  const std::optional<double> last = table.value[210];
+  const ResponseFrame f =
+      responseFrame(pic, A, B, step, Absolute, last ? FormatWhole(Absolute ? *last : *last - 110) : std::string());
   pic.Cls();
   pic.DrawWidth = 1;
-  pic.Scale(-0.8, 1.002 * A, 213, 0.998 * B);
+  // Steps 0 to 211 and levels A to B fill what the labels leave of the picture.
+  const double gridWidth = std::max(1.0, pic.WidthPx() - f.left - f.right);
+  const double gridHeight = std::max(1.0, pic.HeightPx() - f.top - f.bottom);
+  const double perPxX = (kResponseSteps - 1) / gridWidth;
+  const double perPxY = (A - B) / gridHeight;
+  pic.Scale(-f.left * perPxX, A + (f.top * perPxY), (kResponseSteps - 1) + (f.right * perPxX), B - (f.bottom * perPxY));
+  const auto at = [&pic](double x, double y, double dxPx, double dyPx) {
+    pic.CurrentX = pic.FromPixelX(pic.ToPixelX(x) + dxPx);
+    pic.CurrentY = pic.FromPixelY(pic.ToPixelY(y) + dyPx);
+  };
   const Colour grey = Palette16[8];
-  const double step = A - B > 5 ? 5 : 1;
-  for (double v = A; v >= B; v -= step) {
-    pic.CurrentX = -0.2;
-    pic.CurrentY = v;
-    pic.Print(PrintedNumber(Fix(Absolute ? v : v - 110)));
+  // Lines closer than a text's height are labelled every so many, so labels never overlap.
+  const int labelEvery = std::max(1, static_cast<int>(std::ceil(f.textHeight * perPxY / step)));
+  int line = 0;
+  for (double v = A; v >= B; v -= step, ++line) {
     pic.Line(0, v, 211, v, grey);
+    if (line % labelEvery != 0) {
+      continue;
+    }
+    const std::string label = levelLabel(v, Absolute);
+    at(0, v, -kLabelGap - f.levelWidths[static_cast<std::size_t>(line)], -f.textHeight / 2);
+    pic.Print(label);
   }
   for (int o = 0; o <= 210; o += 10) {
     pic.Line(o, A, o, B, grey);
-    pic.CurrentX = o;
-    pic.CurrentY = A;
-    pic.Print(PrintedNumber(Frequences[static_cast<std::size_t>(o / 10)]));
+    at(o, A, kLabelGap, -f.textHeight - 1);
+    pic.Print(bandLabel(o));
   }
   const auto value = [&table](int o) { return table.value[static_cast<std::size_t>(o)].value_or(0); };
   pic.DrawWidth = 4;
@@ -232,8 +291,7 @@ bool DrawResponse(PictureBox &pic, const ResponseTable &table, bool Absolute, in
     if (!v) {
       continue;
     }
-    pic.CurrentX = o;
-    pic.CurrentY = *v;
+    at(o, *v, kLabelGap, 0);
     pic.Print(FormatWhole(Absolute ? *v : *v - 110));
   }
   pic.DrawWidth = 1;
