@@ -61,7 +61,18 @@ Form9::Form9(StartModes &modes, Form1Core &core, EngineState &engine, Form9Host 
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
-Form9::~Form9() = default;
+Form9::~Form9() {
+  // The controls go after the members their handlers use: a box that loses its focus as it goes,
+  // or a list that empties, must reach no handler.
+  Timer1.stop();
+  List1->viewport()->removeEventFilter(this);
+  for (QComboBox *combo : Combo1)
+    QObject::disconnect(combo->lineEdit(), nullptr, this, nullptr);
+  for (QObject *o : controls_.inOrder()) {
+    o->removeEventFilter(this);
+    QObject::disconnect(o, nullptr, this, nullptr);
+  }
+}
 
 void Form9::buildControls() {
   buildSide();

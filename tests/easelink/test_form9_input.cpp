@@ -272,9 +272,17 @@ const std::vector<InputRow> &Rows() {
       {"Command2", "click on \"Return to ZARN\"", [](Desk &d) { Desk::click(d.get<QPushButton>("Command2")); },
        [](Desk &d) { return "main window shown " + std::to_string(d.shown) + ", ended " + std::to_string(d.ended); },
        "main window shown 1, ended 0"},
-      {"Form9", "the window's close button in the EASE start mode", [](Desk &d) { d.w->close(); },
-       [](Desk &d) { return "main window shown " + std::to_string(d.shown) + ", ended " + std::to_string(d.ended); },
-       "main window shown 0, ended 1"},
+      {"Form9", "a gain typed, then the window's close button in the EASE start mode",
+       [](Desk &d) {
+         Desk::retype(d.get<QLineEdit>("Text3", 1), "4");
+         d.w->close();
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+       },
+       [](Desk &d) {
+         return std::string(d.w.isNull() ? "window gone" : "window left") + ", main window shown " +
+                std::to_string(d.shown) + ", ended " + std::to_string(d.ended);
+       },
+       "window gone, main window shown 0, ended 1"},
       // The rows.
       {"Command9(2)", "click on the row button", [](Desk &d) { Desk::click(d.get<QPushButton>("Command9", 2)); },
        [](Desk &d) { return d.tip("Label13", 2) + " / " + d.store().Text(SlotRecordNumber(0, 2)); },
