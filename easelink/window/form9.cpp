@@ -21,6 +21,7 @@
 #include "engine/module1.h"
 #include "engine/projectfile.h"
 #include "ui/twips.h"
+#include "ui/typedkey.h"
 
 namespace orq {
 
@@ -570,7 +571,7 @@ bool Form9::gainBoxEvent(int i, QEvent *event) {
       return true;
     }
     if (key != Qt::Key_Up && key != Qt::Key_Down)
-      return false;
+      return FilterTypedKey(box, static_cast<QKeyEvent *>(event), NumericKeyFilter);
     const int next = key == Qt::Key_Up ? i - 1 : i + 1;
     if (next >= 0 && next < kSetRows && !Text3[static_cast<std::size_t>(next)]->isHidden())
       Text3[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
@@ -590,6 +591,8 @@ bool Form9::countBoxEvent(QEvent *event) {
     Text2_Change();
     return true;
   }
+  if (event->type() == QEvent::KeyPress)
+    return FilterTypedKey(Text2, static_cast<QKeyEvent *>(event), NumericKeyFilter);
   // Whatever the key did, the set on screen now differs from the folder until it is applied.
   if (event->type() == QEvent::KeyRelease)
     markChanged();

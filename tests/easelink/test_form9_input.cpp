@@ -417,6 +417,14 @@ const std::vector<InputRow> &Rows() {
        },
        [](Desk &d) { return d.get<QLineEdit>("Text3", 2)->hasFocus() ? "row 2 focused" : "row 2 not focused"; },
        "row 2 focused"},
+      {"Text3(1)", "click into the box, type a,5 and Enter (a value's keys only, the comma as a point)",
+       [](Desk &d) {
+         auto *box = d.get<QLineEdit>("Text3", 1);
+         Desk::click(box);
+         QTest::keyClicks(box, QStringLiteral("a,5"));
+         QTest::keyClick(box, Qt::Key_Return);
+       },
+       [](Desk &d) { return d.text("Text3", 1); }, "-.5"},
       // The cut-off boxes.
       {"Combo1(2)", "the entry 1000 Hz clicked in the open list",
        [](Desk &d) {
@@ -475,6 +483,8 @@ const std::vector<InputRow> &Rows() {
          QTest::keyClick(d.get<QLineEdit>("Text2"), Qt::Key_Escape);
        },
        [](Desk &d) { return d.text("Text2") + ", " + d.lamp() + ", " + d.apply(); }, " 2, red, Apply on"},
+      {"Text2", "x3 typed", [](Desk &d) { Desk::retype(d.get<QLineEdit>("Text2"), "x3"); },
+       [](Desk &d) { return d.text("Text2"); }, "3"},
       {"Text2", "End pressed",
        [](Desk &d) {
          Desk::click(d.get<QLineEdit>("Text2"));
