@@ -147,6 +147,17 @@ void Form9::buildSide() {
   connect(controls_.get<QPushButton>(QStringLiteral("Command19")), &QPushButton::clicked, this,
           [this] { Command19_Click(); });
 
+  connectList();
+  connect(Text1, &QLineEdit::textEdited, this, [this](const QString &t) { st_.Text1 = t.toStdString(); });
+  Text1->installEventFilter(this);
+  connect(CommandRen, &QPushButton::clicked, this, [this] { CommandRen_Click(); });
+  connect(CommandAdd, &QPushButton::clicked, this, [this] { CommandAdd_Click(); });
+  connect(CommandDel, &QPushButton::clicked, this, [this] { CommandDel_Click(); });
+  connect(ret, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(Check1, &QPushButton::toggled, this, [this] { Check1_Click(); });
+}
+
+void Form9::connectList() {
   connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
     listMovedByPress_ = true;
     st_.ListIndex = row;
@@ -164,13 +175,6 @@ void Form9::buildSide() {
     ReloadSetList(env_, st_);
     showState();
   });
-  connect(Text1, &QLineEdit::textEdited, this, [this](const QString &t) { st_.Text1 = t.toStdString(); });
-  Text1->installEventFilter(this);
-  connect(CommandRen, &QPushButton::clicked, this, [this] { CommandRen_Click(); });
-  connect(CommandAdd, &QPushButton::clicked, this, [this] { CommandAdd_Click(); });
-  connect(CommandDel, &QPushButton::clicked, this, [this] { CommandDel_Click(); });
-  connect(ret, &QPushButton::clicked, this, [this] { Command2_Click(); });
-  connect(Check1, &QPushButton::toggled, this, [this] { Check1_Click(); });
 }
 
 void Form9::buildRows() {

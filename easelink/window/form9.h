@@ -94,6 +94,8 @@ private:
   void buildRows();
   void buildSide();
   void buildRelation(QWidget *frame2);
+  // The set list's Click: a press on any set, the one already selected too, and a move by the keys.
+  void connectList();
   void showRelation();
   void makeRow(int i);
   void connectRow(int i);
