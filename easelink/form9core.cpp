@@ -508,10 +508,11 @@ std::vector<std::string> CutOffEntries() {
 }
 
 int CutOffFromTyped(std::string_view text) {
-  const std::string typed = TrimBlanks(text) + " ";
+  // An entry's own text, as the box shows it once chosen, chooses that entry again.
+  const std::string trimmed = TrimBlanks(text);
   const std::vector<std::string> entries = CutOffEntries();
   for (std::size_t k = 0; k < entries.size(); ++k)
-    if (TrimBlanks(entries[k]).starts_with(typed))
+    if (TrimBlanks(entries[k]) == trimmed || TrimBlanks(entries[k]).starts_with(trimmed + " "))
       return static_cast<int>(k);
   return 0;
 }

@@ -124,7 +124,8 @@ void Command2_Click(Form9Env &env);
 
 // The gain box's commit: a positive value becomes its negative.
 std::string CommitGain(std::string_view text);
-// Enter in a cut-off box: the first entry that starts with the typed text and a blank, else "None".
+// Enter in a cut-off box: the first entry that is the typed text or starts with it and a blank, else
+// "None".
 int CutOffFromTyped(std::string_view text);
 // The entries of a cut-off box: "None", then " 80 Hz" to " 12500 Hz".
 std::vector<std::string> CutOffEntries();

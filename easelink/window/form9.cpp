@@ -21,6 +21,7 @@
 #include "engine/module1.h"
 #include "engine/projectfile.h"
 #include "ui/twips.h"
+#include "ui/typedkey.h"
 
 namespace orq {
 
@@ -29,9 +30,17 @@ namespace {
 constexpr int kDivider = 3840;   // Line1: the narrow window ends here
 constexpr int kRowsLeft = 3960;  // the rows' side
 constexpr int kRowsWidth = 7440; // Frame5
-constexpr int kHeight = 5640;
-constexpr int kRowTop = 540;
+constexpr int kHeight = 5880;
+constexpr int kRowTop = 800; // below the two-line gain header
 constexpr int kRowHeight = 240;
+// The row's columns on Frame5: the label, the gain box, the cut-off box (wide enough for " 12500 Hz"
+// beside its arrow) and the view button.
+constexpr int kLabelLeft = 600;
+constexpr int kGainLeft = 4560;
+constexpr int kGainWidth = 660;
+constexpr int kCutOffLeft = 5280;
+constexpr int kCutOffWidth = 1680;
+constexpr int kViewLeft = 7020;
 
 QString qs(const std::string &s) { return QString::fromStdString(s); }
 
@@ -53,7 +62,18 @@ Form9::Form9(StartModes &modes, Form1Core &core, EngineState &engine, Form9Host 
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
-Form9::~Form9() = default;
+Form9::~Form9() {
+  // The controls go after the members their handlers use: a box that loses its focus as it goes,
+  // or a list that empties, must reach no handler.
+  Timer1.stop();
+  List1->viewport()->removeEventFilter(this);
+  for (QComboBox *combo : Combo1)
+    QObject::disconnect(combo->lineEdit(), nullptr, this, nullptr);
+  for (QObject *o : controls_.inOrder()) {
+    o->removeEventFilter(this);
+    QObject::disconnect(o, nullptr, this, nullptr);
+  }
+}
 
 void Form9::buildControls() {
   buildSide();
@@ -127,14 +147,7 @@ void Form9::buildSide() {
   connect(controls_.get<QPushButton>(QStringLiteral("Command19")), &QPushButton::clicked, this,
           [this] { Command19_Click(); });
 
-  connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-    st_.ListIndex = row;
-    List1_Click();
-  });
-  connect(List1, &QListWidget::itemDoubleClicked, this, [this] {
-    ReloadSetList(env_, st_);
-    showState();
-  });
+  connectList();
   connect(Text1, &QLineEdit::textEdited, this, [this](const QString &t) { st_.Text1 = t.toStdString(); });
   Text1->installEventFilter(this);
   connect(CommandRen, &QPushButton::clicked, this, [this] { CommandRen_Click(); });
@@ -142,6 +155,26 @@ void Form9::buildSide() {
   connect(CommandDel, &QPushButton::clicked, this, [this] { CommandDel_Click(); });
   connect(ret, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Check1, &QPushButton::toggled, this, [this] { Check1_Click(); });
+}
+
+void Form9::connectList() {
+  connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+    listMovedByPress_ = true;
+    st_.ListIndex = row;
+    List1_Click();
+  });
+  // A press on the set already selected moves nothing, and still reads the set again.
+  List1->viewport()->installEventFilter(this);
+  connect(List1, &QListWidget::pressed, this, [this](const QModelIndex &index) {
+    if (listMovedByPress_ || index.row() != List1->currentRow())
+      return;
+    st_.ListIndex = index.row();
+    List1_Click();
+  });
+  connect(List1, &QListWidget::itemDoubleClicked, this, [this] {
+    ReloadSetList(env_, st_);
+    showState();
+  });
 }
 
 void Form9::buildRows() {
@@ -168,6 +201,7 @@ void Form9::buildRows() {
   controls_.place(Check2, 120, 600, 1800, 255);
   Check6 = controls_.make<QCheckBox>(frame2, QStringLiteral("Check6"));
   Check6->setText(QStringLiteral("Butterworth HP filter 6 dB/oct."));
+  Check6->setChecked(st_.Check6);
   controls_.place(Check6, 2640, 600, 3200, 255);
   buildRelation(frame2);
 
@@ -176,10 +210,11 @@ void Form9::buildRows() {
   controls_.place(Frame5, kRowsLeft, 1020, kRowsWidth, kRowTop + 16 * kRowHeight + 120);
   auto *label4 = controls_.make<QLabel>(Frame5, QStringLiteral("Label4"));
   label4->setText(QStringLiteral("ZARN project file"));
-  controls_.place(label4, 600, 260, 3000, 255);
-  auto *label2 = controls_.make<QLabel>(Frame5, QStringLiteral("Label2"));
-  label2->setText(QStringLiteral("Gain"));
-  controls_.place(label2, 5160, 260, 700, 255);
+  controls_.place(label4, kLabelLeft, 500, 3000, 255);
+  // Its caption is set at load, from the high-pass switch.
+  Label2 = controls_.make<QLabel>(Frame5, QStringLiteral("Label2"));
+  Label2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  controls_.place(Label2, kGainLeft, 240, 1500, 520);
   for (int i = 0; i < kSetRows; ++i)
     makeRow(i);
   // A label dropped onto the frame outside the row labels adds a row.
@@ -191,15 +226,15 @@ void Form9::buildRows() {
   add->hide();
   connect(add, &QPushButton::clicked, this, [this] { Command6_Click(); });
 
-  connect(Text2, &QLineEdit::textEdited, this, [this](const QString &t) {
-    st_.Text2 = t.toStdString();
-    Text2_Change(env_, st_);
-    showState();
-  });
+  connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
+  Text2->installEventFilter(this);
   connect(Text2, &QLineEdit::returnPressed, this, [this] {
     st_.Text2 = Text2->text().toStdString();
     Text2_Enter(env_, st_);
     showState();
+    // The box keeps the focus, and shows the count it now holds.
+    const QSignalBlocker block(Text2);
+    Text2->setText(qs(st_.Text2));
   });
   connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
   connect(Check6, &QCheckBox::toggled, this, [this] { Check6_Click(); });
@@ -213,23 +248,26 @@ void Form9::makeRow(int i) {
                                              "project ")
                             : QString());
   controls_.place(button, 120, top, 420, kRowHeight);
+  button->setMouseTracking(true);
+  button->installEventFilter(this);
   auto *label = controls_.make<QLabel>(Frame5, QStringLiteral("Label13"), i);
-  controls_.place(label, 600, top, 4440, kRowHeight);
+  controls_.place(label, kLabelLeft, top, kGainLeft - 60 - kLabelLeft, kRowHeight);
   label->setAcceptDrops(true);
   label->installEventFilter(this);
   auto *gain = controls_.make<QLineEdit>(Frame5, QStringLiteral("Text3"), i);
-  controls_.place(gain, 5160, top, 660, kRowHeight);
+  controls_.place(gain, kGainLeft, top, kGainWidth, kRowHeight);
+  gain->installEventFilter(this);
   auto *combo = controls_.make<QComboBox>(Frame5, QStringLiteral("Combo1"), i);
   for (const std::string &entry : CutOffEntries())
     combo->addItem(qs(entry));
   // A typed frequency and Enter choose the entry that starts with it.
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
-  controls_.place(combo, 5880, top, 1080, kRowHeight);
+  controls_.place(combo, kCutOffLeft, top, kCutOffWidth, kRowHeight);
   auto *view = controls_.make<QPushButton>(Frame5, QStringLiteral("Command7"), i);
   view->setText(QStringLiteral("\u25B3"));
   view->setToolTip(QStringLiteral("View array geometry"));
-  controls_.place(view, 7020, top, 300, kRowHeight);
+  controls_.place(view, kViewLeft, top, 300, kRowHeight);
   Command9.push_back(button);
   Label13.push_back(label);
   Text3.push_back(gain);
@@ -246,17 +284,16 @@ void Form9::connectRow(int i) {
     st_.Text3[ui] = t.toStdString();
     markChanged();
   });
-  connect(Text3[ui], &QLineEdit::editingFinished, this, [this, ui] {
-    st_.Text3[ui] = CommitGain(Text3[ui]->text().toStdString());
-    const QSignalBlocker block(Text3[ui]);
-    Text3[ui]->setText(qs(st_.Text3[ui]));
-  });
   connect(Combo1[ui], &QComboBox::activated, this, [this, ui](int index) {
     st_.Combo1[ui] = index;
     markChanged();
   });
   connect(Combo1[ui]->lineEdit(), &QLineEdit::returnPressed, this, [this, ui] {
     st_.Combo1[ui] = CutOffFromTyped(Combo1[ui]->lineEdit()->text().toStdString());
+    {
+      const QSignalBlocker block(Combo1[ui]);
+      Combo1[ui]->setCurrentIndex(st_.Combo1[ui]);
+    }
     markChanged();
   });
 }
@@ -264,7 +301,20 @@ void Form9::connectRow(int i) {
 void Form9::markChanged() {
   st_.LampGreen = false;
   st_.ApplyEnabled = true;
-  showState();
+  showMarks();
+}
+
+void Form9::showMarks() {
+  Shape1->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black; border-radius: %2px;")
+                            .arg(st_.LampGreen ? QStringLiteral("#00ff00") : QStringLiteral("#ff0000"))
+                            .arg(TwipsToPixels(180)));
+  Command22[0]->setEnabled(st_.ActivateEnabled);
+  Command22[1]->setEnabled(st_.ApplyEnabled);
+}
+
+void Form9::showLabel3() {
+  Label3->setText(Label3->fontMetrics().elidedText(qs(st_.Label3), Qt::ElideMiddle, Label3->contentsRect().width()));
+  Label3->setToolTip(qs(st_.Label3Tip));
 }
 
 void Form9::Form_Load() {
@@ -276,6 +326,7 @@ void Form9::Form_Load() {
                      "ZARN");
   else
     outcome = orq::Form_Load(env_, st_);
+  Label2->setText(Check6->isChecked() ? QStringLiteral("Gain\nBase  Tail") : QStringLiteral("Gain"));
   if (outcome == LoadOutcome::EndProgram) {
     ending_ = true;
     if (host_.endProgram)
@@ -317,13 +368,8 @@ void Form9::showState() {
   if (!Text2->hasFocus())
     Text2->setText(qs(st_.Text2));
   Label1->setText(qs(st_.Label1));
-  Label3->setText(qs(st_.Label3));
-  Label3->setToolTip(qs(st_.Label3Tip));
-  Shape1->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black; border-radius: %2px;")
-                            .arg(st_.LampGreen ? QStringLiteral("#00ff00") : QStringLiteral("#ff0000"))
-                            .arg(TwipsToPixels(180)));
-  Command22[0]->setEnabled(st_.ActivateEnabled);
-  Command22[1]->setEnabled(st_.ApplyEnabled);
+  showLabel3();
+  showMarks();
   CommandDel->setEnabled(st_.DelEnabled);
   CommandRen->setEnabled(st_.RenEnabled);
   CommandAdd->setEnabled(st_.AddEnabled);
@@ -451,16 +497,20 @@ void Form9::Timer1_Timer() {
   CommandRen->setEnabled(st_.RenEnabled);
   CommandAdd->setEnabled(st_.AddEnabled);
   Label1->setText(qs(st_.Label1));
-  Label3->setText(qs(st_.Label3));
-  Label3->setToolTip(qs(st_.Label3Tip));
+  showLabel3();
   if (st_.RenEnabled) {
     CommandRen->setToolTip(
         qs("Rename project data set \"" + TrimBlanks(st_.SetName) + "\" in \"" + TrimBlanks(st_.Text1) + "\""));
     CommandAdd->setToolTip(qs("Add project data set " + TrimBlanks(st_.Text1)));
   }
-  for (int i = 1; i < kSetRows; ++i)
-    Command9[static_cast<std::size_t>(i)]->setToolTip(
-        qs("Apply " + st_.Label3 + " for " + kOrdinals[i] + " system in the EASE project"));
+}
+
+void Form9::Command9_MouseMove(int Index) {
+  if (Index < 1 || Index >= kSetRows)
+    return;
+  QPushButton *button = Command9[static_cast<std::size_t>(Index)];
+  button->setText(QStringLiteral(" %1").arg(Index));
+  button->setToolTip(qs("Apply " + st_.Label3 + " for " + kOrdinals[Index] + " system in the EASE project"));
 }
 
 int Form9::dragIndex(QObject *o) const {
@@ -472,7 +522,98 @@ int Form9::dragIndex(QObject *o) const {
   return -1;
 }
 
+void Form9::Text2_Change() {
+  st_.Text2 = Text2->text().toStdString();
+  orq::Text2_Change(env_, st_);
+  if (Text2->text().toStdString() != st_.Text2) {
+    const QSignalBlocker block(Text2);
+    Text2->setText(qs(st_.Text2));
+  }
+  showState();
+}
+
+void Form9::commitGain(int i) {
+  const auto ui = static_cast<std::size_t>(i);
+  const std::string typed = Text3[ui]->text().toStdString();
+  st_.Text3[ui] = CommitGain(typed);
+  if (st_.Text3[ui] == typed)
+    return;
+  {
+    const QSignalBlocker block(Text3[ui]);
+    Text3[ui]->setText(qs(st_.Text3[ui]));
+  }
+  markChanged();
+}
+
+bool Form9::gainBoxEvent(int i, QEvent *event) {
+  QLineEdit *box = Text3[static_cast<std::size_t>(i)];
+  switch (event->type()) {
+  case QEvent::FocusIn:
+    // A click would place the cursor after the focus has selected the text, so the click selects.
+    if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+      selectOnPress_ = box;
+    else
+      box->selectAll();
+    return false;
+  case QEvent::MouseButtonPress:
+    if (selectOnPress_ != box)
+      return false;
+    selectOnPress_ = nullptr;
+    box->selectAll();
+    return true;
+  case QEvent::FocusOut:
+    selectOnPress_ = nullptr;
+    commitGain(i);
+    return false;
+  case QEvent::MouseButtonDblClick:
+    commitGain(i);
+    return true;
+  case QEvent::KeyPress: {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      commitGain(i);
+      return true;
+    }
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+      return FilterTypedKey(box, static_cast<QKeyEvent *>(event), NumericKeyFilter);
+    const int next = key == Qt::Key_Up ? i - 1 : i + 1;
+    if (next >= 0 && next < kSetRows && !Text3[static_cast<std::size_t>(next)]->isHidden())
+      Text3[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  default:
+    return false;
+  }
+}
+
+bool Form9::countBoxEvent(QEvent *event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    {
+      const QSignalBlocker block(Text2);
+      Text2->setText(qs((st_.ArrayCount >= 0 ? " " : "") + std::to_string(st_.ArrayCount)));
+    }
+    Text2_Change();
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress)
+    return FilterTypedKey(Text2, static_cast<QKeyEvent *>(event), NumericKeyFilter);
+  // Whatever the key did, the set on screen now differs from the folder until it is applied.
+  if (event->type() == QEvent::KeyRelease)
+    markChanged();
+  return false;
+}
+
 bool Form9::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == List1->viewport() && event->type() == QEvent::MouseButtonPress)
+    listMovedByPress_ = false;
+  if (watched == Text2)
+    return countBoxEvent(event) || QWidget::eventFilter(watched, event);
+  for (std::size_t i = 0; i < Text3.size(); ++i)
+    if (watched == Text3[i])
+      return gainBoxEvent(static_cast<int>(i), event) || QWidget::eventFilter(watched, event);
+  for (std::size_t i = 0; i < Command9.size(); ++i)
+    if (watched == Command9[i] && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
+      Command9_MouseMove(static_cast<int>(i));
   if (watched == Text1 && event->type() == QEvent::KeyRelease &&
       static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
     st_.Text1 = TrimBlanks(st_.SetName);

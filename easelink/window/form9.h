@@ -76,6 +76,8 @@ public:
   void Check2_Click();
   void Check6_Click();
   void Timer1_Timer();
+  // The pointer over row button Index (1 to 15): its caption and tooltip name the main window's project.
+  void Command9_MouseMove(int Index);
 
   const Form9State &state() const { return st_; }
   const ControlRegistry &controls() const { return controls_; }
@@ -92,6 +94,8 @@ private:
   void buildRows();
   void buildSide();
   void buildRelation(QWidget *frame2);
+  // The set list's Click: a press on any set, the one already selected too, and a move by the keys.
+  void connectList();
   void showRelation();
   void makeRow(int i);
   void connectRow(int i);
@@ -102,6 +106,17 @@ private:
   // The drag source's index: 55 for the main window's project, the row for a row label, else -1.
   int dragIndex(QObject *o) const;
   bool frameDropEvent(QEvent *event);
+  // Focus, keys and the double click of gain box i, and the keys of the count box.
+  bool gainBoxEvent(int i, QEvent *event);
+  bool countBoxEvent(QEvent *event);
+  // The gain box's commit: a positive value becomes its negative.
+  void commitGain(int i);
+  // A change of the count box's text, typed or set by code.
+  void Text2_Change();
+  // The lamp and "Apply" after an edit, leaving the boxes as the user has them.
+  void showMarks();
+  // The main window's project in Label3(55), shortened in the middle when it is wider than the label.
+  void showLabel3();
 
   StartModes &modes_;
   Form1Core &core_;
@@ -110,6 +125,10 @@ private:
   Form9State st_;
   ControlRegistry controls_;
   bool ending_ = false;
+  // The gain box a mouse click has just focused: that click selects its whole text.
+  QLineEdit *selectOnPress_ = nullptr;
+  // Set when a press on the set list moved its position, so the press does not run the Click twice.
+  bool listMovedByPress_ = false;
 
   QListWidget *List1 = nullptr;
   QListWidget *List2 = nullptr;
@@ -118,6 +137,7 @@ private:
   QLabel *Shape1 = nullptr;
   QLabel *Label1 = nullptr;
   QLabel *Label3 = nullptr;
+  QLabel *Label2 = nullptr;
   QPushButton *CommandRen = nullptr;
   QPushButton *CommandAdd = nullptr;
   QPushButton *CommandDel = nullptr;

@@ -1,6 +1,7 @@
 #include "easelink/window/form9.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -12,6 +13,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 
@@ -233,6 +235,88 @@ TEST_F(Form9Window, GainBoxShowsTheStoredTextAndTheCutOffRoundsHalvesToEven) {
   w->controls().get<QPushButton>(QStringLiteral("Command22"), 1)->click();
   EXPECT_EQ(DataSetStore::Load(storePath)->Text(SlotRecordNumber(0, 1)), root + "a.LLA |-.5 | 4");
   delete w.data();
+}
+
+} // namespace
+} // namespace orq
+
+namespace orq {
+namespace {
+
+TEST_F(Form9Window, EveryCutOffEntryReadsWholeInItsBox) {
+  QPointer<Form9> w = open();
+  ASSERT_FALSE(w.isNull());
+  QTest::mouseClick(w->controls().get<QPushButton>(QStringLiteral("Check1")), Qt::LeftButton);
+  auto *highPass = w->controls().get<QCheckBox>(QStringLiteral("Check6"));
+  if (!highPass->isChecked())
+    QTest::mouseClick(highPass, Qt::LeftButton);
+  auto *combo = w->controls().get<QComboBox>(QStringLiteral("Combo1"), 1);
+  ASSERT_TRUE(combo->isVisible());
+  // The box shows its entry in its edit field, less the field's margin of 2 pixels each side.
+  const QLineEdit *field = combo->lineEdit();
+  const int room = field->contentsRect().width() - field->textMargins().left() - field->textMargins().right() - 4;
+  for (int k = 0; k < combo->count(); ++k)
+    EXPECT_LE(field->fontMetrics().horizontalAdvance(combo->itemText(k)), room) << combo->itemText(k).toStdString();
+  // Nor does the wider box reach the view button beside it.
+  EXPECT_LE(combo->geometry().right(), w->controls().get<QPushButton>(QStringLiteral("Command7"), 1)->x());
+  delete w.data();
+}
+
+TEST_F(Form9Window, LongProjectNameIsShortenedInTheMiddleWithTheWholePathAsTip) {
+  const std::string longName = root + "Concert hall 2026 balcony left side.LLA";
+  fs::copy_file(root + "a.LLA", longName);
+  QPointer<Form9> w = open();
+  ASSERT_FALSE(w.isNull());
+  fx.dlg.files.push_back(longName);
+  QTest::mouseClick(w->controls().get<QPushButton>(QStringLiteral("Command23")), Qt::LeftButton);
+  auto *label = w->controls().get<QLabel>(QStringLiteral("Label3"), 55);
+  const QString shown = label->text();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("Con")) && shown.endsWith(QStringLiteral("side")) &&
+              shown.contains(QChar(0x2026)))
+      << shown.toStdString();
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+  EXPECT_EQ(label->toolTip().toStdString(), longName);
+  // The row buttons name the project whole.
+  auto *button = w->controls().get<QPushButton>(QStringLiteral("Command9"), 1);
+  QTest::mouseClick(w->controls().get<QPushButton>(QStringLiteral("Check1")), Qt::LeftButton);
+  QTest::mouseMove(w->windowHandle(), button->mapTo(w.data(), button->rect().center()));
+  EXPECT_EQ(button->toolTip(),
+            QStringLiteral("Apply Concert hall 2026 balcony left side for 1st system in the EASE project"));
+  delete w.data();
+}
+
+TEST_F(Form9Window, GainHeaderHasItsSecondLineWhenTheHighPassIsOnAtLoad) {
+  QPointer<Form9> w = open();
+  ASSERT_FALSE(w.isNull());
+  QTest::mouseClick(w->controls().get<QPushButton>(QStringLiteral("Check1")), Qt::LeftButton);
+  auto *header = w->controls().get<QLabel>(QStringLiteral("Label2"));
+  EXPECT_EQ(header->text(), QStringLiteral("Gain\nBase  Tail"));
+  // Both lines fit above the first row's gain box.
+  EXPECT_GE(header->height(), header->sizeHint().height());
+  EXPECT_GE(header->width(), header->sizeHint().width());
+  EXPECT_LE(header->geometry().bottom(), w->controls().get<QLineEdit>(QStringLiteral("Text3"), 1)->y());
+  delete w.data();
+}
+
+} // namespace
+} // namespace orq
+
+namespace orq {
+namespace {
+
+// The program ends with the window on screen and a gain still being typed.
+TEST_F(Form9Window, DestroyedWhileAGainIsTypedReachesNoHandler) {
+  QPointer<Form9> w = open();
+  ASSERT_FALSE(w.isNull());
+  QTest::mouseClick(w->controls().get<QPushButton>(QStringLiteral("Check1")), Qt::LeftButton);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  auto *gain = w->controls().get<QLineEdit>(QStringLiteral("Text3"), 1);
+  QTest::mouseClick(gain, Qt::LeftButton, {}, gain->rect().center());
+  QTest::keyClicks(gain, QStringLiteral("4"));
+  ASSERT_TRUE(gain->hasFocus());
+  delete w.data();
+  EXPECT_TRUE(w.isNull());
 }
 
 } // namespace

@@ -125,8 +125,9 @@ TEST_F(EaseWindowTest, BoxesCommitTheirValues) {
   };
   const std::vector<std::string> entries = CutOffEntries();
   ASSERT_EQ(entries.size(), 24U);
-  for (const Typed &t : {Typed{"1000", " 1000 Hz"}, Typed{"100", " 100 Hz"}, Typed{"999", "None"},
-                         Typed{"12500", " 12500 Hz"}, Typed{"", "None"}})
+  for (const Typed &t :
+       {Typed{"1000", " 1000 Hz"}, Typed{"100", " 100 Hz"}, Typed{"999", "None"}, Typed{"12500", " 12500 Hz"},
+        Typed{"", "None"}, Typed{" 1000 Hz", " 1000 Hz"}, Typed{"None", "None"}})
     EXPECT_EQ(entries[static_cast<std::size_t>(CutOffFromTyped(t.text))], t.entry) << t.text;
 
   load();
