@@ -71,5 +71,76 @@ TEST(WindowLook, FindsCutTextsStrayOverlapsAndEnabledDisplayOnlyControls) {
   EXPECT_EQ(looked, 8);
 }
 
+bool hasStart(const QStringList &findings, const QString &start) {
+  return std::any_of(findings.begin(), findings.end(), [&start](const QString &f) { return f.startsWith(start); });
+}
+
+// A panel laid over a row of buttons, as a point-response panel lies over the tab strip.
+TEST(WindowLook, AnOverlayMustCoverTakeTheMouseAndLieOnTop) {
+  QWidget window;
+  window.resize(400, 300);
+  control<QPushButton>(&window, "TabStripOption", 10, {10, 200, 120, 24}, "Listening planes");
+  auto *panel = new QGroupBox(QStringLiteral("SPL in point"), &window);
+  panel->setObjectName(QStringLiteral("Frame6"));
+  panel->setGeometry(0, 150, 400, 150);
+  control<QPushButton>(panel, "Command9", 1, {360, 20, 30, 24});
+  window.show();
+  WindowCheck check;
+  check.overlaps = {{"Frame6", "*", "the panel lies over the tab strip"}, {"in:Frame6", "*", "inside the panel"}};
+  check.overlays = {"Frame6"};
+
+  // Transparent, the panel shows the button beneath it.
+  EXPECT_TRUE(hasStart(LookOver(&window, check), "Frame6 shows ")) << LookOver(&window, check).join('\n').toStdString();
+  panel->setAutoFillBackground(true);
+  EXPECT_TRUE(LookOver(&window, check).isEmpty()) << LookOver(&window, check).join('\n').toStdString();
+
+  // A control raised over the panel shows through it and takes the clicks there.
+  auto *tab = window.findChild<QPushButton *>(QStringLiteral("TabStripOption"));
+  tab->raise();
+  QStringList findings = LookOver(&window, check);
+  EXPECT_TRUE(hasStart(findings, "TabStripOption(10) lies over the panel Frame6")) << findings.join('\n').toStdString();
+  EXPECT_TRUE(hasStart(findings, "Frame6 shows "));
+  EXPECT_TRUE(hasStart(findings, "Frame6 lets "));
+  panel->raise();
+  EXPECT_TRUE(LookOver(&window, check).isEmpty());
+
+  // A panel the mouse passes through.
+  panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  EXPECT_TRUE(hasStart(LookOver(&window, check), "Frame6 lets 81 of 81 clicks within it through"));
+}
+
+TEST(WindowLook, ControlsPastTheirPanelOrTheWindowAndWindowsPastTheWorkingArea) {
+  QWidget window;
+  window.resize(400, 300);
+  auto *panel = new QGroupBox(&window);
+  panel->setObjectName(QStringLiteral("FrameTab"));
+  panel->setProperty("Index", 11);
+  panel->setGeometry(0, 100, 300, 100);
+  control<QLineEdit>(panel, "VarMod", 25, {250, 10, 60, 22});
+  control<QLineEdit>(panel, "VarMod", 24, {180, 10, 60, 22});
+  control<QPushButton>(&window, "Command19", -1, {350, 280, 80, 24}, "Check");
+  window.show();
+  WindowCheck check;
+  const QStringList findings = LookOver(&window, check);
+  EXPECT_TRUE(hasStart(findings, "VarMod(25) runs 10 px past FrameTab(11)")) << findings.join('\n').toStdString();
+  EXPECT_TRUE(hasStart(findings, "Command19 runs 30 px past the window"));
+  EXPECT_FALSE(hasStart(findings, "VarMod(24)"));
+  check.pastEdge = {{"VarMod(25)", "FrameTab(11)", "the last box is cut on purpose"}};
+  EXPECT_FALSE(hasStart(LookOver(&window, check), "VarMod(25)"));
+  EXPECT_EQ(Unexpected(LookOver(&window, check), {{"Command19 runs", "placed by another window's layout"}}),
+            QStringList());
+
+  window.setWindowTitle(QStringLiteral("ORQ (3d)"));
+  EXPECT_TRUE(FitsWorkingArea(&window, {400, 330}, 30).isEmpty());
+  EXPECT_EQ(FitsWorkingArea(&window, {400, 329}, 30),
+            QStringList{"ORQ (3d) is 400 x 300 px; the working area less a title bar is 400 x 299"});
+  // A window that may not shrink below the working area, however small it is now.
+  window.setMinimumSize(500, 200);
+  window.resize(500, 200);
+  EXPECT_EQ(FitsWorkingArea(&window, {480, 768}, 30),
+            (QStringList{"ORQ (3d) is 500 x 200 px; the working area less a title bar is 480 x 738",
+                         "ORQ (3d) takes no less than 500 x 200 px; the working area less a title bar is 480 x 738"}));
+}
+
 } // namespace
 } // namespace orq

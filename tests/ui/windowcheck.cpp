@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -262,6 +263,93 @@ bool intended(const WindowCheck &check, const QWidget *a, const QWidget *b) {
   });
 }
 
+bool pastEdgeIntended(const WindowCheck &check, const QWidget *w, const QString &panel) {
+  return std::any_of(check.pastEdge.begin(), check.pastEdge.end(), [w, &panel](const IntendedOverlap &o) {
+    return matches(o.first, w) && (o.second == QLatin1String("*") || o.second == panel);
+  });
+}
+
+// How far a rectangle reaches past another one on its farthest side, in pixels.
+int reachPast(const QRect &inner, const QRect &outer) {
+  return std::max({outer.left() - inner.left(), inner.right() - outer.right(), outer.top() - inner.top(),
+                   inner.bottom() - outer.bottom(), 0});
+}
+
+// A control shown past the edge of the panel that holds it is cut there; one past the window's
+// edge is not seen at all. Both are placed wrong.
+void checkEdges(const QWidget *w, const QWidget *top, const WindowCheck &check, QStringList &findings) {
+  const QWidget *panel = w->parentWidget();
+  if (panel != nullptr && panel != top) {
+    const int past = reachPast(w->geometry(), panel->rect());
+    const QString name = panel->objectName().isEmpty() ? QStringLiteral("its panel") : ControlName(panel);
+    if (past > 1 && !pastEdgeIntended(check, w, name)) {
+      findings << QStringLiteral("%1 runs %2 px past %3").arg(ControlName(w)).arg(past).arg(name);
+      return;
+    }
+  }
+  const int past = reachPast(QRect(w->mapTo(top, QPoint(0, 0)), w->size()), top->rect());
+  if (past > 1 && !pastEdgeIntended(check, w, QStringLiteral("window"))) {
+    findings << QStringLiteral("%1 runs %2 px past the window").arg(ControlName(w)).arg(past);
+  }
+}
+
+bool insideOf(const QWidget *w, const QWidget *panel) { return w == panel || isAncestor(panel, w); }
+
+// The overlay must show exactly its own picture where it is seen, lie above every sibling shown
+// across it, and get the clicks made within it. (Grabbing paints, which Qt does not count as a
+// constant operation.)
+void checkOverlay(const QWidget *o, const QWidget *top, const QImage &window, QStringList &findings) {
+  const QRect seen = visibleRect(o, top);
+  if (seen.isEmpty()) {
+    return;
+  }
+  const QImage own = const_cast<QWidget *>(o)->grab(QRect(o->mapFrom(top, seen.topLeft()), seen.size())).toImage();
+  const QImage shown = window.copy(seen);
+  if (own.size() == shown.size()) {
+    const QImage a = own.convertToFormat(QImage::Format_RGB32);
+    const QImage b = shown.convertToFormat(QImage::Format_RGB32);
+    long differ = 0;
+    for (int y = 0; y < a.height(); ++y) {
+      const auto *la = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+      const auto *lb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+      for (int x = 0; x < a.width(); ++x) {
+        differ += la[x] != lb[x] ? 1 : 0;
+      }
+    }
+    if (differ > 0) {
+      findings << QStringLiteral("%1 shows %2 of %3 pixels that are not its own")
+                      .arg(ControlName(o))
+                      .arg(differ)
+                      .arg(static_cast<long>(a.width()) * a.height());
+    }
+  }
+  const QWidget *parent = o->parentWidget();
+  if (parent != nullptr) {
+    const QObjectList &siblings = parent->children();
+    for (auto k = siblings.indexOf(const_cast<QWidget *>(o)) + 1; k < siblings.size(); ++k) {
+      const auto *s = qobject_cast<const QWidget *>(siblings[k]);
+      if (s != nullptr && !s->isWindow() && s->isVisibleTo(top) && s->geometry().intersects(o->geometry())) {
+        findings << QStringLiteral("%1 lies over the panel %2").arg(ControlName(s), ControlName(o));
+      }
+    }
+  }
+  constexpr int kSteps = 8;
+  int lost = 0;
+  for (int i = 0; i <= kSteps; ++i) {
+    for (int j = 0; j <= kSteps; ++j) {
+      const QPoint at(seen.left() + (seen.width() - 1) * i / kSteps, seen.top() + (seen.height() - 1) * j / kSteps);
+      const QWidget *hit = top->childAt(at);
+      lost += hit == nullptr || !insideOf(hit, o) ? 1 : 0;
+    }
+  }
+  if (lost > 0) {
+    findings << QStringLiteral("%1 lets %2 of %3 clicks within it through")
+                    .arg(ControlName(o))
+                    .arg(lost)
+                    .arg((kSteps + 1) * (kSteps + 1));
+  }
+}
+
 } // namespace
 
 QString ControlName(const QWidget *w) {
@@ -287,6 +375,7 @@ QStringList LookOver(const QWidget *top, const WindowCheck &check, int *looked) 
       continue;
     }
     checkText(w, top, check, findings);
+    checkEdges(w, top, check, findings);
     if (looked != nullptr) {
       ++*looked;
     }
@@ -308,6 +397,14 @@ QStringList LookOver(const QWidget *top, const WindowCheck &check, int *looked) 
     shown.push_back(w);
     places.push_back(seen);
   }
+  if (!check.overlays.isEmpty()) {
+    const QImage window = const_cast<QWidget *>(top)->grab().toImage();
+    for (const QWidget *w : all) {
+      if (!w->isWindow() && w->isVisibleTo(top) && matchesAny(check.overlays, w)) {
+        checkOverlay(w, top, window, findings);
+      }
+    }
+  }
   for (const QString &name : check.disabled) {
     bool found = false;
     for (const QWidget *w : all) {
@@ -323,6 +420,42 @@ QStringList LookOver(const QWidget *top, const WindowCheck &check, int *looked) 
     }
   }
   return findings;
+}
+
+QStringList FitsWorkingArea(const QWidget *window, QSize workingArea, int titleBar) {
+  QStringList findings;
+  const QSize room(workingArea.width(), workingArea.height() - titleBar);
+  const QString name = window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle();
+  // The inner size: a window manager's title bar is counted by titleBar, its thin borders not.
+  const QSize size = window->size();
+  if (size.width() > room.width() || size.height() > room.height()) {
+    findings << QStringLiteral("%1 is %2 x %3 px; the working area less a title bar is %4 x %5")
+                    .arg(name)
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(room.width())
+                    .arg(room.height());
+  }
+  const QSize least = window->minimumSize();
+  if (least.width() > room.width() || least.height() > room.height()) {
+    findings << QStringLiteral("%1 takes no less than %2 x %3 px; the working area less a title bar is %4 x %5")
+                    .arg(name)
+                    .arg(least.width())
+                    .arg(least.height())
+                    .arg(room.width())
+                    .arg(room.height());
+  }
+  return findings;
+}
+
+QStringList Unexpected(const QStringList &findings, const std::vector<KnownFinding> &known) {
+  QStringList left;
+  for (const QString &f : findings) {
+    if (std::none_of(known.begin(), known.end(), [&f](const KnownFinding &k) { return f.startsWith(k.start); })) {
+      left << f;
+    }
+  }
+  return left;
 }
 
 } // namespace orq
