@@ -56,6 +56,7 @@ void Form1::Command12_Click() {
   }
   auto *picture = controls_.make<QLabel>(client_, QStringLiteral("Picture21"), n);
   picture->setPixmap(QPixmap::fromImage(shot.Image()));
+  picture->setAutoFillBackground(true);
   picture->setGeometry(placeIn(view, client_));
   // Under the drawing frame: it shows once the album view hides the frame.
   picture->show();
@@ -63,6 +64,7 @@ void Form1::Command12_Click() {
 
   auto *plot = controls_.make<QLabel>(ctl<QGroupBox>("Frame6"), QStringLiteral("Picture22"), n);
   plot->setPixmap(QPixmap::fromImage(ctl<CanvasWidget>("PictureFrec")->canvas().Image()));
+  plot->setAutoFillBackground(true);
   plot->hide();
 
   auto *button = controls_.make<QPushButton>(ctl<QWidget>("Picture10"), QStringLiteral("Command16"), n);

@@ -274,6 +274,7 @@ void Form1::FrequencyResponseAt(double X, double Y, bool Absolute) {
   auto *pic6 = ctl<CanvasWidget>("Picture6");
   if (table.A) {
     ctl<QGroupBox>("Frame6")->show();
+    ctl<QGroupBox>("Frame6")->raise();
     ctl<QAction>("MenuCopie", 2)->setEnabled(true);
     const ResponseCaptions captions = ResponseCaptionsAt(app_.units, X, Y);
     ctl<QLabel>("Label10", 3)->setText(QString::fromStdString(captions.status));

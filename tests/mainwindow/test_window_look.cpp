@@ -1,12 +1,17 @@
 // The main window and its small windows at 1280 x 1024 on a 16-element, 3-plane project, as the
 // user sees them: whole texts, no control over another one unless the design puts it there, and
 // the display-only controls disabled.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -17,6 +22,8 @@
 #include "tests/mainwindow/startup_fixture.h"
 #include "tests/mainwindow/windows_fixture.h"
 #include "tests/ui/windowcheck.h"
+#include "ui/canvaswidget.h"
+#include "views/form2.h"
 
 namespace orq {
 namespace {
@@ -196,6 +203,223 @@ TEST_F(SmallWindowsLook, FileDialogModelChoiceAndTextEditor) {
   editor.show();
   expectWhole(&editor);
 }
+
+// The client areas users meet: the screens of 1024 x 768, 1280 x 1024, 1600 x 1000 and
+// 1920 x 1080, less a title bar.
+struct ClientSize {
+  int width;
+  int height;
+};
+constexpr ClientSize kClientSizes[] = {{1024, 738}, {1280, 994}, {1600, 970}, {1920, 1050}};
+
+// Small and full arrays, automatic and manual splay, with and without a tail. A tail needs a
+// main model that names a tail model.
+struct LookProject {
+  const char *file;
+  int elements;
+  int tail;
+};
+constexpr LookProject kLookProjects[] = {
+    {"look2auto", 2, 0}, {"views16", 16, 0}, {"look16tail", 16, 3}, {"look22tail3auto", 22, 3}, {"look25", 25, 0}};
+
+struct LookCase {
+  ClientSize size;
+  LookProject project;
+};
+
+std::vector<LookCase> LookCases() {
+  std::vector<LookCase> cases;
+  for (const ClientSize &size : kClientSizes) {
+    for (const LookProject &project : kLookProjects) {
+      cases.push_back({size, project});
+    }
+  }
+  return cases;
+}
+
+// The 16-element project at every size, for the checks that cost a run of the level map.
+std::vector<LookCase> LevelMapCases() {
+  std::vector<LookCase> cases;
+  for (const ClientSize &size : kClientSizes) {
+    cases.push_back({size, kLookProjects[1]});
+  }
+  return cases;
+}
+
+std::string LookCaseName(const ::testing::TestParamInfo<LookCase> &info) {
+  return std::to_string(info.param.size.width) + "x" + std::to_string(info.param.size.height) + "_" +
+         info.param.project.file;
+}
+
+// The panels the main window lays over others.
+const QStringList kOverlays = {"Frame6", "Frame11", "Picture9", "Picture5", "Picture21", "Picture22"};
+
+// Findings in places other engineers are mending now; each goes once its mend is in.
+const std::vector<KnownFinding> kKnownMainWindow = {
+    {"Command19 and ", "the \"Check\" button under the hinge boxes: mended with the main window's placement"},
+    {"Label8 ", "cut at 1024 wide: mended with the main window's placement"},
+    {"VarMod(25) runs ", "past the module panel's edge: mended with the main window's placement"},
+    {"VarMod(25) \"", "the module panel's last box too narrow for its file name at 1024 wide: mended with the main "
+                      "window's placement"},
+    {"Label1(20) \"Ver. Dispersion\": text is", "parameter captions cut at 1024 wide: mended with the main window's "
+                                                "placement"},
+    {"Label1(22) \"Elements OFF\": text is", "parameter captions cut at 1024 wide: mended with the main window's "
+                                             "placement"},
+    {"VarMod(0) and Label4(5)", "overlap at 1920 wide: mended with the main window's placement"},
+    {"Label4(5) and VarMod(0)", "overlap at 1920 wide: mended with the main window's placement"},
+};
+
+class MainWindowAtSize : public StartUp, public ::testing::WithParamInterface<LookCase> {
+protected:
+  void SetUp() override {
+    StartUp::SetUp();
+    const LookCase &c = GetParam();
+    if (c.project.tail > 0) {
+      writeModelsWithTail();
+    }
+    form->resize(c.size.width, c.size.height);
+    form->show();
+    const int menu = form->menuBar()->sizeHint().height();
+    form->Form_Load(env(std::string(ORQ_TEST_DATA) + "/project/" + c.project.file + ".LLA"), c.size.width * 15,
+                    (c.size.height - menu) * 15);
+    QCoreApplication::processEvents();
+  }
+
+  // The model files as the first start makes them, the main model naming the second as its tail.
+  void writeModelsWithTail() {
+    std::string table;
+    for (const std::string &line : BuiltInModelTable()) {
+      table += line + "\r\n";
+    }
+    for (Modele &m : ParseModelTable(table).rows) {
+      if (ModeleName(m) == "QA100") {
+        SetFixedText(m.TailName, "QA200");
+      }
+      ASSERT_TRUE(SaveModelFile(m, exe()).ok());
+    }
+  }
+
+  WindowCheck check() const {
+    WindowCheck c = MainWindowCheck();
+    // The hinge between the main part and the tail takes the tail's angle.
+    std::replace(c.disabled.begin(), c.disabled.end(), QStringLiteral("VarCan(15)"),
+                 QStringLiteral("VarCan(%1)").arg(GetParam().project.elements - 1));
+    c.overlays = kOverlays;
+    c.overlaps.push_back({"Frame6", "*", "the point response lies over the planes panel and the tab strip"});
+    c.overlaps.push_back({"in:Frame6", "*", "the point response lies over the planes panel and the tab strip"});
+    c.overlaps.push_back({"Frame11", "*", "the polar panel lies over the section view"});
+    c.overlaps.push_back({"in:Frame11", "*", "the polar panel lies over the section view"});
+    c.overlaps.push_back({"Picture9", "*", "the module drawing lies over the drawing frame"});
+    c.overlaps.push_back({"in:Picture9", "*", "the module drawing lies over the drawing frame"});
+    c.overlaps.push_back({"Picture5", "*", "the level map covers the section view while it runs"});
+    c.overlaps.push_back({"Picture21", "*", "the snapshot lies over the drawing frame's place"});
+    c.overlaps.push_back({"Picture22", "*", "the snapshot's plot lies in the point-response panel"});
+    c.overlaps.push_back(
+        {"Command16", "Command16", "letter buttons are copies of the 360-twip close button stepped 300 twips apart"});
+    return c;
+  }
+
+  void expectLooksWhole(const std::string &where) {
+    int looked = 0;
+    QStringList findings = Unexpected(LookOver(form.get(), check(), &looked), kKnownMainWindow);
+    const ClientSize &size = GetParam().size;
+    findings << FitsWorkingArea(form.get(), {size.width, size.height + kTitleBar}, kTitleBar);
+    EXPECT_GT(looked, 20) << where;
+    EXPECT_TRUE(findings.isEmpty()) << where << ":\n" << findings.join('\n').toStdString();
+  }
+
+  QWidget *widget(const char *name, int index = -1) { return form->widget(QString::fromLatin1(name), index); }
+
+  void click(const char *name, int index = -1) {
+    QWidget *w = widget(name, index);
+    ASSERT_NE(w, nullptr) << name;
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    QCoreApplication::processEvents();
+  }
+};
+
+TEST_P(MainWindowAtSize, EveryTabPanelShowsWholeTextsAndNoStrayOverlaps) {
+  ASSERT_FALSE(form->startScreenUp());
+  ASSERT_EQ(app.project.NbElements, GetParam().project.elements);
+  ASSERT_EQ(app.project.NbQueue, GetParam().project.tail);
+  for (int tab = 10; tab <= 16; ++tab) {
+    form->TabStripOption_Click(tab);
+    QCoreApplication::processEvents();
+    expectLooksWhole("tab " + std::to_string(tab));
+  }
+}
+
+// Each panel laid over the window, opened as the user opens it: it covers what lies beneath,
+// lies on top and takes the clicks within it.
+TEST_P(MainWindowAtSize, EveryOverlayCoversWhatLiesBeneath) {
+  // The point response: a click on the section view, then "SPL" from the point's menu.
+  auto *section = static_cast<CanvasWidget *>(widget("Picture1"));
+  const QPoint at(static_cast<int>(section->canvas().ToPixelX(15)), static_cast<int>(section->canvas().ToPixelY(1.2)));
+  QTest::mouseMove(section, at);
+  QTest::mouseClick(section, Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();
+  form->action(QStringLiteral("MenuSpl"))->trigger();
+  if (QWidget *menu = QApplication::activePopupWidget()) {
+    menu->close();
+  }
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(widget("Frame6")->isHidden());
+  expectLooksWhole("point response");
+
+  // The polar panel and the module drawing, from the Modules panel.
+  widget("TabStripOption", 15)->show();
+  click("TabStripOption", 15);
+  click("Command15", 3);
+  ASSERT_FALSE(widget("Frame11")->isHidden());
+  expectLooksWhole("polar panel");
+  click("Command9", 0);
+  ASSERT_TRUE(widget("Frame11")->isHidden());
+  click("Command1");
+  ASSERT_FALSE(widget("Picture9")->isHidden());
+  expectLooksWhole("module drawing");
+  click("Command9", 2);
+
+  // A snapshot taken and opened from the strip.
+  click("TabStripOption", 10);
+  click("Command12");
+  click("Command16", 1);
+  ASSERT_FALSE(widget("Picture21", 1)->isHidden());
+  expectLooksWhole("snapshot");
+}
+
+// The level map while it runs: its picture covers the section view, and the stop window beside
+// it shows whole and fits the screen.
+using LevelMapAtSize = MainWindowAtSize;
+
+TEST_P(LevelMapAtSize, TheLevelMapWhileItRunsAndItsStopWindow) {
+  bool seen = false;
+  QTimer::singleShot(0, form.get(), [&] {
+    Form2 *stop = form->stopWindow();
+    ASSERT_NE(stop, nullptr);
+    QObject::connect(stop, &QWidget::windowTitleChanged, stop, [&, stop](const QString &title) {
+      if (seen || title != QStringLiteral(" 10%")) {
+        return;
+      }
+      seen = true;
+      ASSERT_FALSE(widget("Picture5")->isHidden());
+      expectLooksWhole("level map");
+      // The stop window's own findings, being mended with it.
+      const std::vector<KnownFinding> known = {
+          {"Check1 \"Hide ORQ Windows\": text is", "caption cut short: mended with the stop window"}};
+      int looked = 0;
+      QStringList findings = Unexpected(LookOver(stop, {}, &looked), known);
+      findings << FitsWorkingArea(stop, {GetParam().size.width, GetParam().size.height + kTitleBar}, kTitleBar);
+      EXPECT_EQ(looked, 2);
+      EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+      stop->Command1->click();
+    });
+  });
+  form->action(QStringLiteral("MenuStart"))->trigger();
+  EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowAtSize, ::testing::ValuesIn(LookCases()), LookCaseName);
+INSTANTIATE_TEST_SUITE_P(Sizes, LevelMapAtSize, ::testing::ValuesIn(LevelMapCases()), LookCaseName);
 
 } // namespace
 } // namespace orq
