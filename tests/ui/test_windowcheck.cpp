@@ -130,16 +130,16 @@ TEST(WindowLook, ControlsPastTheirPanelOrTheWindowAndWindowsPastTheWorkingArea) 
   EXPECT_EQ(Unexpected(LookOver(&window, check), {{"Command19 runs", "placed by another window's layout"}}),
             QStringList());
 
-  window.setWindowTitle(QStringLiteral("ORQ (3d)"));
+  window.setObjectName(QStringLiteral("Form8"));
   EXPECT_TRUE(FitsWorkingArea(&window, {400, 330}, 30).isEmpty());
   EXPECT_EQ(FitsWorkingArea(&window, {400, 329}, 30),
-            QStringList{"ORQ (3d) is 400 x 300 px; the working area less a title bar is 400 x 299"});
+            QStringList{"Form8 is 400 x 300 px; the working area less a title bar is 400 x 299"});
   // A window that may not shrink below the working area, however small it is now.
   window.setMinimumSize(500, 200);
   window.resize(500, 200);
   EXPECT_EQ(FitsWorkingArea(&window, {480, 768}, 30),
-            (QStringList{"ORQ (3d) is 500 x 200 px; the working area less a title bar is 480 x 738",
-                         "ORQ (3d) takes no less than 500 x 200 px; the working area less a title bar is 480 x 738"}));
+            (QStringList{"Form8 is 500 x 200 px; the working area less a title bar is 480 x 738",
+                         "Form8 takes no less than 500 x 200 px; the working area less a title bar is 480 x 738"}));
 }
 
 } // namespace

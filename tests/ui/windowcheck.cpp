@@ -425,7 +425,7 @@ QStringList LookOver(const QWidget *top, const WindowCheck &check, int *looked) 
 QStringList FitsWorkingArea(const QWidget *window, QSize workingArea, int titleBar) {
   QStringList findings;
   const QSize room(workingArea.width(), workingArea.height() - titleBar);
-  const QString name = window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle();
+  const QString name = window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
   // The inner size: a window manager's title bar is counted by titleBar, its thin borders not.
   const QSize size = window->size();
   if (size.width() > room.width() || size.height() > room.height()) {
