@@ -83,7 +83,7 @@ TEST(WindowLook, AnOverlayMustCoverTakeTheMouseAndLieOnTop) {
   auto *panel = new QGroupBox(QStringLiteral("SPL in point"), &window);
   panel->setObjectName(QStringLiteral("Frame6"));
   panel->setGeometry(0, 150, 400, 150);
-  control<QPushButton>(panel, "Command9", 1, {360, 20, 30, 24});
+  control<QPushButton>(panel, "Command9", 1, {360, 20, 30, 24}, "X");
   window.show();
   WindowCheck check;
   check.overlaps = {{"Frame6", "*", "the panel lies over the tab strip"}, {"in:Frame6", "*", "inside the panel"}};

@@ -226,8 +226,19 @@ TextRoom textRoom(const QWidget *w) {
   return {};
 }
 
+// A button with neither a caption nor a picture tells the user nothing.
+bool blankButton(const QWidget *w) {
+  const auto *b = qobject_cast<const QAbstractButton *>(w);
+  return b != nullptr && qobject_cast<const QCheckBox *>(w) == nullptr &&
+         qobject_cast<const QRadioButton *>(w) == nullptr && b->text().trimmed().isEmpty() && b->icon().isNull();
+}
+
 void checkText(const QWidget *w, const QWidget *top, const WindowCheck &check, QStringList &findings) {
   if (matchesAny(check.scrolls, w)) {
+    return;
+  }
+  if (blankButton(w) && !matchesAny(check.blank, w)) {
+    findings << QStringLiteral("%1 shows neither a caption nor a picture").arg(ControlName(w));
     return;
   }
   TextRoom room = textRoom(w);

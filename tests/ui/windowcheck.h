@@ -30,6 +30,8 @@ struct WindowCheck {
   std::vector<IntendedOverlap> overlaps;
   // Controls whose text may be wider than the box: a path box scrolls, a list of notes wraps.
   QStringList scrolls;
+  // Buttons that show neither a caption nor a picture on purpose (a colour swatch).
+  QStringList blank;
   // Controls that must be disabled, by name or name with index as above.
   QStringList disabled;
   // Panels laid over other controls. Where one is shown, the window shows exactly what the panel
