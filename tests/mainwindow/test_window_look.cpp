@@ -33,6 +33,14 @@ constexpr int kScreenHeight = 1024;
 // The title bar a window manager puts over a maximised window.
 constexpr int kTitleBar = 30;
 
+// The client areas users meet: the screens of 1024 x 768, 1280 x 1024, 1600 x 1000 and
+// 1920 x 1080, less a title bar.
+struct ClientSize {
+  int width;
+  int height;
+};
+constexpr ClientSize kClientSizes[] = {{1024, 738}, {1280, 994}, {1600, 970}, {1920, 1050}};
+
 // What the main window puts over another control on purpose, and what must stay disabled.
 WindowCheck MainWindowCheck() {
   WindowCheck c;
@@ -130,28 +138,30 @@ bool showsLetter(QWidget *button) {
   return light > 5 && dark > 5;
 }
 
-class SmallWindowsLook : public AppWindows {
+// At each client size: the main window laid out for it, each small window fitting its screen.
+class SmallWindowsLook : public AppWindows, public ::testing::WithParamInterface<ClientSize> {
 protected:
   void SetUp() override {
     AppWindows::SetUp();
     Form1 &f = form();
-    f.resize(kScreenWidth, kScreenHeight - kTitleBar);
+    f.resize(GetParam().width, GetParam().height);
     f.show();
-    f.Form_Load(env(std::string(ORQ_TEST_DATA) + "/project/views16.LLA"), kScreenWidth * 15,
-                (kScreenHeight - kTitleBar - f.menuBar()->sizeHint().height()) * 15);
+    f.Form_Load(env(std::string(ORQ_TEST_DATA) + "/project/views16.LLA"), GetParam().width * 15,
+                (GetParam().height - f.menuBar()->sizeHint().height()) * 15);
     dialogs.messages.clear();
   }
 
   static void expectWhole(const QWidget *w, const WindowCheck &check = {}) {
     ASSERT_NE(w, nullptr);
     int looked = 0;
-    const QStringList findings = LookOver(w, check, &looked);
+    QStringList findings = LookOver(w, check, &looked);
+    findings << FitsWorkingArea(w, {GetParam().width, GetParam().height + kTitleBar}, kTitleBar);
     EXPECT_GT(looked, 0) << w->objectName().toStdString();
     EXPECT_TRUE(findings.isEmpty()) << w->windowTitle().toStdString() << ":\n" << findings.join('\n').toStdString();
   }
 };
 
-TEST_F(SmallWindowsLook, ArrayPolarAboutFoldersAndGallery) {
+TEST_P(SmallWindowsLook, ArrayPolarAboutFoldersAndGallery) {
   Form1 &f = windows->form1();
   f.MenuMassif_Click();
   expectWhole(windows->arrayWindow());
@@ -181,7 +191,7 @@ TEST_F(SmallWindowsLook, ArrayPolarAboutFoldersAndGallery) {
   }
 }
 
-TEST_F(SmallWindowsLook, FileDialogModelChoiceAndTextEditor) {
+TEST_P(SmallWindowsLook, FileDialogModelChoiceAndTextEditor) {
   QTemporaryDir dir;
   const std::string folder = dir.path().toStdString() + "/";
   for (const char *name : {"views16.LLA", "curved16.LLA", "a rather long project name.LLA"}) {
@@ -220,14 +230,6 @@ TEST_F(SmallWindowsLook, FileDialogModelChoiceAndTextEditor) {
   editor.show();
   expectWhole(&editor);
 }
-
-// The client areas users meet: the screens of 1024 x 768, 1280 x 1024, 1600 x 1000 and
-// 1920 x 1080, less a title bar.
-struct ClientSize {
-  int width;
-  int height;
-};
-constexpr ClientSize kClientSizes[] = {{1024, 738}, {1280, 994}, {1600, 970}, {1920, 1050}};
 
 // Small and full arrays, automatic and manual splay, with and without a tail. A tail needs a
 // main model that names a tail model.
@@ -420,6 +422,10 @@ TEST_P(LevelMapAtSize, TheLevelMapWhileItRunsAndItsStopWindow) {
   EXPECT_TRUE(seen);
 }
 
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallWindowsLook, ::testing::ValuesIn(kClientSizes),
+                         [](const ::testing::TestParamInfo<ClientSize> &info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowAtSize, ::testing::ValuesIn(LookCases()), LookCaseName);
 INSTANTIATE_TEST_SUITE_P(Sizes, LevelMapAtSize, ::testing::ValuesIn(LevelMapCases()), LookCaseName);
 

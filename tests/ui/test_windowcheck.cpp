@@ -119,13 +119,16 @@ TEST(WindowLook, ControlsPastTheirPanelOrTheWindowAndWindowsPastTheWorkingArea) 
   control<QLineEdit>(panel, "VarMod", 25, {250, 10, 60, 22});
   control<QLineEdit>(panel, "VarMod", 24, {180, 10, 60, 22});
   control<QPushButton>(&window, "Command19", -1, {350, 280, 80, 24}, "Check");
+  control<QPushButton>(&window, "Command7", -1, {10, 10, 32, 32});
   window.show();
   WindowCheck check;
   const QStringList findings = LookOver(&window, check);
+  EXPECT_TRUE(hasStart(findings, "Command7 shows neither a caption nor a picture"));
   EXPECT_TRUE(hasStart(findings, "VarMod(25) runs 10 px past FrameTab(11)")) << findings.join('\n').toStdString();
   EXPECT_TRUE(hasStart(findings, "Command19 runs 30 px past the window"));
   EXPECT_FALSE(hasStart(findings, "VarMod(24)"));
   check.pastEdge = {{"VarMod(25)", "FrameTab(11)", "the last box is cut on purpose"}};
+  check.blank = {"Command7"};
   EXPECT_FALSE(hasStart(LookOver(&window, check), "VarMod(25)"));
   EXPECT_EQ(Unexpected(LookOver(&window, check), {{"Command19 runs", "placed by another window's layout"}}),
             QStringList());
