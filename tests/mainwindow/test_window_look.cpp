@@ -314,7 +314,10 @@ protected:
     c.overlaps.push_back({"Frame11", "*", "the polar panel lies over the section view"});
     c.overlaps.push_back({"in:Frame11", "*", "the polar panel lies over the section view"});
     c.overlaps.push_back({"Picture9", "*", "the module drawing lies over the drawing frame"});
-    c.overlaps.push_back({"in:Picture9", "*", "the module drawing lies over the drawing frame"});
+    c.overlaps.push_back({"in:Picture9", "in:Frame2", "the module drawing lies over the drawing frame"});
+    c.overlaps.push_back({"Picture2", "Picture2", "the module drawing's rulers meet in its corners"});
+    c.overlaps.push_back({"Picture2", "Command13", "the module drawing's zoom buttons lie on its left ruler"});
+    c.overlaps.push_back({"Picture2", "Command9(2)", "the module drawing's close button lies on its top ruler"});
     c.overlaps.push_back({"Picture5", "*", "the level map covers the section view while it runs"});
     c.overlaps.push_back({"Picture21", "*", "the snapshot lies over the drawing frame's place"});
     c.overlaps.push_back({"Picture22", "*", "the snapshot's plot lies in the point-response panel"});

@@ -32,6 +32,8 @@ WindowCheck RoomWindowCheck() {
       {"in:Frame4", "Picture1", "the areas panel floats over the scene"},
       {"in:Frame6", "Picture1", "the options panel floats over the scene"},
   };
+  // Each panel paints its whole rectangle over the scene and takes the clicks made in it.
+  c.overlays = {"Frame3", "FrameNids", "Frame4", "Frame6"};
   return c;
 }
 
