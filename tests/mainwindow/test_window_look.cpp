@@ -237,9 +237,13 @@ struct LookProject {
   const char *file;
   int elements;
   int tail;
+  bool automatic;
 };
-constexpr LookProject kLookProjects[] = {
-    {"look2auto", 2, 0}, {"views16", 16, 0}, {"look16tail", 16, 3}, {"look22tail3auto", 22, 3}, {"look25", 25, 0}};
+constexpr LookProject kLookProjects[] = {{"look2auto", 2, 0, true},
+                                         {"views16", 16, 0, false},
+                                         {"look16tail", 16, 3, false},
+                                         {"look22tail3auto", 22, 3, true},
+                                         {"look25", 25, 0, false}};
 
 struct LookCase {
   ClientSize size;
@@ -349,6 +353,7 @@ TEST_P(MainWindowAtSize, EveryTabPanelShowsWholeTextsAndNoStrayOverlaps) {
   ASSERT_FALSE(form->startScreenUp());
   ASSERT_EQ(app.project.NbElements, GetParam().project.elements);
   ASSERT_EQ(app.project.NbQueue, GetParam().project.tail);
+  ASSERT_EQ(app.project.VerDispersion >= 0, GetParam().project.automatic);
   for (int tab = 10; tab <= 16; ++tab) {
     form->TabStripOption_Click(tab);
     QCoreApplication::processEvents();
