@@ -377,6 +377,13 @@ TEST_P(MainWindowAtSize, EveryOverlayCoversWhatLiesBeneath) {
   QCoreApplication::processEvents();
   ASSERT_FALSE(widget("Frame6")->isHidden());
   expectLooksWhole("point response");
+  // A click where a tab button lies beneath the panel reaches the panel, not the button.
+  QWidget *tab = widget("TabStripOption", 11);
+  const QPoint under = tab->mapTo(form.get(), tab->rect().center());
+  ASSERT_TRUE(widget("Frame6")->geometry().contains(widget("Frame6")->parentWidget()->mapFrom(form.get(), under)));
+  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, under);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(widget("FrameTab", 11)->isHidden());
 
   // The polar panel and the module drawing, from the Modules panel.
   widget("TabStripOption", 15)->show();
