@@ -109,6 +109,24 @@ TEST(WindowLook, AnOverlayMustCoverTakeTheMouseAndLieOnTop) {
   EXPECT_TRUE(hasStart(LookOver(&window, check), "Frame6 lets 81 of 81 clicks within it through"));
 }
 
+// A read-out placed where the frame draws its caption: both texts are drawn into one another.
+TEST(WindowLook, AControlOverAFramesCaption) {
+  QWidget window;
+  window.resize(400, 300);
+  auto *panel = new QGroupBox(QStringLiteral("SPL in point"), &window);
+  panel->setObjectName(QStringLiteral("Frame6"));
+  panel->setGeometry(0, 100, 400, 150);
+  auto *readout = control<QLabel>(panel, "Label15", -1, {28, 4, 260, 16}, "y=0.17 m,  z=0.05 m");
+  window.show();
+  WindowCheck check;
+  EXPECT_TRUE(hasStart(LookOver(&window, check), "Label15 lies over the caption of Frame6"));
+  check.overlaps = {{"Frame6 caption", "Label15", "the read-out completes the caption"}};
+  EXPECT_TRUE(LookOver(&window, check).isEmpty());
+  check.overlaps.clear();
+  readout->move(120, 4);
+  EXPECT_TRUE(LookOver(&window, check).isEmpty()) << LookOver(&window, check).join('\n').toStdString();
+}
+
 TEST(WindowLook, ControlsPastTheirPanelOrTheWindowAndWindowsPastTheWorkingArea) {
   QWidget window;
   window.resize(400, 300);

@@ -190,12 +190,12 @@ TextRoom editRoom(const QLineEdit *e) {
   return room;
 }
 
-TextRoom groupRoom(const QGroupBox *g) {
-  TextRoom room;
+// Where the group's caption is drawn, in the group's coordinates, cut by the group's edges; empty
+// without a caption.
+QRect captionRect(const QGroupBox *g) {
   if (g->title().isEmpty()) {
-    return room;
+    return {};
   }
-  room.text = shownText(g->title(), true, false);
   QStyleOptionGroupBox opt;
   opt.initFrom(g);
   opt.text = g->title();
@@ -203,10 +203,18 @@ TextRoom groupRoom(const QGroupBox *g) {
   if (g->isCheckable()) {
     opt.subControls |= QStyle::SC_GroupBoxCheckBox;
   }
-  const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+  return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g) & g->rect();
+}
+
+TextRoom groupRoom(const QGroupBox *g) {
+  TextRoom room;
+  if (g->title().isEmpty()) {
+    return room;
+  }
+  room.text = shownText(g->title(), true, false);
   // The style places the caption at its full width where its alignment says; the frame cuts
   // what lies beyond its edges.
-  room.width = std::min(g->width(), label.right() + 1) - std::max(0, label.left());
+  room.width = captionRect(g).width();
   return room;
 }
 
@@ -265,6 +273,29 @@ void checkText(const QWidget *w, const QWidget *top, const WindowCheck &check, Q
   const int needed = widestLine(fm, room.text);
   if (needed > room.width) {
     findings << QStringLiteral("%1: text is %2 px wide, its box shows %3 px").arg(where).arg(needed).arg(room.width);
+  }
+}
+
+// A control of the group over its caption: both are drawn into one another.
+void checkCaption(const QGroupBox *g, const QWidget *top, const WindowCheck &check,
+                  const std::vector<const QWidget *> &shown, const std::vector<QRect> &places, QStringList &findings) {
+  const QRect caption = captionRect(g);
+  if (caption.isEmpty()) {
+    return;
+  }
+  const QRect at(g->mapTo(top, caption.topLeft()), caption.size());
+  const QString name = ControlName(g) + QStringLiteral(" caption");
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    const QRect both = at & places[k];
+    const bool excused = std::any_of(check.overlaps.begin(), check.overlaps.end(), [&](const IntendedOverlap &o) {
+      return o.first == name && matches(o.second, shown[k]);
+    });
+    if (both.width() >= 2 && both.height() >= 2 && isAncestor(g, shown[k]) && !excused) {
+      findings << QStringLiteral("%1 lies over the caption of %2 by %3 x %4 px")
+                      .arg(ControlName(shown[k]), ControlName(g))
+                      .arg(both.width())
+                      .arg(both.height());
+    }
   }
 }
 
@@ -407,6 +438,12 @@ QStringList LookOver(const QWidget *top, const WindowCheck &check, int *looked) 
     }
     shown.push_back(w);
     places.push_back(seen);
+  }
+  for (const QWidget *w : all) {
+    const auto *g = qobject_cast<const QGroupBox *>(w);
+    if (g != nullptr && !g->objectName().isEmpty() && g->isVisibleTo(top) && !insideControl(g, top)) {
+      checkCaption(g, top, check, shown, places, findings);
+    }
   }
   if (!check.overlays.isEmpty()) {
     const QImage window = const_cast<QWidget *>(top)->grab().toImage();

@@ -19,6 +19,7 @@ namespace orq {
 // A pair of controls the design places one over the other on purpose, with the reason. Either
 // name may be a control array's name alone ("Label2") to match every index, or the name with its
 // index ("Label2(3)"); "*" matches any control, "in:Frame3" every control inside Frame3.
+// A control placed over a frame's caption on purpose names the frame as "Frame3 caption".
 struct IntendedOverlap {
   QString first;
   QString second;
