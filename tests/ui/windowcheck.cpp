@@ -337,6 +337,24 @@ void checkEdges(const QWidget *w, const QWidget *top, const WindowCheck &check, 
 
 bool insideOf(const QWidget *w, const QWidget *panel) { return w == panel || isAncestor(panel, w); }
 
+// The pixels in which two pictures of one size differ (all of them when the sizes differ).
+long differingPixels(const QImage &first, const QImage &second) {
+  if (first.size() != second.size()) {
+    return static_cast<long>(first.width()) * first.height();
+  }
+  const QImage a = first.convertToFormat(QImage::Format_RGB32);
+  const QImage b = second.convertToFormat(QImage::Format_RGB32);
+  long differ = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto *la = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+    const auto *lb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) {
+      differ += la[x] != lb[x] ? 1 : 0;
+    }
+  }
+  return differ;
+}
+
 // The overlay must show exactly its own picture where it is seen, lie above every sibling shown
 // across it, and get the clicks made within it. (Grabbing paints, which Qt does not count as a
 // constant operation.)
@@ -347,23 +365,11 @@ void checkOverlay(const QWidget *o, const QWidget *top, const QImage &window, QS
   }
   const QImage own = const_cast<QWidget *>(o)->grab(QRect(o->mapFrom(top, seen.topLeft()), seen.size())).toImage();
   const QImage shown = window.copy(seen);
-  if (own.size() == shown.size()) {
-    const QImage a = own.convertToFormat(QImage::Format_RGB32);
-    const QImage b = shown.convertToFormat(QImage::Format_RGB32);
-    long differ = 0;
-    for (int y = 0; y < a.height(); ++y) {
-      const auto *la = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-      const auto *lb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-      for (int x = 0; x < a.width(); ++x) {
-        differ += la[x] != lb[x] ? 1 : 0;
-      }
-    }
-    if (differ > 0) {
-      findings << QStringLiteral("%1 shows %2 of %3 pixels that are not its own")
-                      .arg(ControlName(o))
-                      .arg(differ)
-                      .arg(static_cast<long>(a.width()) * a.height());
-    }
+  if (const long differ = differingPixels(own, shown); differ > 0) {
+    findings << QStringLiteral("%1 shows %2 of %3 pixels that are not its own")
+                    .arg(ControlName(o))
+                    .arg(differ)
+                    .arg(static_cast<long>(own.width()) * own.height());
   }
   const QWidget *parent = o->parentWidget();
   if (parent != nullptr) {
