@@ -57,6 +57,12 @@ void finishControl(QWidget *w, const std::string &name) {
     w->setAttribute(Qt::WA_TranslucentBackground);
   } else if (name == "FrameTab") {
     w->setMouseTracking(true);
+  } else if (name == "Command9" && w->property("Index").toInt() == 2) {
+    // The module drawing's close button.
+    static_cast<QPushButton *>(w)->setText(QStringLiteral("x"));
+  } else if (name == "Frame6" || name == "Frame11") {
+    // Panels laid over others: nothing beneath may show through them.
+    w->setAutoFillBackground(true);
   } else if (name == "Command5") {
     const int index = w->property("Index").toInt();
     if (index == 3 || index == 10) {

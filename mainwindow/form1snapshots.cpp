@@ -59,6 +59,7 @@ void Form1::Command12_Click() {
   }
   auto *picture = controls_.make<QLabel>(client_, QStringLiteral("Picture21"), n);
   picture->setPixmap(QPixmap::fromImage(shot.Image()));
+  picture->setAutoFillBackground(true);
   picture->setGeometry(placeIn(view, client_));
   // Under the drawing frame: it shows once the album view hides the frame.
   picture->show();
@@ -68,6 +69,7 @@ void Form1::Command12_Click() {
   plot->setPixmap(QPixmap::fromImage(ctl<CanvasWidget>("PictureFrec")->canvas().Image()));
   // A picture shows from its top left corner, as the band plot it was taken from.
   plot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  plot->setAutoFillBackground(true);
   plot->hide();
 
   auto *button = controls_.make<QPushButton>(ctl<QWidget>("Picture10"), QStringLiteral("Command16"), n);

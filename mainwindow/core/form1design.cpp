@@ -201,7 +201,7 @@ std::vector<DesignControl> buildDesign() {
   // Point-response panel.
   add(K::Group, "", "Frame6", -1, {}, true);
   add(K::Canvas, "Frame6", "Picture6", -1, {120, 300, 5000, 1500});
-  add(K::Label, "Frame6", "Label15", -1, {420, 60, 4000, 240});
+  add(K::Label, "Frame6", "Label15", -1, {1800, 60, 4000, 240});
   add(K::Button, "Frame6", "Command9", 1, {0, 60, 300, 300});
   add(K::Button, "", "Command21", 0, {0, 0, 1200, 345}, true);
   add(K::Button, "", "Command21", 1, {0, 0, 1200, 345}, true);

@@ -8,9 +8,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
+#include "easelink/datafiles.h"
+#include "easelink/datasetstore.h"
 #include "easelink/window/form9.h"
+#include "engine/compat.h"
 #include "engine/project_fixture.h"
 #include "engine/projectfile.h"
 #include "tests/ui/windowcheck.h"
@@ -65,6 +69,85 @@ TEST(EaseWindowLook, NarrowAndWithDetailsShowsWholeTextsAndNoOverlaps) {
   delete w;
   ::unsetenv("EASE_HXQ_DIR");
 }
+
+// An exchange folder whose active set fills all 15 rows, each with its own project of a long name.
+bool WriteFifteenRows(const std::string &folder, const std::string &projects, const std::string &project) {
+  namespace fs = std::filesystem;
+  fs::create_directories(folder);
+  fs::create_directories(projects);
+  testing::Fixture fx;
+  EngineState engine;
+  std::array<SetRow, kSetRows> rows;
+  for (int r = 0; r < kSetRows; ++r) {
+    const std::string path = projects + "Concert hall, balcony array " + std::to_string(r) + ".LLA";
+    fs::copy_file(project, path, fs::copy_options::overwrite_existing);
+    rows[static_cast<std::size_t>(r)] = {path, r % 3 == 0 ? "0" : "-12.5", r % 4 == 1 ? 8 : 0};
+    if (!InFile(fx.c, path)) {
+      return false;
+    }
+    const SetRow &row = rows[static_cast<std::size_t>(r)];
+    if (!FasEase(fx.p, engine, fx.t.Tag, "/", r, EaseRow{row.GainText, true, true, row.CutOff}, folder)) {
+      return false;
+    }
+  }
+  // Writing the data files may have begun a store; the set is written afresh.
+  const std::string store = DataSetStorePath(folder);
+  fs::remove(store);
+  DataSetStore header;
+  header.SetInteger(1, 1);
+  header.SetInteger(2, 1);
+  return header.Save(store) && CommandAdd(store, NewSet{"Main hall, all fifteen arrays", "", 15, rows}) &&
+         WriteSelectedSet(store, 1);
+}
+
+// The screens users meet, each less a title bar of 30 px.
+class EaseWindowAtSize : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(EaseWindowAtSize, FifteenRowsWithDetailsShowWholeAndFitTheWorkingArea) {
+  QTemporaryDir dir;
+  const std::string root = dir.path().toStdString() + "/";
+  ASSERT_TRUE(WriteFifteenRows(root + "ex/", root + "projects/", std::string(ORQ_TEST_DATA) + "/project/views16.LLA"));
+  ::setenv("EASE_HXQ_DIR", (root + "ex").c_str(), 1);
+  testing::Fixture fx;
+  EngineState engine;
+  StartModes modes;
+  modes.ModeEASE = true;
+  Form9Host host;
+  host.hideMain = [] {};
+  host.showMain = [] {};
+  host.endProgram = [] {};
+  host.showArray = [] {};
+  host.toRoom = [](const std::string &, const std::array<std::string, kSetRows> &, EaseRelation &) {};
+  host.importToRoom = [](const std::array<std::string, kSetRows> &, int, const std::string &) {};
+  Form9 w(modes, fx.c, engine, std::move(host));
+  w.Form_Load();
+  QApplication::processEvents();
+  w.controls().get<QPushButton>(QStringLiteral("Check1"))->click();
+  QApplication::processEvents();
+  ::unsetenv("EASE_HXQ_DIR");
+
+  const auto *last = w.controls().get<QLabel>(QStringLiteral("Label13"), 15);
+  ASSERT_NE(last, nullptr);
+  EXPECT_FALSE(last->isHidden());
+  EXPECT_TRUE(last->text().endsWith(QStringLiteral("array 15.LLA"))) << last->text().toStdString();
+  WindowCheck check;
+  check.disabled = {"List2", "Command22(1)", "CommandDel"};
+  // Findings being mended with the EASE window's own layout.
+  const std::vector<KnownFinding> known = {
+      {"Label3(55) ", "a caption cut short: mended with the EASE window's layout"},
+  };
+  int looked = 0;
+  QStringList findings = Unexpected(LookOver(&w, check, &looked), known);
+  findings << FitsWorkingArea(&w, GetParam(), 30);
+  EXPECT_GT(looked, 60);
+  EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EaseWindowAtSize,
+                         ::testing::Values(QSize(1024, 768), QSize(1280, 1024), QSize(1600, 1000), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize> &info) {
+                           return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 } // namespace
 } // namespace orq

@@ -71,5 +71,97 @@ TEST(WindowLook, FindsCutTextsStrayOverlapsAndEnabledDisplayOnlyControls) {
   EXPECT_EQ(looked, 8);
 }
 
+bool hasStart(const QStringList &findings, const QString &start) {
+  return std::any_of(findings.begin(), findings.end(), [&start](const QString &f) { return f.startsWith(start); });
+}
+
+// A panel laid over a row of buttons, as a point-response panel lies over the tab strip.
+TEST(WindowLook, AnOverlayMustCoverTakeTheMouseAndLieOnTop) {
+  QWidget window;
+  window.resize(400, 300);
+  control<QPushButton>(&window, "TabStripOption", 10, {10, 200, 120, 24}, "Listening planes");
+  auto *panel = new QGroupBox(QStringLiteral("SPL in point"), &window);
+  panel->setObjectName(QStringLiteral("Frame6"));
+  panel->setGeometry(0, 150, 400, 150);
+  control<QPushButton>(panel, "Command9", 1, {360, 20, 30, 24}, "X");
+  window.show();
+  WindowCheck check;
+  check.overlaps = {{"Frame6", "*", "the panel lies over the tab strip"}, {"in:Frame6", "*", "inside the panel"}};
+  check.overlays = {"Frame6"};
+
+  // Transparent, the panel shows the button beneath it.
+  EXPECT_TRUE(hasStart(LookOver(&window, check), "Frame6 shows ")) << LookOver(&window, check).join('\n').toStdString();
+  panel->setAutoFillBackground(true);
+  EXPECT_TRUE(LookOver(&window, check).isEmpty()) << LookOver(&window, check).join('\n').toStdString();
+
+  // A control raised over the panel shows through it and takes the clicks there.
+  auto *tab = window.findChild<QPushButton *>(QStringLiteral("TabStripOption"));
+  tab->raise();
+  QStringList findings = LookOver(&window, check);
+  EXPECT_TRUE(hasStart(findings, "TabStripOption(10) lies over the panel Frame6")) << findings.join('\n').toStdString();
+  EXPECT_TRUE(hasStart(findings, "Frame6 shows "));
+  EXPECT_TRUE(hasStart(findings, "Frame6 lets "));
+  panel->raise();
+  EXPECT_TRUE(LookOver(&window, check).isEmpty());
+
+  // A panel the mouse passes through.
+  panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  EXPECT_TRUE(hasStart(LookOver(&window, check), "Frame6 lets 81 of 81 clicks within it through"));
+}
+
+// A read-out placed where the frame draws its caption: both texts are drawn into one another.
+TEST(WindowLook, AControlOverAFramesCaption) {
+  QWidget window;
+  window.resize(400, 300);
+  auto *panel = new QGroupBox(QStringLiteral("SPL in point"), &window);
+  panel->setObjectName(QStringLiteral("Frame6"));
+  panel->setGeometry(0, 100, 400, 150);
+  auto *readout = control<QLabel>(panel, "Label15", -1, {28, 4, 260, 16}, "y=0.17 m,  z=0.05 m");
+  window.show();
+  WindowCheck check;
+  EXPECT_TRUE(hasStart(LookOver(&window, check), "Label15 lies over the caption of Frame6"));
+  check.overlaps = {{"Frame6 caption", "Label15", "the read-out completes the caption"}};
+  EXPECT_TRUE(LookOver(&window, check).isEmpty());
+  check.overlaps.clear();
+  readout->move(120, 4);
+  EXPECT_TRUE(LookOver(&window, check).isEmpty()) << LookOver(&window, check).join('\n').toStdString();
+}
+
+TEST(WindowLook, ControlsPastTheirPanelOrTheWindowAndWindowsPastTheWorkingArea) {
+  QWidget window;
+  window.resize(400, 300);
+  auto *panel = new QGroupBox(&window);
+  panel->setObjectName(QStringLiteral("FrameTab"));
+  panel->setProperty("Index", 11);
+  panel->setGeometry(0, 100, 300, 100);
+  control<QLineEdit>(panel, "VarMod", 25, {250, 10, 60, 22});
+  control<QLineEdit>(panel, "VarMod", 24, {180, 10, 60, 22});
+  control<QPushButton>(&window, "Command19", -1, {350, 280, 80, 24}, "Check");
+  control<QPushButton>(&window, "Command7", -1, {10, 10, 32, 32});
+  window.show();
+  WindowCheck check;
+  const QStringList findings = LookOver(&window, check);
+  EXPECT_TRUE(hasStart(findings, "Command7 shows neither a caption nor a picture"));
+  EXPECT_TRUE(hasStart(findings, "VarMod(25) runs 10 px past FrameTab(11)")) << findings.join('\n').toStdString();
+  EXPECT_TRUE(hasStart(findings, "Command19 runs 30 px past the window"));
+  EXPECT_FALSE(hasStart(findings, "VarMod(24)"));
+  check.pastEdge = {{"VarMod(25)", "FrameTab(11)", "the last box is cut on purpose"}};
+  check.blank = {"Command7"};
+  EXPECT_FALSE(hasStart(LookOver(&window, check), "VarMod(25)"));
+  EXPECT_EQ(Unexpected(LookOver(&window, check), {{"Command19 runs", "placed by another window's layout"}}),
+            QStringList());
+
+  window.setObjectName(QStringLiteral("Form8"));
+  EXPECT_TRUE(FitsWorkingArea(&window, {400, 330}, 30).isEmpty());
+  EXPECT_EQ(FitsWorkingArea(&window, {400, 329}, 30),
+            QStringList{"Form8 is 400 x 300 px; the working area less a title bar is 400 x 299"});
+  // A window that may not shrink below the working area, however small it is now.
+  window.setMinimumSize(500, 200);
+  window.resize(500, 200);
+  EXPECT_EQ(FitsWorkingArea(&window, {480, 768}, 30),
+            (QStringList{"Form8 is 500 x 200 px; the working area less a title bar is 480 x 738",
+                         "Form8 takes no less than 500 x 200 px; the working area less a title bar is 480 x 738"}));
+}
+
 } // namespace
 } // namespace orq

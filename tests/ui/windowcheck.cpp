@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -189,12 +190,12 @@ TextRoom editRoom(const QLineEdit *e) {
   return room;
 }
 
-TextRoom groupRoom(const QGroupBox *g) {
-  TextRoom room;
+// Where the group's caption is drawn, in the group's coordinates, cut by the group's edges; empty
+// without a caption.
+QRect captionRect(const QGroupBox *g) {
   if (g->title().isEmpty()) {
-    return room;
+    return {};
   }
-  room.text = shownText(g->title(), true, false);
   QStyleOptionGroupBox opt;
   opt.initFrom(g);
   opt.text = g->title();
@@ -202,10 +203,18 @@ TextRoom groupRoom(const QGroupBox *g) {
   if (g->isCheckable()) {
     opt.subControls |= QStyle::SC_GroupBoxCheckBox;
   }
-  const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+  return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g) & g->rect();
+}
+
+TextRoom groupRoom(const QGroupBox *g) {
+  TextRoom room;
+  if (g->title().isEmpty()) {
+    return room;
+  }
+  room.text = shownText(g->title(), true, false);
   // The style places the caption at its full width where its alignment says; the frame cuts
   // what lies beyond its edges.
-  room.width = std::min(g->width(), label.right() + 1) - std::max(0, label.left());
+  room.width = captionRect(g).width();
   return room;
 }
 
@@ -225,8 +234,19 @@ TextRoom textRoom(const QWidget *w) {
   return {};
 }
 
+// A button with neither a caption nor a picture tells the user nothing.
+bool blankButton(const QWidget *w) {
+  const auto *b = qobject_cast<const QAbstractButton *>(w);
+  return b != nullptr && qobject_cast<const QCheckBox *>(w) == nullptr &&
+         qobject_cast<const QRadioButton *>(w) == nullptr && b->text().trimmed().isEmpty() && b->icon().isNull();
+}
+
 void checkText(const QWidget *w, const QWidget *top, const WindowCheck &check, QStringList &findings) {
   if (matchesAny(check.scrolls, w)) {
+    return;
+  }
+  if (blankButton(w) && !matchesAny(check.blank, w)) {
+    findings << QStringLiteral("%1 shows neither a caption nor a picture").arg(ControlName(w));
     return;
   }
   TextRoom room = textRoom(w);
@@ -256,10 +276,126 @@ void checkText(const QWidget *w, const QWidget *top, const WindowCheck &check, Q
   }
 }
 
+// A control of the group over its caption: both are drawn into one another.
+void checkCaption(const QGroupBox *g, const QWidget *top, const WindowCheck &check,
+                  const std::vector<const QWidget *> &shown, const std::vector<QRect> &places, QStringList &findings) {
+  const QRect caption = captionRect(g);
+  if (caption.isEmpty()) {
+    return;
+  }
+  const QRect at(g->mapTo(top, caption.topLeft()), caption.size());
+  const QString name = ControlName(g) + QStringLiteral(" caption");
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    const QRect both = at & places[k];
+    const bool excused = std::any_of(check.overlaps.begin(), check.overlaps.end(), [&](const IntendedOverlap &o) {
+      return o.first == name && matches(o.second, shown[k]);
+    });
+    if (both.width() >= 2 && both.height() >= 2 && isAncestor(g, shown[k]) && !excused) {
+      findings << QStringLiteral("%1 lies over the caption of %2 by %3 x %4 px")
+                      .arg(ControlName(shown[k]), ControlName(g))
+                      .arg(both.width())
+                      .arg(both.height());
+    }
+  }
+}
+
 bool intended(const WindowCheck &check, const QWidget *a, const QWidget *b) {
   return std::any_of(check.overlaps.begin(), check.overlaps.end(), [a, b](const IntendedOverlap &o) {
     return (matches(o.first, a) && matches(o.second, b)) || (matches(o.first, b) && matches(o.second, a));
   });
+}
+
+bool pastEdgeIntended(const WindowCheck &check, const QWidget *w, const QString &panel) {
+  return std::any_of(check.pastEdge.begin(), check.pastEdge.end(), [w, &panel](const IntendedOverlap &o) {
+    return matches(o.first, w) && (o.second == QLatin1String("*") || o.second == panel);
+  });
+}
+
+// How far a rectangle reaches past another one on its farthest side, in pixels.
+int reachPast(const QRect &inner, const QRect &outer) {
+  return std::max({outer.left() - inner.left(), inner.right() - outer.right(), outer.top() - inner.top(),
+                   inner.bottom() - outer.bottom(), 0});
+}
+
+// A control shown past the edge of the panel that holds it is cut there; one past the window's
+// edge is not seen at all. Both are placed wrong.
+void checkEdges(const QWidget *w, const QWidget *top, const WindowCheck &check, QStringList &findings) {
+  const QWidget *panel = w->parentWidget();
+  if (panel != nullptr && panel != top) {
+    const int past = reachPast(w->geometry(), panel->rect());
+    const QString name = panel->objectName().isEmpty() ? QStringLiteral("its panel") : ControlName(panel);
+    if (past > 1 && !pastEdgeIntended(check, w, name)) {
+      findings << QStringLiteral("%1 runs %2 px past %3").arg(ControlName(w)).arg(past).arg(name);
+      return;
+    }
+  }
+  const int past = reachPast(QRect(w->mapTo(top, QPoint(0, 0)), w->size()), top->rect());
+  if (past > 1 && !pastEdgeIntended(check, w, QStringLiteral("window"))) {
+    findings << QStringLiteral("%1 runs %2 px past the window").arg(ControlName(w)).arg(past);
+  }
+}
+
+bool insideOf(const QWidget *w, const QWidget *panel) { return w == panel || isAncestor(panel, w); }
+
+// The pixels in which two pictures of one size differ (all of them when the sizes differ).
+long differingPixels(const QImage &first, const QImage &second) {
+  if (first.size() != second.size()) {
+    return static_cast<long>(first.width()) * first.height();
+  }
+  const QImage a = first.convertToFormat(QImage::Format_RGB32);
+  const QImage b = second.convertToFormat(QImage::Format_RGB32);
+  long differ = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto *la = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+    const auto *lb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) {
+      differ += la[x] != lb[x] ? 1 : 0;
+    }
+  }
+  return differ;
+}
+
+// The overlay must show exactly its own picture where it is seen, lie above every sibling shown
+// across it, and get the clicks made within it. (Grabbing paints, which Qt does not count as a
+// constant operation.)
+void checkOverlay(const QWidget *o, const QWidget *top, const QImage &window, QStringList &findings) {
+  const QRect seen = visibleRect(o, top);
+  if (seen.isEmpty()) {
+    return;
+  }
+  const QImage own = const_cast<QWidget *>(o)->grab(QRect(o->mapFrom(top, seen.topLeft()), seen.size())).toImage();
+  const QImage shown = window.copy(seen);
+  if (const long differ = differingPixels(own, shown); differ > 0) {
+    findings << QStringLiteral("%1 shows %2 of %3 pixels that are not its own")
+                    .arg(ControlName(o))
+                    .arg(differ)
+                    .arg(static_cast<long>(own.width()) * own.height());
+  }
+  const QWidget *parent = o->parentWidget();
+  if (parent != nullptr) {
+    const QObjectList &siblings = parent->children();
+    for (auto k = siblings.indexOf(const_cast<QWidget *>(o)) + 1; k < siblings.size(); ++k) {
+      const auto *s = qobject_cast<const QWidget *>(siblings[k]);
+      if (s != nullptr && !s->isWindow() && s->isVisibleTo(top) && s->geometry().intersects(o->geometry())) {
+        findings << QStringLiteral("%1 lies over the panel %2").arg(ControlName(s), ControlName(o));
+      }
+    }
+  }
+  constexpr int kSteps = 8;
+  int lost = 0;
+  for (int i = 0; i <= kSteps; ++i) {
+    for (int j = 0; j <= kSteps; ++j) {
+      const QPoint at(seen.left() + (seen.width() - 1) * i / kSteps, seen.top() + (seen.height() - 1) * j / kSteps);
+      const QWidget *hit = top->childAt(at);
+      lost += hit == nullptr || !insideOf(hit, o) ? 1 : 0;
+    }
+  }
+  if (lost > 0) {
+    findings << QStringLiteral("%1 lets %2 of %3 clicks within it through")
+                    .arg(ControlName(o))
+                    .arg(lost)
+                    .arg((kSteps + 1) * (kSteps + 1));
+  }
 }
 
 } // namespace
@@ -287,6 +423,7 @@ QStringList LookOver(const QWidget *top, const WindowCheck &check, int *looked) 
       continue;
     }
     checkText(w, top, check, findings);
+    checkEdges(w, top, check, findings);
     if (looked != nullptr) {
       ++*looked;
     }
@@ -308,6 +445,20 @@ QStringList LookOver(const QWidget *top, const WindowCheck &check, int *looked) 
     shown.push_back(w);
     places.push_back(seen);
   }
+  for (const QWidget *w : all) {
+    const auto *g = qobject_cast<const QGroupBox *>(w);
+    if (g != nullptr && !g->objectName().isEmpty() && g->isVisibleTo(top) && !insideControl(g, top)) {
+      checkCaption(g, top, check, shown, places, findings);
+    }
+  }
+  if (!check.overlays.isEmpty()) {
+    const QImage window = const_cast<QWidget *>(top)->grab().toImage();
+    for (const QWidget *w : all) {
+      if (!w->isWindow() && w->isVisibleTo(top) && matchesAny(check.overlays, w)) {
+        checkOverlay(w, top, window, findings);
+      }
+    }
+  }
   for (const QString &name : check.disabled) {
     bool found = false;
     for (const QWidget *w : all) {
@@ -323,6 +474,42 @@ QStringList LookOver(const QWidget *top, const WindowCheck &check, int *looked) 
     }
   }
   return findings;
+}
+
+QStringList FitsWorkingArea(const QWidget *window, QSize workingArea, int titleBar) {
+  QStringList findings;
+  const QSize room(workingArea.width(), workingArea.height() - titleBar);
+  const QString name = window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
+  // The inner size: a window manager's title bar is counted by titleBar, its thin borders not.
+  const QSize size = window->size();
+  if (size.width() > room.width() || size.height() > room.height()) {
+    findings << QStringLiteral("%1 is %2 x %3 px; the working area less a title bar is %4 x %5")
+                    .arg(name)
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(room.width())
+                    .arg(room.height());
+  }
+  const QSize least = window->minimumSize();
+  if (least.width() > room.width() || least.height() > room.height()) {
+    findings << QStringLiteral("%1 takes no less than %2 x %3 px; the working area less a title bar is %4 x %5")
+                    .arg(name)
+                    .arg(least.width())
+                    .arg(least.height())
+                    .arg(room.width())
+                    .arg(room.height());
+  }
+  return findings;
+}
+
+QStringList Unexpected(const QStringList &findings, const std::vector<KnownFinding> &known) {
+  QStringList left;
+  for (const QString &f : findings) {
+    if (std::none_of(known.begin(), known.end(), [&f](const KnownFinding &k) { return f.startsWith(k.start); })) {
+      left << f;
+    }
+  }
+  return left;
 }
 
 } // namespace orq
