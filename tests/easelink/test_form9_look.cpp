@@ -132,12 +132,8 @@ TEST_P(EaseWindowAtSize, FifteenRowsWithDetailsShowWholeAndFitTheWorkingArea) {
   EXPECT_TRUE(last->text().endsWith(QStringLiteral("array 15.LLA"))) << last->text().toStdString();
   WindowCheck check;
   check.disabled = {"List2", "Command22(1)", "CommandDel"};
-  // Findings being mended with the EASE window's own layout.
-  const std::vector<KnownFinding> known = {
-      {"Label3(55) ", "a caption cut short: mended with the EASE window's layout"},
-  };
   int looked = 0;
-  QStringList findings = Unexpected(LookOver(&w, check, &looked), known);
+  QStringList findings = LookOver(&w, check, &looked);
   findings << FitsWorkingArea(&w, GetParam(), 30);
   EXPECT_GT(looked, 60);
   EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
