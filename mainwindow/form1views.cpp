@@ -86,11 +86,13 @@ protected:
       return false;
     }
     if (watched != picture_) {
-      if (t == QEvent::MouseButtonPress) {
+      // A level label takes the whole click, so the picture under it never sees the release and
+      // places no new label there; the click, a left release over the label, removes it.
+      if (t == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton &&
+          static_cast<QWidget *>(watched)->rect().contains(me->position().toPoint())) {
         form_.SPL_Click(watched->property("Index").toInt());
-        return true;
       }
-      return false;
+      return t != QEvent::MouseMove;
     }
     const Canvas &c = picture_->canvas();
     const double y = c.FromPixelX(me->position().x());
