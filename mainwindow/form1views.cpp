@@ -1,6 +1,7 @@
 // The section view of the main window: the full redraw's drawing steps, the grid line widgets,
 // the pan and zoom bars and the status read-out.
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -359,6 +360,14 @@ void Form1::connectTools() {
                                          "QRadioButton:checked { background: palette(midlight); "
                                          "border: 1px inset palette(dark); }"
                                          "QRadioButton::indicator { width: 0px; height: 0px; }"));
+  }
+  // Each pair of option buttons is one group of its own: a click on the chosen button keeps it
+  // chosen, and a choice in one pair leaves the other pairs as they are.
+  for (const char *pair : {"Option6", "OptionP", "Option10"}) {
+    auto *group = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+      group->addButton(ctl<QRadioButton>(pair, i));
+    }
   }
   ctl<QRadioButton>("OptionP", 1)->setChecked(true);
   ctl<QRadioButton>("Option10", 1)->setChecked(true);
