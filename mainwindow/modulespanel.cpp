@@ -70,6 +70,9 @@ public:
     }
     ctl<QLineEdit>("VarMod", 0)->setMaxLength(32767);
     auto *shapes = ctl<QComboBox>("Combo4");
+    // The open list shows part of the 25 shapes and scrolls through the rest.
+    shapes->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
+    shapes->setMaxVisibleItems(10);
     const QSignalBlocker block(shapes);
     shapes->clear();
     for (const char *name : kFrontShapeNames) {
