@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cctype>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -911,6 +913,255 @@ std::vector<Row> Form1Table::form1Rows() {
          T::hover(panel, QPoint(panel->width() - 3, panel->height() - 3));
          EXPECT_FALSE(t.form().Overlay.CurseurY.has_value());
        }},
+      {"Command5_Click(1)", "Command5(1)", "click \"Open\", a project chosen", "that project's caption",
+       [](T &t) {
+         const std::string path = t.projectIn("opened.LLA");
+         t.scripted().files.push_back(path);
+         t.act("MenuGarderA")->trigger();
+         t.scripted().answers.push_back(MsgAnswer::No);
+         t.act("MenuNouveau")->trigger();
+         t.scripted().files.push_back(path);
+         t.click(t.w<QPushButton>("Command5", 1));
+         EXPECT_TRUE(t.form().windowTitle().contains(QStringLiteral("opened")));
+       }},
+      {"Command5_Click(7)", "Command5(7)", "click \"Vertical polar diagram\"", "the polar diagram window",
+       [](T &t) {
+         t.click(t.w<QPushButton>("Command5", 7));
+         ASSERT_NE(t.allWindows().polarWindow(), nullptr);
+         EXPECT_TRUE(t.allWindows().polarWindow()->isVisible());
+       }},
+      {"Command9_Click(2)", "Command9(2)", "click \"x\" of the module scheme", "the scheme closed",
+       [](T &t) {
+         t.openModulesTab();
+         t.click(t.w<QPushButton>("Command1"));
+         ASSERT_TRUE(t.shown("Picture9"));
+         t.click(t.w<QPushButton>("Command9", 2));
+         EXPECT_FALSE(t.shown("Picture9"));
+       }},
+      {"Command9_Click(1)", "Command9(1)", "click \"X\" of the response panel", "the panel closed, its copy off",
+       [](T &t) {
+         t.click(t.w<QRadioButton>("OptionP", 0));
+         t.click(t.w<QCheckBox>("Check3"));
+         t.placeLabel();
+         ASSERT_TRUE(t.shown("Frame6"));
+         ASSERT_TRUE(t.act("MenuCopie", 2)->isEnabled());
+         t.click(t.w<QPushButton>("Command9", 1));
+         EXPECT_FALSE(t.shown("Frame6"));
+         EXPECT_FALSE(t.act("MenuCopie", 2)->isEnabled());
+       }},
+      {"Picture6_MouseUp", "Picture6", "right click on the response plot", "the Clipboard menu",
+       [](T &t) {
+         t.click(t.w<QRadioButton>("OptionP", 0));
+         t.click(t.w<QCheckBox>("Check3"));
+         t.placeLabel();
+         auto *plot = t.w<QWidget>("Picture6");
+         ASSERT_TRUE(plot->isVisible());
+         QTest::mouseClick(plot, Qt::RightButton, Qt::NoModifier, plot->rect().center());
+         EXPECT_EQ(t.closePopup(), t.act("MenuEchange")->menu());
+       }},
+      {"Command6_Click(1)", "Command6(1)", "click the size unit button, choose \"in (Inch)\"", "\"in\" on the button",
+       [](T &t) {
+         QTimer::singleShot(50, [&t] {
+           auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+           if (menu != nullptr) {
+             menu->setActiveAction(t.act("MenuMB", 1));
+             QTest::keyClick(menu, Qt::Key_Return);
+           }
+         });
+         t.click(t.w<QPushButton>("Command6", 1));
+         EXPECT_EQ(t.w<QPushButton>("Command6", 1)->text(), "in");
+         EXPECT_EQ(t.store().value("[Settings]", "Size units").value_or(""), "in");
+       }},
+      {"VarPar_DblClick", "VarPar(3)", "type into \"Inclination\", double click it", "committed, still editing",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 11));
+         auto *inclination = t.box("VarPar", 3);
+         t.click(inclination);
+         QTest::keyClicks(inclination, QStringLiteral("6"));
+         QTest::mouseDClick(inclination, Qt::LeftButton);
+         EXPECT_DOUBLE_EQ(t.application().project.AngleDepart, -6);
+         EXPECT_TRUE(inclination->hasFocus());
+       }},
+      {"VarCan_KeyPress / VarCan_LostFocus", "VarCan(0)", "\"Text Box\", type 4 into hinge 1, Enter",
+       "the splay of hinge 1",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 14));
+         t.click(t.w<QRadioButton>("Option6", 1));
+         t.click(t.w<QCheckBox>("Check6"));
+         t.typeInto(t.box("VarCan", 0), "4");
+         EXPECT_EQ(t.box("VarCan", 0)->text(), " 4 dg");
+         EXPECT_DOUBLE_EQ(t.application().project.Batterie[2].Splay, 4);
+       }},
+      {"Command18_Click", "Command18(2)", "drag a line A-B, click \"# 3\"", "plane 3 along the line",
+       [](T &t) {
+         auto *section = t.w<QWidget>("Picture1");
+         const QPoint a(section->width() / 2, section->height() * 3 / 4);
+         const QPoint b(section->width() * 7 / 8, section->height() * 3 / 4);
+         QTest::mousePress(section, Qt::LeftButton, Qt::NoModifier, a);
+         QMouseEvent drag(QEvent::MouseMove, b, section->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(section, &drag);
+         QTest::mouseRelease(section, Qt::LeftButton, Qt::NoModifier, b);
+         t.closePopup();
+         ASSERT_TRUE(t.form().Overlay.BShown);
+         t.click(t.w<QWidget>("TabStripOption", 10));
+         t.click(t.w<QPushButton>("Command18", 2));
+         const Tribune &plane = t.application().project.Tribunes[2];
+         EXPECT_NEAR(plane.Xa, t.form().Overlay.A.Y, 1e-3);
+         EXPECT_NEAR(plane.Xb, t.form().Overlay.B.Y, 1e-3);
+       }},
+      {"Combo1_KeyPress", "Combo1", "the key p in the model list", "the list written to a text file",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 11));
+         auto *models = t.w<QComboBox>("Combo1");
+         t.click(models);
+         t.closePopup();
+         if (QWidget *open = QApplication::activePopupWidget()) {
+           open->close();
+         }
+         models->setFocus();
+         QTest::keyClick(models, Qt::Key_P, Qt::NoModifier);
+         EXPECT_TRUE(FileExists(t.exeFolder() + models->currentText().toStdString() + ".txt"));
+       }},
+      {"Command15_Click(0)", "Command15(0)", "click \"Export\", cancelled", "the model's table as it was",
+       [](T &t) {
+         t.openModulesTab();
+         const Modele before = t.application().project.ModelePrincipal;
+         t.click(t.w<QPushButton>("Command15", 0));
+         EXPECT_EQ(std::memcmp(&before.Polar, &t.application().project.ModelePrincipal.Polar, sizeof before.Polar), 0);
+       }},
+      // The optimisation tab.
+      {"Command30_Click", "Command30(0)", "click \"Apply\"", "one module more",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         const int before = t.application().project.NbElements;
+         t.click(t.w<QPushButton>("Command30", 0));
+         EXPECT_EQ(t.application().project.NbElements, before + 1);
+       }},
+      {"Command40_Click", "Command40(1)", "click the inclination's step button", "the inclination half a degree up",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         const double before = t.application().project.AngleDepart;
+         t.click(t.w<QPushButton>("Command40", 1));
+         EXPECT_DOUBLE_EQ(t.application().project.AngleDepart, before - 0.5);
+       }},
+      {"Command11_Click", "Command11(1)", "click the button that keeps a variant", "\"Var. # 1\" shown",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         t.click(t.w<QPushButton>("Command11", 1));
+         EXPECT_TRUE(t.w<QLabel>("Label6")->text().startsWith(QStringLiteral("Var. # 1")));
+       }},
+      {"Check7_Click", "Check7", "tick the wide band", "the plane box greyed",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         t.click(t.w<QCheckBox>("Check7"));
+         EXPECT_FALSE(t.w<QCheckBox>("Check5")->isEnabled());
+         t.click(t.w<QCheckBox>("Check7"));
+         EXPECT_TRUE(t.w<QCheckBox>("Check5")->isEnabled());
+       }},
+      {"Picture4_Click", "Picture4", "click the deviation graph", "the graph cleared, a red point",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         t.click(t.w<QPushButton>("Command30", 0));
+         t.click(t.w<QWidget>("Picture4"));
+         EXPECT_GT(pixelsOf(t.picture("Picture4"), qRgb(255, 0, 0)), 0);
+       }},
+      {"Command10_Click", "Command10(0)", "click \"Start\" of the search", "the best articulation, \"Start\" again",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         t.click(t.w<QPushButton>("Command10", 0));
+         EXPECT_TRUE(t.w<QPushButton>("Command10", 0)->isEnabled());
+         EXPECT_FALSE(t.shown("Command10", 1));
+         EXPECT_GE(t.application().project.Articulation, 0);
+         EXPECT_LE(t.application().project.Articulation, 1);
+       }},
+      {"Form_Unload", "Form1", "the close box, opened from the room view", "the main window hidden, no question",
+       [](T &t) {
+         t.application().modes.Depuis3D = true;
+         t.form().close();
+         EXPECT_FALSE(t.form().isVisible());
+         EXPECT_TRUE(t.scripted().messages.empty());
+       }},
+      {"MenuStart_Click", "MenuStart", "Calculation > SPL mapping", "the level map drawn in the section",
+       [](T &t) {
+         const QImage before = t.picture("Picture1");
+         t.act("MenuStart")->trigger();
+         QTest::qWaitFor([&t] { return !t.form().mappingRuns(); }, 60000);
+         EXPECT_FALSE(t.form().mappingRuns());
+         EXPECT_NE(t.picture("Picture1"), before);
+       }},
+      {"MenuRapport_Click, MenuLiquidateur_Click", "MenuRapport, MenuLiquidateur",
+       "Calculation > Report, a name given; then Tools > Delete Report", "the report written, then deleted",
+       [](T &t) {
+         const std::string report = t.projectIn("rep.html");
+         t.scripted().files.push_back(report);
+         t.act("MenuRapport")->trigger();
+         ASSERT_TRUE(FileExists(report)) << t.scripted().lastMessage();
+         t.scripted().files.push_back(report);
+         t.act("MenuLiquidateur")->trigger();
+         EXPECT_FALSE(FileExists(report)) << t.scripted().lastMessage();
+       }},
+      {"Check5_Click, PictureBliz_Click", "Check5, PictureBliz", "click the plot's box, then the plot",
+       "the spread of the levels along the planes again",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         auto *caption = t.w<QLabel>("Label8");
+         const QString title = QStringLiteral("SPL dispersion at HF= +/- ");
+         ASSERT_TRUE(caption->text().startsWith(title));
+         for (QWidget *target : {t.w<QWidget>("Check5"), t.w<QWidget>("PictureBliz")}) {
+           caption->clear();
+           t.click(target);
+           EXPECT_TRUE(caption->text().startsWith(title)) << target->objectName().toStdString();
+         }
+       }},
+      {"Command19_Click", "Command19", "type a hinge angle over the model's maximum, click \"Check\"",
+       "the hinge held to the maximum",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 14));
+         t.click(t.w<QRadioButton>("Option6", 1));
+         t.click(t.w<QCheckBox>("Check6"));
+         auto *hinge = t.box("VarCan", 0);
+         t.click(hinge);
+         QTest::keyClicks(hinge, QStringLiteral("89"));
+         t.click(t.w<QPushButton>("Command19"));
+         EXPECT_LT(t.application().project.Batterie[2].Splay, 89);
+       }},
+      {"VarMod_GotFocus", "VarMod(3)", "click into a module box", "its help in the status bar, its text selected",
+       [](T &t) {
+         t.openModulesTab();
+         auto *depth = t.box("VarMod", 3);
+         t.click(depth);
+         EXPECT_EQ(t.status(3), depth->toolTip());
+         EXPECT_EQ(depth->selectedText(), depth->text());
+       }},
+      {"VarTri_DblClick", "VarTri(8)", "double click plane 3's first box", "plane 3 switched on",
+       [](T &t) {
+         auto *plane = t.w<QCheckBox>("CheckTri", 2);
+         if (plane->isChecked()) {
+           t.click(plane);
+         }
+         ASSERT_FALSE(t.application().project.TribuneActive[2]);
+         QTest::mouseDClick(t.box("VarTri", 8), Qt::LeftButton);
+         EXPECT_TRUE(plane->isChecked());
+         EXPECT_TRUE(t.application().project.TribuneActive[2]);
+       }},
+      {"TabStrip1_MouseMove", "TabStrip1", "moves over the strip", "the default pointer without the gesture",
+       [](T &t) {
+         auto *strip = t.w<QWidget>("TabStrip1");
+         strip->setCursor(Qt::SizeAllCursor);
+         T::hover(strip, QPoint(t.w<QWidget>("TabStripOption", 15)->geometry().center().x(), strip->height() - 2));
+         EXPECT_EQ(strip->cursor().shape(), Qt::ArrowCursor);
+       }},
+      {"MenuPtClear_Click", "MenuPtClear", "a click with Draw, then \"Point context\"'s clear entry", "A gone",
+       [](T &t) {
+         auto *section = t.w<QWidget>("Picture1");
+         QTest::mouseClick(section, Qt::LeftButton, Qt::NoModifier, section->rect().center());
+         QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+         ASSERT_NE(menu, nullptr);
+         ASSERT_TRUE(t.shown("ButA"));
+         menu->setActiveAction(t.act("MenuPtClear"));
+         QTest::keyClick(menu, Qt::Key_Return);
+         EXPECT_FALSE(t.shown("ButA"));
+       }},
       // Hidden and never shown.
       {"MenuDebug, MenuLSPK, MenuCouverture, MenuDistribution, MenuEASE", "hidden entries", "none",
        "the entries hidden",
@@ -921,6 +1172,16 @@ std::vector<Row> Form1Table::form1Rows() {
        }},
       {"Command5_Click(9)", "Command5(9)", "none: never shown", "the button hidden",
        [](T &t) { EXPECT_FALSE(t.shown("Command5", 9)); }},
+      {"Command23_Click", "Command23", "none: the hidden button; \"Splitting\" calls it", "the button hidden",
+       [](T &t) { EXPECT_TRUE(t.w<QWidget>("Command23")->isHidden()); }},
+      {"Command14_Click, Command14_MouseDown", "Command14(0..1)",
+       "none here: the remedies show only for an array that cannot reach its target", "hidden on the default project",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         EXPECT_EQ(t.shown("Command14", 0), t.application().table.RemedyVisible[0]);
+       }},
+      {"MenuContinue_Click, label19_Click, Image3_Click", "start screen", "none: the start screen is over",
+       "the working window", [](T &t) { EXPECT_FALSE(t.form().startScreenUp()); }},
       {"Timer1_Timer, Timer2_Timer", "Timer1, Timer2", "none: timers", "the read-out timer runs, the start timer not",
        [](T &t) {
          EXPECT_TRUE(t.form().Timer1.isActive());
