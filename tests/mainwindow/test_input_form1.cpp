@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -339,6 +340,30 @@ public:
     click(w<QRadioButton>("OptionP", 0));
     hover(w<QWidget>("Picture1"), inFront());
     click(w<QWidget>("Picture1"), inFront());
+  }
+  // A click with the Draw tool sets A and opens "Point context"; a drag sets A and B and opens
+  // "Line context". Returns the menu that opened.
+  QMenu *pointMenu() {
+    auto *section = w<QWidget>("Picture1");
+    QTest::mouseClick(section, Qt::LeftButton, Qt::NoModifier, section->rect().center());
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+  }
+  QMenu *lineMenu() {
+    auto *section = w<QWidget>("Picture1");
+    const QPoint a(section->width() / 2, section->height() * 3 / 4);
+    const QPoint b(section->width() * 7 / 8, section->height() * 3 / 4);
+    QTest::mousePress(section, Qt::LeftButton, Qt::NoModifier, a);
+    QMouseEvent drag(QEvent::MouseMove, b, section->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(section, &drag);
+    QTest::mouseRelease(section, Qt::LeftButton, Qt::NoModifier, b);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+  }
+  // Chooses an entry of an open menu with the keyboard.
+  static void choose(QMenu *menu, QAction *entry) {
+    ASSERT_NE(menu, nullptr);
+    menu->setActiveAction(entry);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QCoreApplication::processEvents();
   }
   bool clipboardHasPicture() { return !QGuiApplication::clipboard()->image().isNull(); }
   // The shown menu a command popped up, closed again.
@@ -994,13 +1019,7 @@ std::vector<Row> Form1Table::form1Rows() {
        }},
       {"Command18_Click", "Command18(2)", "drag a line A-B, click \"# 3\"", "plane 3 along the line",
        [](T &t) {
-         auto *section = t.w<QWidget>("Picture1");
-         const QPoint a(section->width() / 2, section->height() * 3 / 4);
-         const QPoint b(section->width() * 7 / 8, section->height() * 3 / 4);
-         QTest::mousePress(section, Qt::LeftButton, Qt::NoModifier, a);
-         QMouseEvent drag(QEvent::MouseMove, b, section->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-         QApplication::sendEvent(section, &drag);
-         QTest::mouseRelease(section, Qt::LeftButton, Qt::NoModifier, b);
+         t.lineMenu();
          t.closePopup();
          ASSERT_TRUE(t.form().Overlay.BShown);
          t.click(t.w<QWidget>("TabStripOption", 10));
@@ -1153,14 +1172,138 @@ std::vector<Row> Form1Table::form1Rows() {
        }},
       {"MenuPtClear_Click", "MenuPtClear", "a click with Draw, then \"Point context\"'s clear entry", "A gone",
        [](T &t) {
-         auto *section = t.w<QWidget>("Picture1");
-         QTest::mouseClick(section, Qt::LeftButton, Qt::NoModifier, section->rect().center());
-         QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-         ASSERT_NE(menu, nullptr);
+         QMenu *menu = t.pointMenu();
          ASSERT_TRUE(t.shown("ButA"));
-         menu->setActiveAction(t.act("MenuPtClear"));
-         QTest::keyClick(menu, Qt::Key_Return);
+         T::choose(menu, t.act("MenuPtClear"));
          EXPECT_FALSE(t.shown("ButA"));
+       }},
+      {"MenuPtBatterie_Click", "MenuPtBatterie", "a click with Draw, \"Point context\": the array there",
+       "the array's top at A",
+       [](T &t) {
+         QMenu *menu = t.pointMenu();
+         const PointYZ a = t.form().Overlay.A;
+         T::choose(menu, t.act("MenuPtBatterie"));
+         EXPECT_NEAR(t.application().project.PointHaut.Y, a.Y, 0.01);
+         EXPECT_NEAR(t.application().project.PointHaut.Z, a.Z, 0.01);
+       }},
+      {"MenuPtNuage_Click", "MenuPtNuage", "a click with Draw, \"Point context\": the reference point there",
+       "the reference point at A",
+       [](T &t) {
+         QMenu *menu = t.pointMenu();
+         const PointYZ a = t.form().Overlay.A;
+         T::choose(menu, t.act("MenuPtNuage"));
+         EXPECT_NEAR(t.application().project.PointRef.Y, a.Y, 0.01);
+         EXPECT_NEAR(t.application().project.PointRef.Z, a.Z, 0.01);
+       }},
+      {"MenuSpl_Click", "MenuSpl", "a click with Draw, \"Point context\": the response at A",
+       "the response panel, A gone",
+       [](T &t) {
+         T::choose(t.pointMenu(), t.act("MenuSpl"));
+         EXPECT_TRUE(t.shown("Frame6"));
+         EXPECT_FALSE(t.shown("ButA"));
+       }},
+      {"MenuMerrteNuage_Click", "MenuMerrteNuage", "a click with Draw, \"Point context\": onto a plane", "A gone",
+       [](T &t) {
+         T::choose(t.pointMenu(), t.act("MenuMerrteNuage"));
+         EXPECT_FALSE(t.shown("ButA"));
+       }},
+      {"MenuLnBatterie_Click", "MenuLnBatterie", "a drag with Draw, \"Line context\": the array along the line",
+       "the array's top at A, its tilt along A-B",
+       [](T &t) {
+         const double tilt = t.application().project.AngleDepart;
+         QMenu *menu = t.lineMenu();
+         const PointYZ a = t.form().Overlay.A;
+         T::choose(menu, t.act("MenuLnBatterie"));
+         EXPECT_NEAR(t.application().project.PointHaut.Y, a.Y, 0.01);
+         EXPECT_NE(t.application().project.AngleDepart, tilt);
+       }},
+      {"MenuLnClear_Click", "MenuLnClear", "a drag with Draw, \"Line context\": clear", "A, B and the line gone",
+       [](T &t) {
+         QMenu *menu = t.lineMenu();
+         ASSERT_TRUE(t.shown("LineAB"));
+         T::choose(menu, t.act("MenuLnClear"));
+         EXPECT_FALSE(t.shown("ButA"));
+         EXPECT_FALSE(t.shown("ButB"));
+         EXPECT_FALSE(t.shown("LineAB"));
+       }},
+      {"MenuTribune_Click", "MenuTribune(4)", "a drag with Draw, \"Line context\": move plane 5", "plane 5 on",
+       [](T &t) {
+         QMenu *menu = t.lineMenu();
+         const PointYZ a = t.form().Overlay.A;
+         T::choose(menu, t.act("MenuLnMenuTribune"));
+         T::choose(qobject_cast<QMenu *>(QApplication::activePopupWidget()), t.act("MenuTribune", 4));
+         EXPECT_TRUE(t.w<QCheckBox>("CheckTri", 4)->isChecked());
+         EXPECT_TRUE(t.application().project.TribuneActive[4]);
+         const Tribune &plane = t.application().project.Tribunes[4];
+         EXPECT_TRUE(std::abs(plane.Xa - a.Y) < 0.01 || std::abs(plane.Xb - a.Y) < 0.01);
+       }},
+      {"combo5_Scroll", "Combo5", "keys through the open band list, Escape", "the shown band in force again",
+       [](T &t) {
+         auto *bands = t.w<QComboBox>("Combo5");
+         const int band = t.application().project.BandeCourante;
+         t.click(bands);
+         QTest::keyClick(bands->view(), Qt::Key_Down);
+         QTest::keyClick(bands->view(), Qt::Key_Down);
+         EXPECT_EQ(t.application().project.BandeCourante, band - 2);
+         QTest::keyClick(bands->view(), Qt::Key_Escape);
+         EXPECT_EQ(t.application().project.BandeCourante, band);
+       }},
+      {"VarCan_DblClick", "VarCan(0)", "\"Text Box\", type 3 into hinge 1, double click it", "the splay of hinge 1",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 14));
+         t.click(t.w<QRadioButton>("Option6", 1));
+         t.click(t.w<QCheckBox>("Check6"));
+         auto *hinge = t.box("VarCan", 0);
+         t.click(hinge);
+         QTest::keyClicks(hinge, QStringLiteral("3"));
+         QTest::mouseDClick(hinge, Qt::LeftButton);
+         EXPECT_DOUBLE_EQ(t.application().project.Batterie[2].Splay, 3);
+       }},
+      {"VarTri_GotFocus / VarTri_LostFocus", "VarTri(0)", "type 20 into plane 1's first box, click the next",
+       "\"20 m\", the plane moved",
+       [](T &t) {
+         auto *ya = t.box("VarTri", 0);
+         t.click(ya);
+         EXPECT_EQ(t.status(3), ya->toolTip());
+         QTest::keyClicks(ya, QStringLiteral("20"));
+         t.click(t.box("VarTri", 1));
+         EXPECT_EQ(ya->text(), "20 m");
+         EXPECT_DOUBLE_EQ(t.application().project.Tribunes[0].Xa, 2000);
+       }},
+      {"VarMod_KeyPress", "VarMod(3)", "type into a module box, Escape", "the old text back",
+       [](T &t) {
+         t.openModulesTab();
+         auto *depth = t.box("VarMod", 3);
+         const QString old = depth->text();
+         t.click(depth);
+         QTest::keyClicks(depth, QStringLiteral("99"));
+         QTest::keyClick(depth, Qt::Key_Escape);
+         EXPECT_EQ(depth->text(), old);
+       }},
+      {"Command11_Click(0)", "Command11(1), Command11(0)", "keep a variant, step the inclination, recall it",
+       "the kept inclination",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         const double kept = t.application().project.AngleDepart;
+         t.click(t.w<QPushButton>("Command11", 1));
+         t.click(t.w<QPushButton>("Command40", 1));
+         ASSERT_NE(t.application().project.AngleDepart, kept);
+         t.click(t.w<QPushButton>("Command11", 0));
+         EXPECT_DOUBLE_EQ(t.application().project.AngleDepart, kept);
+       }},
+      {"Command5_Click(5)", "Command5(5)", "click \"Mapping of SPL field\"", "the level map drawn",
+       [](T &t) {
+         const QImage before = t.picture("Picture1");
+         t.click(t.w<QPushButton>("Command5", 5));
+         QTest::qWaitFor([&t] { return !t.form().mappingRuns(); }, 60000);
+         EXPECT_NE(t.picture("Picture1"), before);
+       }},
+      {"Command5_Click(6)", "Command5(6)", "click \"Create report in HTML format\", a name given", "the report written",
+       [](T &t) {
+         const std::string report = t.projectIn("button.html");
+         t.scripted().files.push_back(report);
+         t.click(t.w<QPushButton>("Command5", 6));
+         EXPECT_TRUE(FileExists(report)) << t.scripted().lastMessage();
        }},
       // Hidden and never shown.
       {"MenuDebug, MenuLSPK, MenuCouverture, MenuDistribution, MenuEASE", "hidden entries", "none",
