@@ -61,6 +61,8 @@ void modulePanel(Form1Core &c) {
   c.t.Label18Shown = c.t.Label18;
   c.t.Combo4 = m.Type;
   c.t.Combo4Shown = c.t.Combo4;
+  // The shape list, set to the type, writes its position into box 20 as its click does.
+  setMod(c.t, 20, std::to_string(m.Type));
 }
 
 // Rows 24 and 25 when the main model names no tail, NbTotal, row 20's visibility, row 23's colour.

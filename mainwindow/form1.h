@@ -150,6 +150,8 @@ public:
   void Command15_Click(int Index);
   void Combo4_Click();
   void Combo4_Scroll(int position);
+  // The open shape list closed, by a choice or by Escape: the shape in force is the entry shown.
+  void Combo4ListClosed();
   void Command1_Click();
   void Command13_Click(int Index);
   // The loudspeaker scheme of the main model with the dimension of parameter row Index (-1 none).

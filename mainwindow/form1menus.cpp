@@ -70,6 +70,8 @@ void Form1::connectCommands() {
   connect(ctl<QComboBox>("Combo5"), &QComboBox::highlighted, this, [this](int position) { combo5_Scroll(position); });
   // The list closing, chosen or not, leaves the band in force that its box shows.
   ctl<QComboBox>("Combo5")->view()->installEventFilter(this);
+  // Moves over the strip with no button held also set its pointer.
+  ctl<QFrame>("TabStrip1")->setMouseTracking(true);
   ctl<QFrame>("TabStrip1")->installEventFilter(this);
   // The work of these entries and buttons comes with the level map, the report, the section
   // view's windows; until then they are not offered.
@@ -223,9 +225,9 @@ void Form1::MenuCopie_Click(int Index) {
 
 void Form1::MenuClaire_Click() { Clair(); }
 
+// The entry is checkable: its tick has already changed when the procedure runs, and the drawing
+// reads it.
 void Form1::MenuAxis_Click() {
-  QAction *axis = ctl<QAction>("MenuAxis");
-  axis->setChecked(!axis->isChecked());
   Clair();
   // The section drawn again over the redraw, in the redraw's order: grid, planes, array.
   SAPR();
@@ -234,9 +236,9 @@ void Form1::MenuAxis_Click() {
   DessinBatterie();
 }
 
+// The entry is checkable: its tick has already changed when the procedure runs.
 void Form1::MenuGrille_Click() {
-  QAction *grid = ctl<QAction>("MenuGrille");
-  grid->setChecked(!grid->isChecked());
+  const QAction *grid = ctl<QAction>("MenuGrille");
   for (const char *name : {"GrilleV", "GrilleH"}) {
     std::vector<QFrame *> lines;
     std::vector<std::string> marks;

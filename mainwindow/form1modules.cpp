@@ -114,6 +114,13 @@ void Form1::Combo4_Scroll(int position) {
   ShowTable();
 }
 
+void Form1::Combo4ListClosed() {
+  const int position = ctl<QComboBox>("Combo4")->currentIndex();
+  if (position >= 0 && app_.project.ModelePrincipal.Type != position) {
+    Combo4_Scroll(position);
+  }
+}
+
 void Form1::Command1_Click() {
   MargeSchema = 0.2F;
   auto *scheme = ctl<QWidget>("Picture9");

@@ -1,6 +1,7 @@
 // The section view of the main window: the full redraw's drawing steps, the grid line widgets,
 // the pan and zoom bars and the status read-out.
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -86,11 +87,13 @@ protected:
       return false;
     }
     if (watched != picture_) {
-      if (t == QEvent::MouseButtonPress) {
+      // A level label takes the whole click, so the picture under it never sees the release and
+      // places no new label there; the click, a left release over the label, removes it.
+      if (t == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton &&
+          static_cast<QWidget *>(watched)->rect().contains(me->position().toPoint())) {
         form_.SPL_Click(watched->property("Index").toInt());
-        return true;
       }
-      return false;
+      return t != QEvent::MouseMove;
     }
     const Canvas &c = picture_->canvas();
     const double y = c.FromPixelX(me->position().x());
@@ -357,6 +360,14 @@ void Form1::connectTools() {
                                          "QRadioButton:checked { background: palette(midlight); "
                                          "border: 1px inset palette(dark); }"
                                          "QRadioButton::indicator { width: 0px; height: 0px; }"));
+  }
+  // Each pair of option buttons is one group of its own: a click on the chosen button keeps it
+  // chosen, and a choice in one pair leaves the other pairs as they are.
+  for (const char *pair : {"Option6", "OptionP", "Option10"}) {
+    auto *group = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+      group->addButton(ctl<QRadioButton>(pair, i));
+    }
   }
   ctl<QRadioButton>("OptionP", 1)->setChecked(true);
   ctl<QRadioButton>("Option10", 1)->setChecked(true);

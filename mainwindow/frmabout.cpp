@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
 
 #include "engine/version.h"
 
@@ -103,6 +105,19 @@ void frmAbout::done(int r) {
   // OK, Esc and the close box all end here.
   Form_Unload();
   QDialog::done(r);
+}
+
+void frmAbout::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  // The box takes the keyboard as it opens: Enter and Esc reach "OK" without a click into it.
+  // The window can be activated once it is on screen, just after this event.
+  cmdOK->setFocus(Qt::ActiveWindowFocusReason);
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) {
+      raise();
+      activateWindow();
+    }
+  });
 }
 
 bool frmAbout::eventFilter(QObject *watched, QEvent *event) {

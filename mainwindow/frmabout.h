@@ -32,6 +32,7 @@ public:
 
 protected:
   void done(int r) override;
+  void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "mainwindow/modulespanel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -7,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <functional>
 #include <utility>
 
 #include "engine/modelfile.h"
@@ -38,6 +41,24 @@ private:
   Form1 &form_;
 };
 
+// Runs a step before the watched object handles an event of one type; the event goes on.
+class EventHook : public QObject {
+public:
+  EventHook(QEvent::Type type, std::function<void()> step) : type_(type), step_(std::move(step)) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == type_) {
+      step_();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  QEvent::Type type_;
+  std::function<void()> step_;
+};
+
 class ModulesPanel : public Form1TabPanel {
 public:
   ModulesPanel(Form1 &form, const ControlRegistry &controls, Application &app, ModelLists &lists,
@@ -49,6 +70,9 @@ public:
     }
     ctl<QLineEdit>("VarMod", 0)->setMaxLength(32767);
     auto *shapes = ctl<QComboBox>("Combo4");
+    // The open list shows part of the 25 shapes and scrolls through the rest.
+    shapes->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
+    shapes->setMaxVisibleItems(10);
     const QSignalBlocker block(shapes);
     shapes->clear();
     for (const char *name : kFrontShapeNames) {
@@ -75,15 +99,41 @@ public:
     }
     auto *shapes = ctl<QComboBox>("Combo4");
     QObject::connect(shapes, &QComboBox::activated, &form_, [this] { form_.Combo4_Click(); });
-    QObject::connect(shapes, &QComboBox::highlighted, &form_, [this](int position) { form_.Combo4_Scroll(position); });
+    // Scroll runs while the open list scrolls, with the entry it highlights; hovering alone runs nothing.
+    QAbstractItemView *shapeList = shapes->view();
+    QObject::connect(shapeList->verticalScrollBar(), &QScrollBar::valueChanged, &form_, [this, shapeList] {
+      if (shapeList->isVisible() && shapeList->currentIndex().isValid()) {
+        scrolled_ = true;
+        form_.Combo4_Scroll(shapeList->currentIndex().row());
+      }
+    });
+    // However the list closes, by a choice or by Escape, the shape in force is the entry shown.
+    shapesClosed_ = std::make_unique<EventHook>(QEvent::Hide, [this] {
+      if (std::exchange(scrolled_, false)) {
+        form_.Combo4ListClosed();
+      }
+    });
+    shapeList->installEventFilter(shapesClosed_.get());
     QObject::connect(ctl<QPushButton>("Command1"), &QPushButton::clicked, &form_, [this] { form_.Command1_Click(); });
     for (int i = 0; i < 2; ++i) {
       QObject::connect(ctl<QPushButton>("Command13", i), &QPushButton::clicked, &form_,
                        [this, i] { form_.Command13_Click(i); });
     }
     QObject::connect(ctl<QPushButton>("Command23"), &QPushButton::clicked, &form_, [this] { form_.Command23_Click(); });
-    QObject::connect(ctl<QListWidget>("List4"), &QListWidget::currentRowChanged, &form_,
-                     [this] { form_.List4_Click(); });
+    // Every choice of a band draws: a new row by mouse or keys, and a click on the row already
+    // selected, which changes no row.
+    auto *bands = ctl<QListWidget>("List4");
+    QObject::connect(bands, &QListWidget::currentRowChanged, &form_, [this] {
+      bandChanged_ = true;
+      form_.List4_Click();
+    });
+    bandPress_ = std::make_unique<EventHook>(QEvent::MouseButtonPress, [this] { bandChanged_ = false; });
+    bands->viewport()->installEventFilter(bandPress_.get());
+    QObject::connect(bands, &QListWidget::itemPressed, &form_, [this] {
+      if (!bandChanged_) {
+        form_.List4_Click();
+      }
+    });
     keys_ = std::make_unique<ModelListKeys>(form_);
     ctl<QComboBox>("Combo1")->installEventFilter(keys_.get());
   }
@@ -114,6 +164,10 @@ private:
   ModelLists &lists_;
   std::shared_ptr<BoxEditors> editors_;
   std::unique_ptr<ModelListKeys> keys_;
+  std::unique_ptr<EventHook> shapesClosed_;
+  bool scrolled_ = false;
+  std::unique_ptr<EventHook> bandPress_;
+  bool bandChanged_ = false;
 };
 
 } // namespace

@@ -5,7 +5,11 @@
 
 namespace orq {
 
-CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent), canvas_(1, 1) { setAttribute(Qt::WA_OpaquePaintEvent); }
+CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent), canvas_(1, 1) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // A click on a picture takes the focus, so a box being edited commits its value first.
+  setFocusPolicy(Qt::ClickFocus);
+}
 
 void CanvasWidget::paintEvent(QPaintEvent *) {
   QPainter p(this);

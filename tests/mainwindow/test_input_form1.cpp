@@ -1,1 +1,1386 @@
-// The main window and the About box driven by the user's input: clicks, keys and menu entries reach their steps.
+// The main window and the About box driven by the user's own input: clicks, keys, menu entries.
+// Each test checks what the user then sees.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+
+#include "engine/modelfile.h"
+#include "engine/module1.h"
+#include "mainwindow/frmabout.h"
+#include "mainwindow/windows.h"
+#include "tests/mainwindow/windows_fixture.h"
+#include "ui/canvaswidget.h"
+
+namespace orq {
+namespace {
+
+int pixelsOf(const QImage &img, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      n += img.pixel(x, y) == colour ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+// The working window on the default project, shown and active, so clicks give the focus as
+// they do on a desktop.
+class Form1Input : public AppWindows {
+public:
+  void SetUp() override {
+    AppWindows::SetUp();
+    form().Form_Load(env(), 15000, 12000);
+    form().MenuContinue_Click();
+    form().show();
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    dialogs.messages.clear();
+  }
+  template <class T> T *w(const char *name, int index = -1) {
+    auto *found = qobject_cast<T *>(form().control(QString::fromLatin1(name), index));
+    if (found == nullptr) {
+      throw std::runtime_error(std::string("no control ") + name);
+    }
+    return found;
+  }
+  QAction *act(const char *name, int index = -1) { return form().action(QString::fromLatin1(name), index); }
+  void click(QWidget *widget, QPoint at = {}) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
+    QCoreApplication::processEvents();
+  }
+  // The Modules tab, as the Array window's keyword offers it and a click on its button opens it.
+  void openModulesTab() {
+    w<QWidget>("TabStripOption", 15)->show();
+    click(w<QWidget>("TabStripOption", 15));
+    ASSERT_FALSE(w<QWidget>("FrameTab", 15)->isHidden());
+  }
+  QImage picture(const char *name) { return w<CanvasWidget>(name)->canvas().Image(); }
+  bool shown(const char *name, int index = -1) { return !w<QWidget>(name, index)->isHidden(); }
+};
+
+TEST_F(Form1Input, GridAndAxisEntriesFollowTheirTicks) {
+  QAction *grid = act("MenuGrille");
+  ASSERT_FALSE(grid->isChecked());
+  const auto gridShown = [this] {
+    int n = 0;
+    for (int i = 0; i <= 30; ++i) {
+      n += w<QWidget>("GrilleV", i)->isHidden() ? 0 : 1;
+      n += w<QWidget>("GrilleH", i)->isHidden() ? 0 : 1;
+    }
+    return n;
+  };
+  grid->trigger();
+  EXPECT_TRUE(grid->isChecked());
+  EXPECT_GT(gridShown(), 0);
+  grid->trigger();
+  EXPECT_FALSE(grid->isChecked());
+  EXPECT_EQ(gridShown(), 0);
+
+  QAction *axis = act("MenuAxis");
+  ASSERT_TRUE(axis->isChecked());
+  const QImage withAxis = picture("Picture1");
+  axis->trigger();
+  EXPECT_FALSE(axis->isChecked());
+  const QImage withoutAxis = picture("Picture1");
+  EXPECT_NE(withAxis, withoutAxis);
+  axis->trigger();
+  EXPECT_TRUE(axis->isChecked());
+  EXPECT_NE(picture("Picture1"), withoutAxis);
+}
+
+// Moving through the open shape list, by hovering or by keys that scroll it, and leaving it with
+// Escape leaves the model with the shape the list shows.
+TEST_F(Form1Input, LeavingTheShapeListWithEscapeKeepsTheShapeShown) {
+  openModulesTab();
+  auto *shapes = w<QComboBox>("Combo4");
+  ASSERT_EQ(shapes->currentIndex(), 0);
+  ASSERT_EQ(app.project.ModelePrincipal.Type, 0);
+  click(shapes);
+  QAbstractItemView *list = shapes->view();
+  ASSERT_TRUE(list->isVisible());
+  QTest::mouseMove(list->viewport(), list->visualRect(list->model()->index(3, 0)).center());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(app.project.ModelePrincipal.Type, 0) << "hovering chose a shape";
+  for (int i = 0; i < 14; ++i) {
+    QTest::keyClick(list, Qt::Key_Down);
+  }
+  QTest::keyClick(list, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(shapes->currentText(), "Flat");
+  EXPECT_EQ(app.project.ModelePrincipal.Type, 0);
+  EXPECT_EQ(w<QLineEdit>("VarMod", 20)->text(), "0");
+  EXPECT_FALSE(act("MenuLaboratoire")->isVisible());
+}
+
+TEST_F(Form1Input, AShapeChosenFromTheListIsInForceAndAReopenedProjectShowsTheModelsShape) {
+  openModulesTab();
+  auto *shapes = w<QComboBox>("Combo4");
+  click(shapes);
+  QAbstractItemView *list = shapes->view();
+  // A release that soon after the list opened would be taken for the click that opened it.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  click(list->viewport(), list->visualRect(list->model()->index(3, 0)).center());
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(shapes->currentText(), "Arc");
+  EXPECT_EQ(app.project.ModelePrincipal.Type, 3);
+  EXPECT_EQ(w<QLineEdit>("VarMod", 20)->text(), "3");
+  EXPECT_TRUE(act("MenuLaboratoire")->isVisible());
+
+  // The project names the model; opening it again reads the model file, which is flat.
+  const std::string project = cwd.path().toStdString() + "/arc.LLA";
+  dialogs.files.push_back(project);
+  act("MenuGarderA")->trigger();
+  ASSERT_TRUE(FileExists(project)) << dialogs.lastMessage();
+  dialogs.files.push_back(project);
+  act("MenuOuvrir")->trigger();
+  EXPECT_EQ(app.project.ModelePrincipal.Type, 0);
+  EXPECT_EQ(shapes->currentText(), "Flat");
+  EXPECT_EQ(w<QLineEdit>("VarMod", 20)->text(), "0");
+}
+
+// A click on the band already selected draws the diagram again, now from the polar file.
+TEST_F(Form1Input, AClickOnTheSelectedBandRedrawsThePolarDiagram) {
+  openModulesTab();
+  click(w<QPushButton>("Command15", 3)); // "PLR"
+  auto *bands = w<QListWidget>("List4");
+  ASSERT_FALSE(w<QGroupBox>("Frame11")->isHidden());
+  ASSERT_EQ(bands->currentRow(), 0);
+  const QRgb red = qRgb(255, 0, 0);
+  ASSERT_GT(pixelsOf(picture("Picture7"), red), 0) << "the model's table draws its curve";
+  click(w<QCheckBox>("Check4"));
+  ASSERT_TRUE(w<QCheckBox>("Check4")->isChecked());
+  click(bands->viewport(), bands->visualItemRect(bands->item(0)).center());
+  EXPECT_EQ(bands->currentRow(), 0);
+  EXPECT_EQ(pixelsOf(picture("Picture7"), red), 0) << "no polar file: the grid alone";
+
+  // A new band by the keyboard draws once more, from the table again once "From file" is off.
+  click(w<QCheckBox>("Check4"));
+  QTest::keyClick(bands, Qt::Key_Down);
+  EXPECT_EQ(bands->currentRow(), 1);
+  EXPECT_GT(pixelsOf(picture("Picture7"), red), 0);
+}
+
+TEST_F(Form1Input, AClickOnALevelLabelRemovesItAndPlacesNoOther) {
+  click(w<QRadioButton>("OptionP", 0)); // the "SPL" tool
+  auto *section = w<CanvasWidget>("Picture1");
+  const auto shownLabels = [this] {
+    int n = 0;
+    for (int i = 0; i <= 40; ++i) {
+      n += w<QLabel>("SPL", i)->isHidden() ? 0 : 1;
+    }
+    return n;
+  };
+  const QPoint at(section->width() * 2 / 3, section->height() / 2);
+  QTest::mouseMove(section, at + QPoint(1, 1));
+  QTest::mouseMove(section, at);
+  click(section, at);
+  ASSERT_EQ(shownLabels(), 1);
+  auto *label = w<QLabel>("SPL", 29);
+  ASSERT_FALSE(label->isHidden());
+  click(label);
+  EXPECT_EQ(shownLabels(), 0);
+}
+
+// Option buttons come in pairs: a click on the chosen one keeps it chosen, and choosing in one
+// pair leaves the others as they were.
+TEST_F(Form1Input, OptionButtonPairsKeepTheirChoice) {
+  auto *spl = w<QRadioButton>("OptionP", 0);
+  auto *rel = w<QRadioButton>("Option10", 1);
+  auto *manual = w<QRadioButton>("Option6", 1);
+  click(manual);
+  ASSERT_TRUE(rel->isChecked());
+  for (int i = 0; i < 2; ++i) {
+    click(spl);
+    EXPECT_TRUE(spl->isChecked()) << i;
+    EXPECT_FALSE(w<QRadioButton>("OptionP", 1)->isChecked()) << i;
+    EXPECT_TRUE(shown("Frame10")) << i;
+    EXPECT_TRUE(rel->isChecked()) << i;
+    EXPECT_TRUE(manual->isChecked()) << i;
+  }
+  click(w<QRadioButton>("Option10", 0));
+  EXPECT_FALSE(rel->isChecked());
+  EXPECT_TRUE(spl->isChecked());
+}
+
+TEST_F(Form1Input, ThePointerOverTheTabStripShowsTheHiddenTabGestureOnly) {
+  auto *strip = w<QWidget>("TabStrip1");
+  const QRect modules = w<QWidget>("TabStripOption", 15)->geometry();
+  const QPoint over(modules.center().x(), strip->height() - 2);
+  // Ctrl with the right button held over the Modules button's place: the four-headed pointer.
+  QMouseEvent held(QEvent::MouseMove, over, strip->mapToGlobal(over), Qt::NoButton, Qt::RightButton,
+                   Qt::ControlModifier);
+  QApplication::sendEvent(strip, &held);
+  ASSERT_EQ(strip->cursor().shape(), Qt::SizeAllCursor);
+  // A plain move over the strip brings the default pointer back.
+  QTest::mouseMove(strip, over + QPoint(1, 0));
+  EXPECT_EQ(strip->cursor().shape(), Qt::ArrowCursor);
+}
+
+// A value typed into a box commits when the user clicks the drawing, as it does when the user
+// clicks another box; a menu command takes no focus and leaves the box being edited.
+TEST_F(Form1Input, ATypedValueCommitsWhenTheUserClicksElsewhere) {
+  click(w<QWidget>("TabStripOption", 11));
+  auto *inclination = w<QLineEdit>("VarPar", 3);
+  auto *section = w<CanvasWidget>("Picture1");
+  struct Case {
+    const char *typed;
+    QWidget *target;
+    const char *shown;
+    double angle;
+  };
+  const Case cases[] = {{"7", section, " 7 dg", -7.0}, {"-4", w<QLineEdit>("VarPar", 4), "-4 dg", 4.0}};
+  for (const Case &c : cases) {
+    const QImage before = picture("Picture1");
+    click(inclination);
+    ASSERT_TRUE(inclination->hasFocus());
+    QTest::keyClicks(inclination, QString::fromLatin1(c.typed));
+    ASSERT_EQ(inclination->text(), c.typed);
+    act("MenuClaire")->trigger();
+    EXPECT_TRUE(inclination->hasFocus()) << "a menu command leaves the box as it is";
+    EXPECT_EQ(inclination->text(), c.typed);
+    click(c.target);
+    EXPECT_FALSE(inclination->hasFocus());
+    EXPECT_EQ(inclination->text().toStdString(), c.shown);
+    EXPECT_DOUBLE_EQ(app.project.AngleDepart, c.angle);
+    EXPECT_NE(picture("Picture1"), before);
+  }
+}
+
+TEST_F(Form1Input, TheAboutBoxTakesTheKeyboardAsItOpens) {
+  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+    act("MenuPropose")->trigger();
+    auto *about = form().findChild<frmAbout *>(QStringLiteral("frmAbout"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(form().isEnabled());
+    EXPECT_EQ(about->List1->count(), 10);
+    // The keys go where the focus is, in the window that is active.
+    ASSERT_TRUE(QTest::qWaitFor([about] { return QApplication::activeWindow() == about; }));
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus, about->cmdOK);
+    const QPointer<frmAbout> box(about);
+    QTest::keyClick(focus, key);
+    EXPECT_TRUE(box.isNull() || !box->isVisible());
+    EXPECT_TRUE(form().isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The window table: every event procedure of the main window and of the About box, the control
+// that raises it, the user's input and what the user then sees. A row without input names a
+// procedure no user input raises here (a timer, a hidden entry, the start screen's gestures) and
+// checks what the user sees of it instead.
+struct Row {
+  const char *procedure;
+  const char *control;
+  const char *input;
+  const char *sees;
+  std::function<void(class Form1Table &)> run;
+};
+
+void PrintTo(const Row &row, std::ostream *os) { *os << row.procedure; }
+
+class Form1Table : public Form1Input, public ::testing::WithParamInterface<Row> {
+public:
+  static std::vector<Row> form1Rows();
+  static std::vector<Row> aboutRows();
+
+  QLineEdit *box(const char *name, int index) { return w<QLineEdit>(name, index); }
+  QString status(int item) { return w<QLabel>("Label10", item)->text(); }
+  // Types into a box as a user does: a click gives it the focus, the keys go in, Enter commits.
+  void typeInto(QLineEdit *edit, const QString &text) {
+    click(edit);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  // Picks entry `row` of a combo box from its open list with the mouse.
+  void pick(QComboBox *combo, int row) {
+    click(combo);
+    QAbstractItemView *list = combo->view();
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    list->scrollTo(list->model()->index(row, 0));
+    click(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
+  }
+  // A point of the drawing before the array, where the levels are known.
+  QPoint inFront() {
+    auto *section = w<QWidget>("Picture1");
+    return {section->width() * 2 / 3, section->height() / 2};
+  }
+  // The pointer moved onto a point; the system drops a move to where the pointer already is.
+  static void hover(QWidget *widget, QPoint at) {
+    QTest::mouseMove(widget, at + QPoint(1, 1));
+    QTest::mouseMove(widget, at);
+  }
+  // A click with the "SPL" tool: a level label at the point.
+  void placeLabel() {
+    click(w<QRadioButton>("OptionP", 0));
+    hover(w<QWidget>("Picture1"), inFront());
+    click(w<QWidget>("Picture1"), inFront());
+  }
+  // A click with the Draw tool sets A and opens "Point context"; a drag sets A and B and opens
+  // "Line context". Returns the menu that opened.
+  QMenu *pointMenu() {
+    auto *section = w<QWidget>("Picture1");
+    QTest::mouseClick(section, Qt::LeftButton, Qt::NoModifier, section->rect().center());
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+  }
+  QMenu *lineMenu() {
+    auto *section = w<QWidget>("Picture1");
+    const QPoint a(section->width() / 2, section->height() * 3 / 4);
+    const QPoint b(section->width() * 7 / 8, section->height() * 3 / 4);
+    QTest::mousePress(section, Qt::LeftButton, Qt::NoModifier, a);
+    QMouseEvent drag(QEvent::MouseMove, b, section->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(section, &drag);
+    QTest::mouseRelease(section, Qt::LeftButton, Qt::NoModifier, b);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+  }
+  // Chooses an entry of an open menu with the keyboard.
+  static void choose(QMenu *menu, QAction *entry) {
+    ASSERT_NE(menu, nullptr);
+    menu->setActiveAction(entry);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  bool clipboardHasPicture() { return !QGuiApplication::clipboard()->image().isNull(); }
+  // The shown menu a command popped up, closed again.
+  QMenu *closePopup() {
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu != nullptr) {
+      menu->close();
+    }
+    return menu;
+  }
+  std::string projectIn(const char *name) const { return cwd.path().toStdString() + "/" + name; }
+  std::string fileText(const std::string &path) {
+    const Result<std::string> bytes = ReadFileBytes(path);
+    return bytes ? *bytes : std::string();
+  }
+  Application &application() { return app; }
+  ScriptedDialogs &scripted() { return dialogs; }
+  ApplicationWindows &allWindows() { return *windows; }
+  MemorySettingsStore &store() { return settings; }
+  std::string exeFolder() const { return exe(); }
+};
+
+TEST_P(Form1Table, UserInputReachesTheProcedure) {
+  const Row &row = GetParam();
+  SCOPED_TRACE(std::string(row.procedure) + " via " + row.control + ": " + row.input + " -> " + row.sees);
+  row.run(*this);
+}
+
+std::string rowName(const ::testing::TestParamInfo<Row> &info) {
+  std::string name = std::to_string(info.index) + "_";
+  for (const char *c = info.param.procedure; *c != '\0'; ++c) {
+    name += std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, Form1Table, ::testing::ValuesIn(Form1Table::form1Rows()), rowName);
+INSTANTIATE_TEST_SUITE_P(frmAbout, Form1Table, ::testing::ValuesIn(Form1Table::aboutRows()), rowName);
+
+std::vector<Row> Form1Table::form1Rows() {
+  using T = Form1Table;
+  return {
+      // File menu.
+      {"MenuNouveau_Click", "MenuNouveau", "File > New", "the default project again",
+       [](T &t) {
+         const QString initial = t.box("VarPar", 3)->text();
+         t.typeInto(t.box("VarPar", 3), "12");
+         ASSERT_EQ(t.box("VarPar", 3)->text(), " 12 dg");
+         t.scripted().answers.push_back(MsgAnswer::No); // keep no changes
+         t.act("MenuNouveau")->trigger();
+         EXPECT_EQ(t.box("VarPar", 3)->text(), initial);
+       }},
+      {"MenuOuvrir_Click", "MenuOuvrir", "File > Open, a project chosen", "that project's values",
+       [](T &t) {
+         const std::string path = t.projectIn("seven.LLA");
+         t.typeInto(t.box("VarPar", 3), "7");
+         t.scripted().files.push_back(path);
+         t.act("MenuGarderA")->trigger();
+         t.typeInto(t.box("VarPar", 3), "1");
+         t.scripted().answers.push_back(MsgAnswer::No);
+         t.scripted().files.push_back(path);
+         t.act("MenuOuvrir")->trigger();
+         EXPECT_EQ(t.box("VarPar", 3)->text(), " 7 dg");
+         EXPECT_TRUE(t.form().windowTitle().contains(QStringLiteral("seven")));
+       }},
+      {"MenuDir_Click", "MenuDir", "File > Environment", "the Folders window",
+       [](T &t) {
+         t.act("MenuDir")->trigger();
+         ASSERT_NE(t.allWindows().foldersWindow(), nullptr);
+         EXPECT_TRUE(t.allWindows().foldersWindow()->isVisible());
+       }},
+      {"MenuGarder_Click", "MenuGarder", "File > Save after a change", "the project file holds the change",
+       [](T &t) {
+         const std::string path = t.projectIn("saved.LLA");
+         t.scripted().files.push_back(path);
+         t.act("MenuGarderA")->trigger();
+         t.typeInto(t.box("VarPar", 3), "9");
+         t.act("MenuGarder")->trigger();
+         t.scripted().answers.push_back(MsgAnswer::No);
+         t.act("MenuNouveau")->trigger();
+         t.scripted().files.push_back(path);
+         t.act("MenuOuvrir")->trigger();
+         EXPECT_EQ(t.box("VarPar", 3)->text(), " 9 dg");
+       }},
+      {"MenuGarderA_Click", "MenuGarderA", "File > Save As..., a name given", "the file written, the caption",
+       [](T &t) {
+         const std::string path = t.projectIn("other.LLA");
+         t.scripted().files.push_back(path);
+         t.act("MenuGarderA")->trigger();
+         EXPECT_TRUE(FileExists(path));
+         EXPECT_TRUE(t.form().windowTitle().contains(QStringLiteral("other")));
+       }},
+      {"MenuDefault_Click", "MenuDefault", "File > Save as Default", "the default project holds the change",
+       [](T &t) {
+         t.typeInto(t.box("VarPar", 3), "5");
+         t.act("MenuDefault")->trigger();
+         t.scripted().answers.push_back(MsgAnswer::No);
+         t.act("MenuNouveau")->trigger();
+         EXPECT_EQ(t.box("VarPar", 3)->text(), " 5 dg");
+       }},
+      {"MenuCopie_Click(0)", "MenuCopie(0)", "File > Clipboard > To copy System window", "a picture on the clipboard",
+       [](T &t) {
+         QGuiApplication::clipboard()->clear();
+         t.act("MenuCopie", 0)->trigger();
+         EXPECT_TRUE(t.clipboardHasPicture());
+       }},
+      {"MenuCopie_Click(1)", "MenuCopie(1)", "File > Clipboard > To copy Plots window", "a picture on the clipboard",
+       [](T &t) {
+         QGuiApplication::clipboard()->clear();
+         t.act("MenuCopie", 1)->trigger();
+         EXPECT_TRUE(t.clipboardHasPicture());
+       }},
+      {"MenuCopie_Click(2)", "MenuCopie(2)", "none: disabled until a response is shown", "the entry greyed",
+       [](T &t) { EXPECT_FALSE(t.act("MenuCopie", 2)->isEnabled()); }},
+      {"MenuLast_Click", "MenuLast", "File > the last project", "the last project opened again",
+       [](T &t) {
+         const std::string path = t.projectIn("last.LLA");
+         t.typeInto(t.box("VarPar", 3), "3");
+         t.scripted().files.push_back(path);
+         t.act("MenuGarderA")->trigger();
+         t.scripted().answers.push_back(MsgAnswer::No);
+         t.act("MenuNouveau")->trigger();
+         ASSERT_TRUE(t.act("MenuLast")->text().contains(QStringLiteral("last")));
+         t.act("MenuLast")->trigger();
+         EXPECT_EQ(t.box("VarPar", 3)->text(), " 3 dg");
+       }},
+      {"MenuQuitter_Click", "MenuQuitter", "File > Exit, opened from the room view", "the main window hidden",
+       [](T &t) {
+         t.application().modes.Depuis3D = true;
+         t.act("MenuQuitter")->trigger();
+         EXPECT_FALSE(t.form().isVisible());
+       }},
+      // View menu.
+      {"MenuOptimum_Click", "MenuOptimum", "View > Fit on screen after a zoom", "the fitted view width again",
+       [](T &t) {
+         const double fitted = t.application().project.LargeurVue;
+         auto *zoom = t.w<QScrollBar>("SliderV");
+         QTest::keyClick(zoom, Qt::Key_PageDown);
+         QTest::qWait(20);
+         ASSERT_NE(t.application().project.LargeurVue, fitted);
+         t.act("MenuOptimum")->trigger();
+         EXPECT_DOUBLE_EQ(t.application().project.LargeurVue, fitted);
+       }},
+      {"MenuClaire_Click", "MenuClaire", "View > Refresh", "the level labels gone",
+       [](T &t) {
+         t.placeLabel();
+         ASSERT_TRUE(t.shown("SPL", 29));
+         t.act("MenuClaire")->trigger();
+         EXPECT_FALSE(t.shown("SPL", 29));
+       }},
+      {"MenuAxis_Click", "MenuAxis", "View > Axis", "the tick off, the drawing without the axes",
+       [](T &t) {
+         const QImage before = t.picture("Picture1");
+         t.act("MenuAxis")->trigger();
+         EXPECT_FALSE(t.act("MenuAxis")->isChecked());
+         EXPECT_NE(t.picture("Picture1"), before);
+       }},
+      {"MenuGrille_Click", "MenuGrille", "View > Grid", "the tick on, grid lines shown",
+       [](T &t) {
+         t.act("MenuGrille")->trigger();
+         EXPECT_TRUE(t.act("MenuGrille")->isChecked());
+         EXPECT_TRUE(t.shown("GrilleV", 0) || t.shown("GrilleH", 0));
+       }},
+      {"MenuDiagramme_Click", "MenuDiagramme", "View > Polar", "the polar diagram window",
+       [](T &t) {
+         t.act("MenuDiagramme")->trigger();
+         ASSERT_NE(t.allWindows().polarWindow(), nullptr);
+         EXPECT_TRUE(t.allWindows().polarWindow()->isVisible());
+       }},
+      {"MenuMassif_Click", "MenuMassif", "View > Array", "the Array window",
+       [](T &t) {
+         t.act("MenuMassif")->trigger();
+         ASSERT_NE(t.allWindows().arrayWindow(), nullptr);
+         EXPECT_TRUE(t.allWindows().arrayWindow()->isVisible());
+       }},
+      // Calculation menu.
+      {"MenuLaboratoire_Click", "MenuLaboratoire", "Calculation > Splitting, a curved model", "25 elements",
+       [](T &t) {
+         EXPECT_FALSE(t.act("MenuLaboratoire")->isVisible());
+         t.openModulesTab();
+         t.typeInto(t.box("VarMod", 19), "3"); // the sagitta of the curved front
+         t.pick(t.w<QComboBox>("Combo4"), 3);
+         ASSERT_TRUE(t.act("MenuLaboratoire")->isVisible());
+         t.act("MenuLaboratoire")->trigger();
+         EXPECT_EQ(t.application().project.NbElements, 25);
+         EXPECT_EQ(t.box("VarPar", 0)->text(), " 25");
+       }},
+      // Tools menu.
+      {"MenuMM_Click", "MenuMM(1)", "Tools > Distance units > ms", "the tick, \"ms\" on the unit button",
+       [](T &t) {
+         t.act("MenuMM", 1)->trigger();
+         EXPECT_TRUE(t.act("MenuMM", 1)->isChecked());
+         EXPECT_FALSE(t.act("MenuMM", 0)->isChecked());
+         EXPECT_EQ(t.w<QPushButton>("Command6", 0)->text(), "ms");
+         // Choosing the ticked unit again keeps its tick.
+         t.act("MenuMM", 1)->trigger();
+         EXPECT_TRUE(t.act("MenuMM", 1)->isChecked());
+       }},
+      {"MenuMb_Click", "MenuMB(1)", "Tools > Element size units > in", "the tick, \"in\" on the unit button",
+       [](T &t) {
+         t.act("MenuMB", 1)->trigger();
+         EXPECT_TRUE(t.act("MenuMB", 1)->isChecked());
+         EXPECT_FALSE(t.act("MenuMB", 0)->isChecked());
+         EXPECT_EQ(t.w<QPushButton>("Command6", 1)->text(), "in");
+       }},
+      // Help menu.
+      {"MenuContenu_Click", "MenuContenu", "none: it starts the desktop's help viewer", "the entry offered",
+       [](T &t) { EXPECT_TRUE(t.act("MenuContenu")->isEnabled()); }},
+      {"MenuPropose_Click", "MenuPropose", "Help > About", "the About box over a disabled main window",
+       [](T &t) {
+         t.act("MenuPropose")->trigger();
+         ASSERT_NE(t.allWindows().aboutBox(), nullptr);
+         EXPECT_TRUE(t.allWindows().aboutBox()->isVisible());
+         EXPECT_FALSE(t.form().isEnabled());
+         t.allWindows().aboutBox()->close();
+       }},
+      // Tool buttons.
+      {"Command5_Click(0)", "Command5(0)", "click \"New\"", "the default project again",
+       [](T &t) {
+         const QString initial = t.box("VarPar", 3)->text();
+         t.typeInto(t.box("VarPar", 3), "12");
+         t.scripted().answers.push_back(MsgAnswer::No);
+         t.click(t.w<QPushButton>("Command5", 0));
+         EXPECT_EQ(t.box("VarPar", 3)->text(), initial);
+       }},
+      {"Command5_Click(2)", "Command5(2)", "click \"Save\", a name given", "the file written",
+       [](T &t) {
+         const std::string path = t.projectIn("button.LLA");
+         t.scripted().files.push_back(path);
+         t.click(t.w<QPushButton>("Command5", 2));
+         EXPECT_TRUE(FileExists(path));
+       }},
+      {"Command5_Click(3)", "Command5(3)", "click \"Import Array\", cancelled", "nothing changed",
+       [](T &t) {
+         const QString before = t.box("VarPar", 0)->text();
+         t.click(t.w<QPushButton>("Command5", 3));
+         EXPECT_EQ(t.box("VarPar", 0)->text(), before);
+       }},
+      {"Command5_Click(10)", "Command5(10)", "click \"Export Array\", a name given", "the bunch file written",
+       [](T &t) {
+         const std::string path = t.projectIn("bunch.LLB");
+         t.scripted().files.push_back(path);
+         t.click(t.w<QPushButton>("Command5", 10));
+         EXPECT_TRUE(FileExists(path));
+       }},
+      {"Command5_Click(4)", "Command5(4)", "click \"Copy to Clipboard\"", "the Clipboard menu",
+       [](T &t) {
+         t.click(t.w<QPushButton>("Command5", 4));
+         QMenu *menu = t.closePopup();
+         ASSERT_NE(menu, nullptr);
+         EXPECT_EQ(menu, t.act("MenuEchange")->menu());
+       }},
+      {"Command5_Click(8)", "Command5(8)", "click \"View array geometry\"", "the Array window",
+       [](T &t) {
+         t.click(t.w<QPushButton>("Command5", 8));
+         ASSERT_NE(t.allWindows().arrayWindow(), nullptr);
+         EXPECT_TRUE(t.allWindows().arrayWindow()->isVisible());
+       }},
+      {"Command5_Click(12)", "Command5(12)", "click \"Exit program\", opened from the room view",
+       "the main window hidden",
+       [](T &t) {
+         t.application().modes.Depuis3D = true;
+         t.click(t.w<QPushButton>("Command5", 12));
+         EXPECT_FALSE(t.form().isVisible());
+       }},
+      {"Command9_Click", "Command9(0)", "click \"X\" of the polar diagram", "the diagram closed",
+       [](T &t) {
+         t.openModulesTab();
+         t.click(t.w<QPushButton>("Command15", 3));
+         ASSERT_TRUE(t.shown("Frame11"));
+         t.click(t.w<QPushButton>("Command9", 0));
+         EXPECT_FALSE(t.shown("Frame11"));
+       }},
+      {"Check3_Click", "Check3", "tick and clear \"graf\"", "the response panel closed",
+       [](T &t) {
+         t.click(t.w<QRadioButton>("OptionP", 0));
+         auto *graf = t.w<QCheckBox>("Check3");
+         t.click(graf);
+         ASSERT_TRUE(graf->isChecked());
+         t.placeLabel();
+         ASSERT_TRUE(t.shown("SPL", 29));
+         ASSERT_TRUE(t.shown("Frame6"));
+         t.click(graf);
+         EXPECT_FALSE(graf->isChecked());
+         EXPECT_FALSE(t.shown("Frame6"));
+       }},
+      {"Command4_Click", "Command4", "click \"Fit on Screen\" after a zoom", "the fitted view width again",
+       [](T &t) {
+         const double fitted = t.application().project.LargeurVue;
+         QTest::keyClick(t.w<QScrollBar>("SliderV"), Qt::Key_PageDown);
+         QTest::qWait(20);
+         ASSERT_NE(t.application().project.LargeurVue, fitted);
+         t.click(t.w<QPushButton>("Command4"));
+         EXPECT_DOUBLE_EQ(t.application().project.LargeurVue, fitted);
+       }},
+      {"Command6_Click", "Command6(0)", "click the distance unit button, choose \"ft (Feet)\"",
+       "\"ft\" on the button, the unit stored",
+       [](T &t) {
+         QTimer::singleShot(50, [&t] {
+           auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+           if (menu != nullptr) {
+             menu->setActiveAction(t.act("MenuMM", 2));
+             QTest::keyClick(menu, Qt::Key_Return);
+           }
+         });
+         t.click(t.w<QPushButton>("Command6", 0));
+         EXPECT_EQ(t.w<QPushButton>("Command6", 0)->text(), "ft");
+         EXPECT_EQ(t.store().value("[Settings]", "Space units").value_or(""), "ft");
+       }},
+      {"Command12_Click", "Command12", "click \"Take snapshot\"", "the snapshot button \"a\"",
+       [](T &t) {
+         t.click(t.w<QPushButton>("Command12"));
+         ASSERT_NE(t.form().control(QStringLiteral("Command16"), 1), nullptr);
+         EXPECT_EQ(t.w<QPushButton>("Command16", 1)->text(), "a");
+       }},
+      {"Command16_Click", "Command16(1), Command16(0)", "click \"a\", then \"x\"",
+       "the snapshot with its copy buttons, then the live view",
+       [](T &t) {
+         t.click(t.w<QPushButton>("Command12"));
+         t.click(t.w<QPushButton>("Command16", 1));
+         EXPECT_TRUE(t.shown("Command21", 0));
+         t.click(t.w<QPushButton>("Command16", 0));
+         EXPECT_FALSE(t.shown("Command21", 0));
+       }},
+      {"Command21_Click", "Command21(0)", "click \"Copy SPL\" in the album", "a picture on the clipboard",
+       [](T &t) {
+         t.click(t.w<QPushButton>("Command12"));
+         t.click(t.w<QPushButton>("Command16", 1));
+         QGuiApplication::clipboard()->clear();
+         t.click(t.w<QPushButton>("Command21", 0));
+         EXPECT_TRUE(t.clipboardHasPicture());
+       }},
+      {"Option6_Click", "Option6(1)", "click \"Manual splay angle set up\"", "automatic splay off",
+       [](T &t) {
+         t.click(t.w<QRadioButton>("Option6", 1));
+         EXPECT_TRUE(t.w<QRadioButton>("Option6", 1)->isChecked());
+         EXPECT_LT(t.application().project.VerDispersion, 0);
+       }},
+      {"OptionP_Click", "OptionP(0)", "click \"SPL\"", "the response options shown",
+       [](T &t) {
+         ASSERT_FALSE(t.shown("Frame10"));
+         t.click(t.w<QRadioButton>("OptionP", 0));
+         EXPECT_TRUE(t.shown("Frame10"));
+       }},
+      {"Combo5_Click", "Combo5", "choose \"100 Hz\"", "the band in force",
+       [](T &t) {
+         auto *bands = t.w<QComboBox>("Combo5");
+         t.pick(bands, 21);
+         EXPECT_EQ(bands->currentIndex(), 21);
+         EXPECT_EQ(t.application().project.BandeCourante, 1);
+       }},
+      {"TabStripOption_Click", "TabStripOption(10..16)", "click each tab button", "its panel alone",
+       [](T &t) {
+         for (int k : {11, 12, 13, 14, 16, 10}) {
+           t.click(t.w<QWidget>("TabStripOption", k));
+           for (int j = 10; j <= 16; ++j) {
+             EXPECT_EQ(t.shown("FrameTab", j), j == k) << k << " " << j;
+           }
+         }
+       }},
+      {"TabStrip1_MouseUp", "TabStrip1", "Ctrl + right click over the Modules button's place", "\"Exe\" stored",
+       [](T &t) {
+         auto *strip = t.w<QWidget>("TabStrip1");
+         const QPoint at(t.w<QWidget>("TabStripOption", 15)->geometry().center().x(), strip->height() - 2);
+         QTest::mouseClick(strip, Qt::RightButton, Qt::ControlModifier, at);
+         EXPECT_EQ(t.store().value("[Path]", "Exe").value_or(""), t.exeFolder() + " ");
+       }},
+      // The editors of the parameter, hinge, plane and module boxes.
+      {"VarPar_GotFocus", "VarPar(0)", "click into \"Elements\"", "its limits in the status bar",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 11));
+         t.click(t.box("VarPar", 0));
+         EXPECT_EQ(t.status(4), "[ 1, 25]");
+       }},
+      {"VarPar_KeyPress", "VarPar(4)", "type 2,5 into \"Y\", Enter", "the point, the value committed",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 11));
+         auto *y = t.box("VarPar", 4);
+         t.click(y);
+         QTest::keyClicks(y, QStringLiteral("2,5"));
+         EXPECT_EQ(y->text(), "2.5");
+         QTest::keyClick(y, Qt::Key_Return);
+         EXPECT_EQ(y->text(), "2.50 m");
+         EXPECT_DOUBLE_EQ(t.application().project.PointHaut.Y, 250);
+       }},
+      {"VarPar_LostFocus", "VarPar(0)", "type a value out of range, click another box", "the message and the old text",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 11));
+         auto *elements = t.box("VarPar", 0);
+         const QString old = elements->text();
+         t.click(elements);
+         QTest::keyClicks(elements, QStringLiteral("30"));
+         t.click(t.box("VarPar", 4));
+         EXPECT_EQ(t.scripted().lastMessage(), "Elements =30\r\n Outside of an allowable interval [ 1, 25]");
+         EXPECT_EQ(elements->text(), old);
+       }},
+      {"VarTri_KeyPress", "VarTri(0)", "type a distance with a letter into plane 1's first box, Enter",
+       "the letter dropped, the plane moved",
+       [](T &t) {
+         t.typeInto(t.box("VarTri", 0), "1x2");
+         EXPECT_EQ(t.box("VarTri", 0)->text(), "12 m");
+         EXPECT_DOUBLE_EQ(t.application().project.Tribunes[0].Xa, 1200);
+       }},
+      {"CheckTri_Click", "CheckTri(1)", "click plane 2's box", "plane 2 switched",
+       [](T &t) {
+         auto *plane = t.w<QCheckBox>("CheckTri", 1);
+         const bool before = plane->isChecked();
+         t.click(plane);
+         EXPECT_EQ(plane->isChecked(), !before);
+         EXPECT_EQ(t.application().project.TribuneActive[1], !before);
+       }},
+      {"ListCan_Click", "ListCan(0)", "choose 5 degrees in hinge 1's list", "the splay of hinge 1",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 14));
+         t.click(t.w<QRadioButton>("Option6", 1));
+         auto *hinge = t.w<QComboBox>("ListCan", 0);
+         ASSERT_TRUE(hinge->isVisible());
+         t.pick(hinge, 5);
+         EXPECT_EQ(t.box("VarCan", 0)->text(), " 5 dg");
+         EXPECT_DOUBLE_EQ(t.application().project.Batterie[2].Splay, 5);
+       }},
+      {"Check6_Click", "Check6", "click \"Text Box\"", "the hinge boxes over the lists",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 14));
+         t.click(t.w<QCheckBox>("Check6"));
+         EXPECT_TRUE(t.w<QCheckBox>("Check6")->isChecked());
+         EXPECT_TRUE(t.application().table.Check6);
+       }},
+      {"VarMod_KeyPress", "VarMod(3)", "type a depth into the module panel, Enter", "the model record changed",
+       [](T &t) {
+         t.openModulesTab();
+         t.typeInto(t.box("VarMod", 3), "40");
+         EXPECT_EQ(t.box("VarMod", 3)->text(), "40 cm");
+       }},
+      // The model lists and the Modules tab.
+      {"Combo1_Click", "Combo1", "choose the second model", "that model loaded",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 11));
+         auto *models = t.w<QComboBox>("Combo1");
+         t.pick(models, 1);
+         EXPECT_EQ(TrimBlanks(ModeleName(t.application().project.ModelePrincipal)), models->itemText(1).toStdString());
+       }},
+      {"Combo3_Click", "Combo3", "choose the second model on the Modules tab", "that model, also in Combo1",
+       [](T &t) {
+         t.openModulesTab();
+         auto *models = t.w<QComboBox>("Combo3");
+         t.pick(models, 1);
+         EXPECT_EQ(TrimBlanks(ModeleName(t.application().project.ModelePrincipal)), models->itemText(1).toStdString());
+         EXPECT_EQ(t.w<QComboBox>("Combo1")->currentIndex(), 1);
+       }},
+      {"Combo2_Click", "Combo2", "choose \"None\" as tail model", "the model names no tail",
+       [](T &t) {
+         t.openModulesTab();
+         t.pick(t.w<QComboBox>("Combo2"), 0);
+         EXPECT_EQ(TrimBlanks(ModeleTailName(t.application().project.ModelePrincipal)), "None");
+       }},
+      {"Combo4_Click", "Combo4", "choose \"Arc\"", "the shape in box 20, \"Splitting\" offered",
+       [](T &t) {
+         t.openModulesTab();
+         t.pick(t.w<QComboBox>("Combo4"), 3);
+         EXPECT_EQ(t.box("VarMod", 20)->text(), "3");
+         EXPECT_TRUE(t.act("MenuLaboratoire")->isVisible());
+       }},
+      {"Combo4_Scroll", "Combo4", "keys scroll the open list, Escape", "the shape shown stays in force",
+       [](T &t) {
+         t.openModulesTab();
+         auto *shapes = t.w<QComboBox>("Combo4");
+         t.click(shapes);
+         for (int i = 0; i < 14; ++i) {
+           QTest::keyClick(shapes->view(), Qt::Key_Down);
+         }
+         EXPECT_NE(t.application().project.ModelePrincipal.Type, 0) << "scrolling shows the shape";
+         QTest::keyClick(shapes->view(), Qt::Key_Escape);
+         EXPECT_EQ(t.application().project.ModelePrincipal.Type, 0);
+       }},
+      {"Command15_Click(3)", "Command15(3)", "click \"PLR\"", "the polar diagram of 12500 Hz",
+       [](T &t) {
+         t.openModulesTab();
+         t.click(t.w<QPushButton>("Command15", 3));
+         EXPECT_TRUE(t.shown("Frame11"));
+         EXPECT_EQ(t.w<QListWidget>("List4")->currentRow(), 0);
+       }},
+      {"List4_Click", "List4", "tick \"From file\", click the 1000 Hz row", "the diagram of that band from the file",
+       [](T &t) {
+         t.openModulesTab();
+         t.click(t.w<QPushButton>("Command15", 3));
+         const QRgb red = qRgb(255, 0, 0);
+         ASSERT_GT(pixelsOf(t.picture("Picture7"), red), 0);
+         t.click(t.w<QCheckBox>("Check4")); // from the polar file, which does not exist
+         auto *bands = t.w<QListWidget>("List4");
+         bands->scrollToItem(bands->item(11));
+         t.click(bands->viewport(), bands->visualItemRect(bands->item(11)).center());
+         EXPECT_EQ(bands->currentRow(), 11);
+         EXPECT_EQ(pixelsOf(t.picture("Picture7"), red), 0);
+       }},
+      {"Command15_Click(1)", "Command15(1)", "change a box, click \"Save\"", "the model file holds it",
+       [](T &t) {
+         t.openModulesTab();
+         const std::string file =
+             t.exeFolder() + TrimBlanks(ModeleName(t.application().project.ModelePrincipal)) + ".lspk";
+         const std::string before = t.fileText(file);
+         t.typeInto(t.box("VarMod", 3), "41");
+         t.click(t.w<QPushButton>("Command15", 1));
+         EXPECT_NE(t.fileText(file), before);
+       }},
+      {"Command15_Click(4)", "Command15(4)", "click \"Save As...\", a name given", "the model file and lists",
+       [](T &t) {
+         t.openModulesTab();
+         t.scripted().files.push_back(t.exeFolder() + "Mine.lspk");
+         t.click(t.w<QPushButton>("Command15", 4));
+         EXPECT_TRUE(FileExists(t.exeFolder() + "Mine.lspk"));
+         EXPECT_EQ(t.w<QComboBox>("Combo3")->currentText(), "Mine");
+       }},
+      {"Command15_Click(5)", "Command15(5)", "change a box, click \"Cancel\"", "the box as the model has it",
+       [](T &t) {
+         t.openModulesTab();
+         const QString before = t.box("VarMod", 3)->text();
+         t.click(t.box("VarMod", 3));
+         QTest::keyClicks(t.box("VarMod", 3), QStringLiteral("77"));
+         t.click(t.w<QPushButton>("Command15", 5));
+         EXPECT_EQ(t.box("VarMod", 3)->text(), before);
+       }},
+      {"Command1_Click", "Command1", "click the scheme button", "the module scheme shown",
+       [](T &t) {
+         t.openModulesTab();
+         t.click(t.w<QPushButton>("Command1"));
+         EXPECT_TRUE(t.shown("Picture9"));
+       }},
+      {"Command13_Click", "Command13(1)", "click a margin button of the scheme", "the scheme redrawn",
+       [](T &t) {
+         t.openModulesTab();
+         t.click(t.w<QPushButton>("Command1"));
+         const QImage before = t.picture("Picture9");
+         t.click(t.w<QPushButton>("Command13", 1));
+         EXPECT_NE(t.picture("Picture9"), before);
+       }},
+      // The pictures.
+      {"Picture1_MouseDown / MouseUp", "Picture1", "a click with the Draw tool", "marker A, the point menu",
+       [](T &t) {
+         auto *section = t.w<QWidget>("Picture1");
+         QTest::mouseClick(section, Qt::LeftButton, Qt::NoModifier, section->rect().center());
+         EXPECT_TRUE(t.shown("ButA"));
+         QMenu *menu = t.closePopup();
+         EXPECT_EQ(menu, t.act("MenuCoPo")->menu());
+       }},
+      {"Picture1_MouseMove", "Picture1", "a move over the drawing", "the read-out's point follows the pointer",
+       [](T &t) {
+         auto *section = t.w<CanvasWidget>("Picture1");
+         T::hover(section, t.inFront());
+         ASSERT_TRUE(t.form().Overlay.CurseurY.has_value());
+         EXPECT_NEAR(*t.form().Overlay.CurseurY, section->canvas().FromPixelX(t.inFront().x()), 1e-6);
+       }},
+      {"SPL_Click", "SPL(29)", "click a level label", "the label gone",
+       [](T &t) {
+         t.placeLabel();
+         ASSERT_TRUE(t.shown("SPL", 29));
+         t.click(t.w<QLabel>("SPL", 29));
+         EXPECT_FALSE(t.shown("SPL", 29));
+       }},
+      {"PictureFrec_MouseUp", "PictureFrec", "right click on the band plot", "the Clipboard menu",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 13));
+         auto *plot = t.w<QWidget>("PictureFrec");
+         QTest::mouseClick(plot, Qt::RightButton, Qt::NoModifier, plot->rect().center());
+         EXPECT_EQ(t.closePopup(), t.act("MenuEchange")->menu());
+       }},
+      {"FrameTab_MouseMove", "FrameTab(10)", "a move over the planes panel", "the cursor read-out forgotten",
+       [](T &t) {
+         T::hover(t.w<QWidget>("Picture1"), t.inFront());
+         ASSERT_TRUE(t.form().Overlay.CurseurY.has_value());
+         auto *panel = t.w<QWidget>("FrameTab", 10);
+         T::hover(panel, QPoint(panel->width() - 3, panel->height() - 3));
+         EXPECT_FALSE(t.form().Overlay.CurseurY.has_value());
+       }},
+      {"Command5_Click(1)", "Command5(1)", "click \"Open\", a project chosen", "that project's caption",
+       [](T &t) {
+         const std::string path = t.projectIn("opened.LLA");
+         t.scripted().files.push_back(path);
+         t.act("MenuGarderA")->trigger();
+         t.scripted().answers.push_back(MsgAnswer::No);
+         t.act("MenuNouveau")->trigger();
+         t.scripted().files.push_back(path);
+         t.click(t.w<QPushButton>("Command5", 1));
+         EXPECT_TRUE(t.form().windowTitle().contains(QStringLiteral("opened")));
+       }},
+      {"Command5_Click(7)", "Command5(7)", "click \"Vertical polar diagram\"", "the polar diagram window",
+       [](T &t) {
+         t.click(t.w<QPushButton>("Command5", 7));
+         ASSERT_NE(t.allWindows().polarWindow(), nullptr);
+         EXPECT_TRUE(t.allWindows().polarWindow()->isVisible());
+       }},
+      {"Command9_Click(2)", "Command9(2)", "click \"x\" of the module scheme", "the scheme closed",
+       [](T &t) {
+         t.openModulesTab();
+         t.click(t.w<QPushButton>("Command1"));
+         ASSERT_TRUE(t.shown("Picture9"));
+         t.click(t.w<QPushButton>("Command9", 2));
+         EXPECT_FALSE(t.shown("Picture9"));
+       }},
+      {"Command9_Click(1)", "Command9(1)", "click \"X\" of the response panel", "the panel closed, its copy off",
+       [](T &t) {
+         t.click(t.w<QRadioButton>("OptionP", 0));
+         t.click(t.w<QCheckBox>("Check3"));
+         t.placeLabel();
+         ASSERT_TRUE(t.shown("Frame6"));
+         ASSERT_TRUE(t.act("MenuCopie", 2)->isEnabled());
+         t.click(t.w<QPushButton>("Command9", 1));
+         EXPECT_FALSE(t.shown("Frame6"));
+         EXPECT_FALSE(t.act("MenuCopie", 2)->isEnabled());
+       }},
+      {"Picture6_MouseUp", "Picture6", "right click on the response plot", "the Clipboard menu",
+       [](T &t) {
+         t.click(t.w<QRadioButton>("OptionP", 0));
+         t.click(t.w<QCheckBox>("Check3"));
+         t.placeLabel();
+         auto *plot = t.w<QWidget>("Picture6");
+         ASSERT_TRUE(plot->isVisible());
+         QTest::mouseClick(plot, Qt::RightButton, Qt::NoModifier, plot->rect().center());
+         EXPECT_EQ(t.closePopup(), t.act("MenuEchange")->menu());
+       }},
+      {"Command6_Click(1)", "Command6(1)", "click the size unit button, choose \"in (Inch)\"", "\"in\" on the button",
+       [](T &t) {
+         QTimer::singleShot(50, [&t] {
+           auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+           if (menu != nullptr) {
+             menu->setActiveAction(t.act("MenuMB", 1));
+             QTest::keyClick(menu, Qt::Key_Return);
+           }
+         });
+         t.click(t.w<QPushButton>("Command6", 1));
+         EXPECT_EQ(t.w<QPushButton>("Command6", 1)->text(), "in");
+         EXPECT_EQ(t.store().value("[Settings]", "Size units").value_or(""), "in");
+       }},
+      {"VarPar_DblClick", "VarPar(3)", "type into \"Inclination\", double click it", "committed, still editing",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 11));
+         auto *inclination = t.box("VarPar", 3);
+         t.click(inclination);
+         QTest::keyClicks(inclination, QStringLiteral("6"));
+         QTest::mouseDClick(inclination, Qt::LeftButton);
+         EXPECT_DOUBLE_EQ(t.application().project.AngleDepart, -6);
+         EXPECT_TRUE(inclination->hasFocus());
+       }},
+      {"VarCan_KeyPress / VarCan_LostFocus", "VarCan(0)", "\"Text Box\", type 4 into hinge 1, Enter",
+       "the splay of hinge 1",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 14));
+         t.click(t.w<QRadioButton>("Option6", 1));
+         t.click(t.w<QCheckBox>("Check6"));
+         t.typeInto(t.box("VarCan", 0), "4");
+         EXPECT_EQ(t.box("VarCan", 0)->text(), " 4 dg");
+         EXPECT_DOUBLE_EQ(t.application().project.Batterie[2].Splay, 4);
+       }},
+      {"Command18_Click", "Command18(2)", "drag a line A-B, click \"# 3\"", "plane 3 along the line",
+       [](T &t) {
+         t.lineMenu();
+         t.closePopup();
+         ASSERT_TRUE(t.form().Overlay.BShown);
+         t.click(t.w<QWidget>("TabStripOption", 10));
+         t.click(t.w<QPushButton>("Command18", 2));
+         const Tribune &plane = t.application().project.Tribunes[2];
+         EXPECT_NEAR(plane.Xa, t.form().Overlay.A.Y, 1e-3);
+         EXPECT_NEAR(plane.Xb, t.form().Overlay.B.Y, 1e-3);
+       }},
+      {"Combo1_KeyPress", "Combo1", "the key p in the model list", "the list written to a text file",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 11));
+         auto *models = t.w<QComboBox>("Combo1");
+         t.click(models);
+         t.closePopup();
+         if (QWidget *open = QApplication::activePopupWidget()) {
+           open->close();
+         }
+         models->setFocus();
+         QTest::keyClick(models, Qt::Key_P, Qt::NoModifier);
+         EXPECT_TRUE(FileExists(t.exeFolder() + models->currentText().toStdString() + ".txt"));
+       }},
+      {"Command15_Click(0)", "Command15(0)", "click \"Export\", cancelled", "the model's table as it was",
+       [](T &t) {
+         t.openModulesTab();
+         const Modele before = t.application().project.ModelePrincipal;
+         t.click(t.w<QPushButton>("Command15", 0));
+         EXPECT_EQ(std::memcmp(&before.Polar, &t.application().project.ModelePrincipal.Polar, sizeof before.Polar), 0);
+       }},
+      // The optimisation tab.
+      {"Command30_Click", "Command30(0)", "click \"Apply\"", "one module more",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         const int before = t.application().project.NbElements;
+         t.click(t.w<QPushButton>("Command30", 0));
+         EXPECT_EQ(t.application().project.NbElements, before + 1);
+       }},
+      {"Command40_Click", "Command40(1)", "click the inclination's step button", "the inclination half a degree up",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         const double before = t.application().project.AngleDepart;
+         t.click(t.w<QPushButton>("Command40", 1));
+         EXPECT_DOUBLE_EQ(t.application().project.AngleDepart, before - 0.5);
+       }},
+      {"Command11_Click", "Command11(1)", "click the button that keeps a variant", "\"Var. # 1\" shown",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         t.click(t.w<QPushButton>("Command11", 1));
+         EXPECT_TRUE(t.w<QLabel>("Label6")->text().startsWith(QStringLiteral("Var. # 1")));
+       }},
+      {"Check7_Click", "Check7", "tick the wide band", "the plane box greyed",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         t.click(t.w<QCheckBox>("Check7"));
+         EXPECT_FALSE(t.w<QCheckBox>("Check5")->isEnabled());
+         t.click(t.w<QCheckBox>("Check7"));
+         EXPECT_TRUE(t.w<QCheckBox>("Check5")->isEnabled());
+       }},
+      {"Picture4_Click", "Picture4", "click the deviation graph", "the graph cleared, a red point",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         t.click(t.w<QPushButton>("Command30", 0));
+         t.click(t.w<QWidget>("Picture4"));
+         EXPECT_GT(pixelsOf(t.picture("Picture4"), qRgb(255, 0, 0)), 0);
+       }},
+      {"Command10_Click", "Command10(0)", "click \"Start\" of the search", "the best articulation, \"Start\" again",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         t.click(t.w<QPushButton>("Command10", 0));
+         EXPECT_TRUE(t.w<QPushButton>("Command10", 0)->isEnabled());
+         EXPECT_FALSE(t.shown("Command10", 1));
+         EXPECT_GE(t.application().project.Articulation, 0);
+         EXPECT_LE(t.application().project.Articulation, 1);
+       }},
+      {"Form_Unload", "Form1", "the close box, opened from the room view", "the main window hidden, no question",
+       [](T &t) {
+         t.application().modes.Depuis3D = true;
+         t.form().close();
+         EXPECT_FALSE(t.form().isVisible());
+         EXPECT_TRUE(t.scripted().messages.empty());
+       }},
+      {"MenuStart_Click", "MenuStart", "Calculation > SPL mapping", "the level map drawn in the section",
+       [](T &t) {
+         const QImage before = t.picture("Picture1");
+         t.act("MenuStart")->trigger();
+         QTest::qWaitFor([&t] { return !t.form().mappingRuns(); }, 60000);
+         EXPECT_FALSE(t.form().mappingRuns());
+         EXPECT_NE(t.picture("Picture1"), before);
+       }},
+      {"MenuRapport_Click, MenuLiquidateur_Click", "MenuRapport, MenuLiquidateur",
+       "Calculation > Report, a name given; then Tools > Delete Report", "the report written, then deleted",
+       [](T &t) {
+         const std::string report = t.projectIn("rep.html");
+         t.scripted().files.push_back(report);
+         t.act("MenuRapport")->trigger();
+         ASSERT_TRUE(FileExists(report)) << t.scripted().lastMessage();
+         t.scripted().files.push_back(report);
+         t.act("MenuLiquidateur")->trigger();
+         EXPECT_FALSE(FileExists(report)) << t.scripted().lastMessage();
+       }},
+      {"Check5_Click, PictureBliz_Click", "Check5, PictureBliz", "click the plot's box, then the plot",
+       "the spread of the levels along the planes again",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         auto *caption = t.w<QLabel>("Label8");
+         const QString title = QStringLiteral("SPL dispersion at HF= +/- ");
+         ASSERT_TRUE(caption->text().startsWith(title));
+         for (QWidget *target : {t.w<QWidget>("Check5"), t.w<QWidget>("PictureBliz")}) {
+           caption->clear();
+           t.click(target);
+           EXPECT_TRUE(caption->text().startsWith(title)) << target->objectName().toStdString();
+         }
+       }},
+      {"Command19_Click", "Command19", "type a hinge angle over the model's maximum, click \"Check\"",
+       "the hinge held to the maximum",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 14));
+         t.click(t.w<QRadioButton>("Option6", 1));
+         t.click(t.w<QCheckBox>("Check6"));
+         auto *hinge = t.box("VarCan", 0);
+         t.click(hinge);
+         QTest::keyClicks(hinge, QStringLiteral("89"));
+         t.click(t.w<QPushButton>("Command19"));
+         EXPECT_LT(t.application().project.Batterie[2].Splay, 89);
+       }},
+      {"VarMod_GotFocus", "VarMod(3)", "click into a module box", "its help in the status bar, its text selected",
+       [](T &t) {
+         t.openModulesTab();
+         auto *depth = t.box("VarMod", 3);
+         t.click(depth);
+         EXPECT_EQ(t.status(3), depth->toolTip());
+         EXPECT_EQ(depth->selectedText(), depth->text());
+       }},
+      {"VarTri_DblClick", "VarTri(8)", "double click plane 3's first box", "plane 3 switched on",
+       [](T &t) {
+         auto *plane = t.w<QCheckBox>("CheckTri", 2);
+         if (plane->isChecked()) {
+           t.click(plane);
+         }
+         ASSERT_FALSE(t.application().project.TribuneActive[2]);
+         QTest::mouseDClick(t.box("VarTri", 8), Qt::LeftButton);
+         EXPECT_TRUE(plane->isChecked());
+         EXPECT_TRUE(t.application().project.TribuneActive[2]);
+       }},
+      {"TabStrip1_MouseMove", "TabStrip1", "moves over the strip", "the default pointer without the gesture",
+       [](T &t) {
+         auto *strip = t.w<QWidget>("TabStrip1");
+         strip->setCursor(Qt::SizeAllCursor);
+         T::hover(strip, QPoint(t.w<QWidget>("TabStripOption", 15)->geometry().center().x(), strip->height() - 2));
+         EXPECT_EQ(strip->cursor().shape(), Qt::ArrowCursor);
+       }},
+      {"MenuPtClear_Click", "MenuPtClear", "a click with Draw, then \"Point context\"'s clear entry", "A gone",
+       [](T &t) {
+         QMenu *menu = t.pointMenu();
+         ASSERT_TRUE(t.shown("ButA"));
+         T::choose(menu, t.act("MenuPtClear"));
+         EXPECT_FALSE(t.shown("ButA"));
+       }},
+      {"MenuPtBatterie_Click", "MenuPtBatterie", "a click with Draw, \"Point context\": the array there",
+       "the array's top at A",
+       [](T &t) {
+         QMenu *menu = t.pointMenu();
+         const PointYZ a = t.form().Overlay.A;
+         T::choose(menu, t.act("MenuPtBatterie"));
+         EXPECT_NEAR(t.application().project.PointHaut.Y, a.Y, 0.01);
+         EXPECT_NEAR(t.application().project.PointHaut.Z, a.Z, 0.01);
+       }},
+      {"MenuPtNuage_Click", "MenuPtNuage", "a click with Draw, \"Point context\": the reference point there",
+       "the reference point at A",
+       [](T &t) {
+         QMenu *menu = t.pointMenu();
+         const PointYZ a = t.form().Overlay.A;
+         T::choose(menu, t.act("MenuPtNuage"));
+         EXPECT_NEAR(t.application().project.PointRef.Y, a.Y, 0.01);
+         EXPECT_NEAR(t.application().project.PointRef.Z, a.Z, 0.01);
+       }},
+      {"MenuSpl_Click", "MenuSpl", "a click with Draw, \"Point context\": the response at A",
+       "the response panel, A gone",
+       [](T &t) {
+         T::choose(t.pointMenu(), t.act("MenuSpl"));
+         EXPECT_TRUE(t.shown("Frame6"));
+         EXPECT_FALSE(t.shown("ButA"));
+       }},
+      {"MenuMerrteNuage_Click", "MenuMerrteNuage", "a click with Draw, \"Point context\": onto a plane", "A gone",
+       [](T &t) {
+         T::choose(t.pointMenu(), t.act("MenuMerrteNuage"));
+         EXPECT_FALSE(t.shown("ButA"));
+       }},
+      {"MenuLnBatterie_Click", "MenuLnBatterie", "a drag with Draw, \"Line context\": the array along the line",
+       "the array's top at A, its tilt along A-B",
+       [](T &t) {
+         const double tilt = t.application().project.AngleDepart;
+         QMenu *menu = t.lineMenu();
+         const PointYZ a = t.form().Overlay.A;
+         T::choose(menu, t.act("MenuLnBatterie"));
+         EXPECT_NEAR(t.application().project.PointHaut.Y, a.Y, 0.01);
+         EXPECT_NE(t.application().project.AngleDepart, tilt);
+       }},
+      {"MenuLnClear_Click", "MenuLnClear", "a drag with Draw, \"Line context\": clear", "A, B and the line gone",
+       [](T &t) {
+         QMenu *menu = t.lineMenu();
+         ASSERT_TRUE(t.shown("LineAB"));
+         T::choose(menu, t.act("MenuLnClear"));
+         EXPECT_FALSE(t.shown("ButA"));
+         EXPECT_FALSE(t.shown("ButB"));
+         EXPECT_FALSE(t.shown("LineAB"));
+       }},
+      {"MenuTribune_Click", "MenuTribune(4)", "a drag with Draw, \"Line context\": move plane 5", "plane 5 on",
+       [](T &t) {
+         QMenu *menu = t.lineMenu();
+         const PointYZ a = t.form().Overlay.A;
+         T::choose(menu, t.act("MenuLnMenuTribune"));
+         T::choose(qobject_cast<QMenu *>(QApplication::activePopupWidget()), t.act("MenuTribune", 4));
+         EXPECT_TRUE(t.w<QCheckBox>("CheckTri", 4)->isChecked());
+         EXPECT_TRUE(t.application().project.TribuneActive[4]);
+         const Tribune &plane = t.application().project.Tribunes[4];
+         EXPECT_TRUE(std::abs(plane.Xa - a.Y) < 0.01 || std::abs(plane.Xb - a.Y) < 0.01);
+       }},
+      {"combo5_Scroll", "Combo5", "keys through the open band list, Escape", "the shown band in force again",
+       [](T &t) {
+         auto *bands = t.w<QComboBox>("Combo5");
+         const int band = t.application().project.BandeCourante;
+         t.click(bands);
+         QTest::keyClick(bands->view(), Qt::Key_Down);
+         QTest::keyClick(bands->view(), Qt::Key_Down);
+         EXPECT_EQ(t.application().project.BandeCourante, band - 2);
+         QTest::keyClick(bands->view(), Qt::Key_Escape);
+         EXPECT_EQ(t.application().project.BandeCourante, band);
+       }},
+      {"VarCan_DblClick", "VarCan(0)", "\"Text Box\", type 3 into hinge 1, double click it", "the splay of hinge 1",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 14));
+         t.click(t.w<QRadioButton>("Option6", 1));
+         t.click(t.w<QCheckBox>("Check6"));
+         auto *hinge = t.box("VarCan", 0);
+         t.click(hinge);
+         QTest::keyClicks(hinge, QStringLiteral("3"));
+         QTest::mouseDClick(hinge, Qt::LeftButton);
+         EXPECT_DOUBLE_EQ(t.application().project.Batterie[2].Splay, 3);
+       }},
+      {"VarTri_GotFocus / VarTri_LostFocus", "VarTri(0)", "type 20 into plane 1's first box, click the next",
+       "\"20 m\", the plane moved",
+       [](T &t) {
+         auto *ya = t.box("VarTri", 0);
+         t.click(ya);
+         EXPECT_EQ(t.status(3), ya->toolTip());
+         QTest::keyClicks(ya, QStringLiteral("20"));
+         t.click(t.box("VarTri", 1));
+         EXPECT_EQ(ya->text(), "20 m");
+         EXPECT_DOUBLE_EQ(t.application().project.Tribunes[0].Xa, 2000);
+       }},
+      {"VarMod_KeyPress", "VarMod(3)", "type into a module box, Escape", "the old text back",
+       [](T &t) {
+         t.openModulesTab();
+         auto *depth = t.box("VarMod", 3);
+         const QString old = depth->text();
+         t.click(depth);
+         QTest::keyClicks(depth, QStringLiteral("99"));
+         QTest::keyClick(depth, Qt::Key_Escape);
+         EXPECT_EQ(depth->text(), old);
+       }},
+      {"Command11_Click(0)", "Command11(1), Command11(0)", "keep a variant, step the inclination, recall it",
+       "the kept inclination",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         const double kept = t.application().project.AngleDepart;
+         t.click(t.w<QPushButton>("Command11", 1));
+         t.click(t.w<QPushButton>("Command40", 1));
+         ASSERT_NE(t.application().project.AngleDepart, kept);
+         t.click(t.w<QPushButton>("Command11", 0));
+         EXPECT_DOUBLE_EQ(t.application().project.AngleDepart, kept);
+       }},
+      {"Command5_Click(5)", "Command5(5)", "click \"Mapping of SPL field\"", "the level map drawn",
+       [](T &t) {
+         const QImage before = t.picture("Picture1");
+         t.click(t.w<QPushButton>("Command5", 5));
+         QTest::qWaitFor([&t] { return !t.form().mappingRuns(); }, 60000);
+         EXPECT_NE(t.picture("Picture1"), before);
+       }},
+      {"Command5_Click(6)", "Command5(6)", "click \"Create report in HTML format\", a name given", "the report written",
+       [](T &t) {
+         const std::string report = t.projectIn("button.html");
+         t.scripted().files.push_back(report);
+         t.click(t.w<QPushButton>("Command5", 6));
+         EXPECT_TRUE(FileExists(report)) << t.scripted().lastMessage();
+       }},
+      // Hidden and never shown.
+      {"MenuDebug, MenuLSPK, MenuCouverture, MenuDistribution, MenuEASE", "hidden entries", "none",
+       "the entries hidden",
+       [](T &t) {
+         for (const char *name : {"MenuDebug", "MenuLSPK"}) {
+           EXPECT_FALSE(t.act(name)->isVisible()) << name;
+         }
+       }},
+      {"Command5_Click(9)", "Command5(9)", "none: never shown", "the button hidden",
+       [](T &t) { EXPECT_FALSE(t.shown("Command5", 9)); }},
+      {"Command23_Click", "Command23", "none: the hidden button; \"Splitting\" calls it", "the button hidden",
+       [](T &t) { EXPECT_TRUE(t.w<QWidget>("Command23")->isHidden()); }},
+      {"Command14_Click, Command14_MouseDown", "Command14(0..1)",
+       "none here: the remedies show only for an array that cannot reach its target", "hidden on the default project",
+       [](T &t) {
+         t.click(t.w<QWidget>("TabStripOption", 12));
+         EXPECT_EQ(t.shown("Command14", 0), t.application().table.RemedyVisible[0]);
+       }},
+      {"MenuContinue_Click, label19_Click, Image3_Click", "start screen", "none: the start screen is over",
+       "the working window", [](T &t) { EXPECT_FALSE(t.form().startScreenUp()); }},
+      {"Timer1_Timer, Timer2_Timer", "Timer1, Timer2", "none: timers", "the read-out timer runs, the start timer not",
+       [](T &t) {
+         EXPECT_TRUE(t.form().Timer1.isActive());
+         EXPECT_FALSE(t.form().Timer2.isActive());
+       }},
+  };
+}
+
+std::vector<Row> Form1Table::aboutRows() {
+  using T = Form1Table;
+  const auto open = [](T &t) -> frmAbout * {
+    t.act("MenuPropose")->trigger();
+    frmAbout *about = t.allWindows().aboutBox();
+    if (about != nullptr) {
+      QTest::qWaitFor([about] { return QApplication::activeWindow() == about; });
+    }
+    return about;
+  };
+  return {
+      {"Form_Load", "frmAbout", "Help > About", "title, ten lines, version, company",
+       [open](T &t) {
+         frmAbout *about = open(t);
+         ASSERT_NE(about, nullptr);
+         EXPECT_EQ(about->windowTitle(), "About ORQ");
+         EXPECT_EQ(about->List1->count(), 10);
+         EXPECT_TRUE(about->lblVersion->text().startsWith(QStringLiteral("Version ")));
+         EXPECT_FALSE(about->lblCompanyName->text().isEmpty());
+         EXPECT_FALSE(t.form().isEnabled());
+       }},
+      {"cmdOK_Click", "cmdOK", "click \"OK\"", "the box closed, the main window usable",
+       [open](T &t) {
+         frmAbout *about = open(t);
+         ASSERT_NE(about, nullptr);
+         const QPointer<frmAbout> box(about);
+         t.click(about->cmdOK);
+         EXPECT_TRUE(box.isNull() || !box->isVisible());
+         EXPECT_TRUE(t.form().isEnabled());
+       }},
+      {"Form_Unload", "frmAbout", "the close box (a close request)", "the main window usable",
+       [open](T &t) {
+         frmAbout *about = open(t);
+         ASSERT_NE(about, nullptr);
+         about->close();
+         EXPECT_TRUE(t.form().isEnabled());
+       }},
+      {"Image1_Click", "Image1", "click the picture", "the start picture in it",
+       [open](T &t) {
+         frmAbout *about = open(t);
+         ASSERT_NE(about, nullptr);
+         const QImage before = about->Image1->pixmap().toImage();
+         t.click(about->Image1);
+         EXPECT_NE(about->Image1->pixmap().toImage(), before);
+         about->close();
+       }},
+  };
+}
+
+} // namespace
+} // namespace orq

@@ -129,7 +129,7 @@ TEST_F(Menus, TheGridToggleReachesEveryExistingLineInUse) {
     form->widget("GrilleV", i)->setProperty("Tag", "1");
     form->widget("GrilleH", i)->setProperty("Tag", "1");
   }
-  form->MenuGrille_Click();
+  form->action("MenuGrille")->trigger();
   EXPECT_TRUE(form->action("MenuGrille")->isChecked());
   int visible = 0;
   for (int i = 0; i <= 40; ++i) {
@@ -138,7 +138,7 @@ TEST_F(Menus, TheGridToggleReachesEveryExistingLineInUse) {
   }
   EXPECT_EQ(visible, 8);
   EXPECT_TRUE(shown("GrilleV", 35));
-  form->MenuGrille_Click();
+  form->action("MenuGrille")->trigger();
   for (int i = 0; i <= 40; ++i) {
     EXPECT_FALSE(shown("GrilleV", i) || shown("GrilleH", i)) << i;
   }
