@@ -5,7 +5,10 @@
 
 namespace orq {
 
-CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent), canvas_(1, 1) { setAttribute(Qt::WA_OpaquePaintEvent); }
+CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent), canvas_(1, 1) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::ClickFocus);
+}
 
 void CanvasWidget::paintEvent(QPaintEvent *) {
   QPainter p(this);
