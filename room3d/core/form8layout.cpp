@@ -4,6 +4,25 @@
 
 namespace orq {
 
+namespace {
+
+// The read-out label ends before the close button: on a narrow window it moves left, and the EASE
+// export button gives up what its caption does not need.
+void toolBarEnd(const Form8LayoutInput &in, Form8LayoutResult &r) {
+  const int gap = 90;
+  const int right = r.Command14.left - in.Marge / 2;
+  int left = std::min(in.Label2.left, right - in.Label2.width);
+  int exportWidth = in.Command27.width;
+  if (left < in.Command27.left + exportWidth + gap) {
+    exportWidth = std::max(std::min(in.command27Least, exportWidth), left - gap - in.Command27.left);
+    left = in.Command27.left + exportWidth + gap;
+  }
+  r.Command27 = {in.Command27.left, in.Command27.top, exportWidth, in.Command27.height};
+  r.Label2 = {left, in.Label2.top, std::clamp(right - left, 0, in.Label2.width), in.Label2.height};
+}
+
+} // namespace
+
 Form8LayoutResult Form8Layout(const Form8LayoutInput &in) {
   Form8LayoutResult r;
   const int M = in.Marge;
@@ -11,6 +30,7 @@ Form8LayoutResult Form8Layout(const Form8LayoutInput &in) {
   r.Frame2 = {0, 0, std::max(0, in.W), in.toolBarHeight};
   r.Command14 = {std::max(0, in.W - in.closeWidth - M / 2), (in.toolBarHeight - in.closeWidth) / 2, in.closeWidth,
                  in.closeWidth};
+  toolBarEnd(in, r);
   const int top = in.toolBarHeight + M;
   r.Picture2 = {M, top, in.toolBoxWidth + M, 0};
   r.VScroll22 = {r.Picture2.right(), top, s, 0};

@@ -16,10 +16,16 @@ struct Form8LayoutInput {
   int scrollSize = 255;    // thickness of a scroll bar
   int statusWidth = 3255;  // Frame12
   int closeWidth = 480;    // Command14
+  // The tool bar's right end as designed: the EASE export button, the narrowest it shows its
+  // caption whole, and the read-out label beside it.
+  TwipRect Command27;
+  int command27Least = 0;
+  TwipRect Label2;
 };
 
 struct Form8LayoutResult {
   TwipRect Frame2, Command14, Picture2, VScroll22, Picture1, VScroll2, HScroll2, Frame12, Command1;
+  TwipRect Command27, Label2;
   int panelLeft = 0;
   int panelTop = 0;
 };

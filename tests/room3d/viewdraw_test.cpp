@@ -264,5 +264,30 @@ TEST(RoomLayout, PictureIsThreeWideForTwoHighAndFitsTheWindow) {
   }
 }
 
+// The tool bar's right end: the read-out label keeps its designed place on a wide window and on a
+// narrow one moves left to end before the close button, the EASE button giving up what its caption
+// does not need.
+TEST(RoomLayout, ReadOutLabelEndsBeforeTheCloseButton) {
+  struct Case {
+    int W;
+    TwipRect Command27, Label2;
+  };
+  const Case cases[] = {{30000, {11410, 60, 2700, 480}, {14200, 30, 1500, 540}},
+                        {16000, {11410, 60, 2460, 480}, {13960, 30, 1500, 540}},
+                        {15360, {11410, 60, 2400, 480}, {13900, 30, 920, 540}}};
+  for (const Case &c : cases) {
+    Form8LayoutInput in;
+    in.W = c.W;
+    in.H = 10000;
+    in.Command27 = {11410, 60, 2700, 480};
+    in.command27Least = 2400;
+    in.Label2 = {14200, 30, 1500, 540};
+    const Form8LayoutResult r = Form8Layout(in);
+    EXPECT_EQ(r.Command27, c.Command27) << c.W;
+    EXPECT_EQ(r.Label2, c.Label2) << c.W;
+    EXPECT_LE(r.Label2.right(), r.Command14.left) << c.W;
+  }
+}
+
 } // namespace
 } // namespace orq

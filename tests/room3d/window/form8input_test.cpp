@@ -1,4 +1,5 @@
 // The room window driven by the user's input: clicks, keys and drops reach their steps.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -150,6 +151,105 @@ TEST_F(RoomInput, LeavingACornerBoxByAClickCommitsIt) {
     EXPECT_FALSE(box->hasFocus()) << c.what;
     EXPECT_EQ(box->text(), QString::fromLatin1(c.typed) + QStringLiteral(" m")) << c.what;
     EXPECT_NEAR(app.scene.Tapi[cur].Pt[1].X, c.x, 0.01) << c.what;
+  }
+}
+
+} // namespace
+} // namespace orq
+
+namespace orq {
+namespace {
+
+// How many pixels of the picture, with what lies on it, are not the white background.
+int drawnPixels(QWidget &picture) {
+  const QImage shot = picture.grab().toImage();
+  int n = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      n += shot.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+// Open clears the picture before it asks for the file, whichever way the user opens it.
+TEST_F(RoomInput, OpenClearsThePictureBeforeItsDialog) {
+  click(ctl<QPushButton>("Check1", 3)); // the arrays' markers show
+  CanvasWidget &pic = room().picture1();
+  ASSERT_GT(drawnPixels(pic), 1000);
+  std::vector<int> behind;
+  run.dialogs.beforeFile = [&] {
+    QCoreApplication::processEvents(); // the dialog's own loop
+    behind.push_back(drawnPixels(pic));
+  };
+  click(ctl<QPushButton>("Command7"));
+  room().Command2_Click(2); // a redraw still to come when the menu opens the dialog
+  ctl<QAction>("MenuOpen")->trigger();
+  ASSERT_EQ(behind.size(), 2U);
+  EXPECT_EQ(behind[0], 0) << "the Open button";
+  EXPECT_EQ(behind[1], 0) << "the menu";
+  QCoreApplication::processEvents();
+  EXPECT_GT(drawnPixels(pic), 1000) << "cancelled: the scene is drawn again";
+}
+
+} // namespace
+} // namespace orq
+
+namespace orq {
+namespace {
+
+// Where w lies in the window's client area.
+QRect inClient(Form8 &room, QWidget *w) {
+  return QRect(room.centralWidget()->mapFromGlobal(w->mapToGlobal(QPoint(0, 0))), w->size());
+}
+
+// The window lays itself out for the client area it has, whenever that changes: at every size a
+// user meets, the azimuth bar and the status labels lie inside it, the read-out label ends before
+// the close button and the EASE button shows its caption whole.
+TEST_F(RoomInput, TheWindowFitsTheAreaItGetsAtEverySize) {
+  Form8 &w = room();
+  w.showNormal();
+  const QSize sizes[] = {{1024, 700}, {1600, 930}, {1280, 690}, {1920, 1010}};
+  for (const QSize &size : sizes) {
+    w.resize(size);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), size) << "no minimum beyond the working area";
+    const QRect client = w.centralWidget()->rect();
+    for (QWidget *part : {static_cast<QWidget *>(ctl<QScrollBar>("HScroll2")), ctl<QWidget>("Frame12"),
+                          static_cast<QWidget *>(ctl<QLabel>("Label1", 0)),
+                          static_cast<QWidget *>(ctl<QLabel>("Label1", 2)), ctl<QWidget>("Command14")}) {
+      EXPECT_TRUE(client.contains(inClient(w, part))) << part->objectName().toStdString() << " at " << size.width();
+    }
+    auto *close = ctl<QPushButton>("Command14");
+    EXPECT_LE(inClient(w, ctl<QLabel>("Label2")).right(), inClient(w, close).left()) << size.width();
+    auto *ease = ctl<QPushButton>("Command27");
+    EXPECT_GE(ease->width(), ease->sizeHint().width()) << size.width();
+    EXPECT_LT(inClient(w, ease).right(), inClient(w, ctl<QLabel>("Label2")).left()) << size.width();
+  }
+}
+
+// Long names of the selected array and its file end in "…" within the loudspeaker panel and show
+// whole in their tooltips; short ones read whole.
+TEST_F(RoomInput, TheLoudspeakerPanelMarksNamesCutAtItsEdge) {
+  struct Case {
+    std::string name, file;
+    bool cut;
+  };
+  const Case cases[] = {{"Main", "/tmp/Front.LLA", false},
+                        {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "/tmp/A rather long project file name.LLA", true}};
+  for (const Case &c : cases) {
+    SetSceneText(app.scene.Eme[0].Name, c.name);
+    SetSceneText(app.scene.Eme[0].Source, c.file);
+    click(ctl<QPushButton>("Check1", 3)); // the panel opens on array 0
+    auto *name = ctl<QLabel>("Label8");
+    auto *file = ctl<QLabel>("Label13");
+    for (QLabel *l : {name, file}) {
+      EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text().trimmed()), l->contentsRect().width()) << c.name;
+      EXPECT_EQ(l->text().endsWith(QChar(0x2026)), c.cut) << l->text().toStdString();
+    }
+    EXPECT_EQ(name->toolTip(), QString::fromStdString(c.name));
+    EXPECT_EQ(file->toolTip(), QString::fromStdString(c.file));
+    click(ctl<QPushButton>("Check1", 3)); // closed again
   }
 }
 
