@@ -2,7 +2,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "mainwindow/form10.h"
+#include "mainwindow/form7.h"
 #include "room3d/form8.h"
 #include "room3d/form8panels.h"
 #include "tests/room3d/window/room_start.h"
@@ -250,6 +256,569 @@ TEST_F(RoomInput, TheLoudspeakerPanelMarksNamesCutAtItsEdge) {
     EXPECT_EQ(name->toolTip(), QString::fromStdString(c.name));
     EXPECT_EQ(file->toolTip(), QString::fromStdString(c.file));
     click(ctl<QPushButton>("Check1", 3)); // closed again
+  }
+}
+
+} // namespace
+} // namespace orq
+
+namespace orq {
+namespace {
+
+// The room window as the table drives it: started afresh for each row.
+struct Room {
+  RoomStart run;
+  Application &app = run.app;
+  Room() {
+    room().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&room()));
+    QCoreApplication::processEvents();
+  }
+  Form8 &room() { return run.room(); }
+  template <class T = QWidget> T *ctl(const char *name, int index = -1) {
+    return room().controls().get<T>(name, index);
+  }
+  void click(QWidget *w, QPoint at = QPoint()) {
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+  }
+  void click(const char *name, int index = -1) { click(ctl(name, index)); }
+  void type(QLineEdit *box, const QString &text) {
+    click(box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+  }
+  QString text(const char *name, int index = -1) {
+    QObject *o = room().controls().find(QString::fromLatin1(name), index);
+    if (auto *l = qobject_cast<QLabel *>(o)) {
+      return l->text();
+    }
+    if (auto *e = qobject_cast<QLineEdit *>(o)) {
+      return e->text();
+    }
+    return QStringLiteral("?");
+  }
+  QString shown(QWidget *w) { return w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"); }
+  QString shown(const char *name, int index = -1) { return shown(ctl(name, index)); }
+  // A second array beside the first, named "Second".
+  void secondArray() {
+    app.scene.Eme[1] = app.scene.Eme[0];
+    app.scene.Eme[1].Pos.X += 500;
+    SetSceneText(app.scene.Eme[1].Name, "Second");
+    app.scene.EmePresent[1] = -1;
+  }
+  // A second area 20 m beside the first.
+  void secondArea() {
+    app.scene.Tapi[1] = app.scene.Tapi[0];
+    for (Coord3d &p : app.scene.Tapi[1].Pt) {
+      p.X += 2000;
+    }
+    app.scene.TapiPresent[1] = -1;
+  }
+  int current() const { return run.windows->roomView().selection().CurrentTapi; }
+  QString before; // what a control showed before the input, when the row needs it
+  TapiRecord &area() { return app.scene.Tapi[static_cast<std::size_t>(current())]; }
+};
+
+QString n(double v) { return QString::number(v); }
+
+enum class In { Click, DClick, Key, Type, Row, Trigger, Hover, Custom, None };
+
+// One event step of the room window: its control, the user's input that raises it and what the
+// user then sees.
+struct Row {
+  const char *step;
+  const char *control;
+  int index;
+  In input;
+  int key = 0;   // the key pressed (Key), the key that ends the typing (Type), the list row (Row)
+  QString typed; // Type
+  std::function<void(Room &)> arrange;
+  std::function<QString(Room &)> seen;
+  QString expected;
+  std::function<void(Room &)> custom = nullptr; // Custom: the input itself
+};
+
+void drive(Room &r, const Row &row) {
+  QObject *o = r.room().controls().find(QString::fromLatin1(row.control), row.index);
+  ASSERT_TRUE(o != nullptr || row.input == In::Custom) << row.control;
+  auto *w = qobject_cast<QWidget *>(o);
+  switch (row.input) {
+  case In::Click:
+    r.click(w);
+    break;
+  case In::DClick:
+    QTest::mouseDClick(w, Qt::LeftButton);
+    break;
+  case In::Key:
+    QTest::keyClick(w, static_cast<Qt::Key>(row.key));
+    break;
+  case In::Type:
+    r.type(static_cast<QLineEdit *>(w), row.typed);
+    if (row.key != 0) {
+      QTest::keyClick(w, static_cast<Qt::Key>(row.key));
+    }
+    break;
+  case In::Row: {
+    auto *list = static_cast<QListWidget *>(w);
+    r.click(list->viewport(), list->visualItemRect(list->item(row.key)).center());
+    break;
+  }
+  case In::Trigger:
+    static_cast<QAction *>(o)->trigger();
+    break;
+  case In::Hover:
+    QTest::mouseMove(w, w->rect().center());
+    break;
+  case In::Custom:
+    row.custom(r);
+    break;
+  case In::None:
+    break;
+  }
+  QCoreApplication::processEvents();
+}
+
+const auto nothing = [](Room &) {};
+const auto spk = [](Room &r) { r.click("Check1", 3); };
+const auto areas = [](Room &r) { r.click("Check1", 4); };
+const auto opts = [](Room &r) { r.click("Check1", 7); };
+const auto wafers = [](Room &r) { r.click("Check1", 0); };
+const auto planAreas = [](Room &r) {
+  r.click("Command2", 2);
+  r.click("Check1", 4);
+};
+const auto twoArrays = [](Room &r) {
+  r.secondArray();
+  r.click("Check1", 3);
+};
+const auto twoAreas = [](Room &r) {
+  r.secondArea();
+  r.click("Check1", 4);
+};
+
+std::vector<Row> viewRows() {
+  const auto angles = [](Room &r) { return r.text("Label1", 1) + " " + r.text("Label1", 2); };
+  return {
+      {"HScroll2_Change", "HScroll2", -1, In::Key, Qt::Key_Right, {}, nothing, angles, "J =  71° Y =  50°"},
+      {"VScroll2_Change", "VScroll2", -1, In::Key, Qt::Key_Down, {}, nothing, angles, "J =  70° Y =  49°"},
+      {"VScroll22_Change",
+       "VScroll22",
+       -1,
+       In::Key,
+       Qt::Key_PageUp,
+       {},
+       nothing,
+       [](Room &r) { return n(r.app.scene.Par.Zoom); },
+       "900"},
+      {"Command2_Click(0) Side", "Command2", 0, In::Click, 0, {}, nothing, angles, "J =  90° Y =  90°"},
+      {"Command2_Click(2) Plan", "Command2", 2, In::Click, 0, {}, nothing, angles, "J =  0° Y =  0°"},
+      {"Vue_Click(1) End", "Vue", 1, In::Trigger, 0, {}, nothing, angles, "J =  0° Y =  90°"},
+      {"Vue_Click(3) Perspektive", "Vue", 3, In::Trigger, 0, {}, nothing, angles, "J =  30° Y =  30°"},
+      {"Command1_Click \"0\"",
+       "Command1",
+       -1,
+       In::Click,
+       0,
+       {},
+       [](Room &r) { r.app.scene.Par.PanX = 500; },
+       [](Room &r) { return n(r.app.scene.Par.PanX); },
+       "0"},
+      {"Picture1_MouseMove, right button",
+       "Picture1",
+       -1,
+       In::Custom,
+       0,
+       {},
+       nothing,
+       [](Room &r) { return r.text("Label2"); },
+       "x=  12\n   ---  y=  24",
+       [](Room &r) {
+         QWidget *pic = r.ctl("Picture1");
+         QTest::mousePress(pic, Qt::RightButton, Qt::NoModifier, QPoint(10, 20));
+         QTest::mouseMove(pic, QPoint(12, 24));
+         QTest::mouseRelease(pic, Qt::RightButton, Qt::NoModifier, QPoint(12, 24));
+       }},
+      {"Picture1_MouseMove, left button, and MouseUp",
+       "Picture1",
+       -1,
+       In::Custom,
+       0,
+       {},
+       nothing,
+       [](Room &r) { return r.app.scene.Par.PanX < 0 ? QStringLiteral("panned") : QStringLiteral("still"); },
+       "panned",
+       [](Room &r) {
+         QWidget *pic = r.ctl("Picture1");
+         QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+         QTest::mouseMove(pic, QPoint(101, 100)); // the drag takes its start
+         QTest::mouseMove(pic, QPoint(130, 100));
+         QTest::mouseRelease(pic, Qt::LeftButton, Qt::NoModifier, QPoint(130, 100));
+       }},
+      {"Combo5_Click",
+       "Combo5",
+       -1,
+       In::Key,
+       Qt::Key_Down,
+       {},
+       nothing,
+       [](Room &r) { return n(r.app.scene.Par.Band); },
+       "10"},
+      {"Combo2_Click",
+       "Combo2",
+       -1,
+       In::Key,
+       Qt::Key_Down,
+       {},
+       nothing,
+       [](Room &r) { return n(r.app.scene.Par.Carefulness); },
+       "2"},
+  };
+}
+
+std::vector<Row> toolBarRows() {
+  const auto file = [](Room &r) {
+    return r.run.dialogs.fileSetups.empty() ? QStringLiteral("no dialog")
+                                            : QString::fromStdString(r.run.dialogs.fileSetups.back().title);
+  };
+  const auto backup = [](Room &r) {
+    return QFileInfo::exists(r.run.exeDir.path() + QStringLiteral("/insurance.LLC")) ? QStringLiteral("written")
+                                                                                     : QStringLiteral("none");
+  };
+  return {
+      {"Check1_Click(3) loudspeakers",
+       "Check1",
+       3,
+       In::Click,
+       0,
+       {},
+       nothing,
+       [](Room &r) { return r.shown("Frame3") + " " + r.shown(r.room().Option3(0)); },
+       "shown shown"},
+      {"Check1_Click(0) wafers",
+       "Check1",
+       0,
+       In::Click,
+       0,
+       {},
+       nothing,
+       [](Room &r) { return r.shown("FrameNids"); },
+       "shown"},
+      {"Check1_Click(4) areas",
+       "Check1",
+       4,
+       In::Click,
+       0,
+       {},
+       nothing,
+       [](Room &r) { return r.shown("Frame4") + " " + r.shown("Command3"); },
+       "shown shown"},
+      {"Check1_Click(7) options",
+       "Check1",
+       7,
+       In::Click,
+       0,
+       {},
+       nothing,
+       [](Room &r) { return r.shown("Frame6"); },
+       "shown"},
+      {"Check1_Click(7) released",
+       "Check1",
+       7,
+       In::Click,
+       0,
+       {},
+       opts,
+       [](Room &r) { return r.shown("Frame6") + " " + r.shown("Command3"); },
+       "hidden hidden"},
+      {"Check1_Click(4) after (3): one panel at a time",
+       "Check1",
+       4,
+       In::Click,
+       0,
+       {},
+       spk,
+       [](Room &r) { return r.shown("Frame3") + " " + r.shown("Frame4"); },
+       "hidden shown"},
+      {"Command3_Click \"><\"",
+       "Command3",
+       -1,
+       In::Click,
+       0,
+       {},
+       areas,
+       [](Room &r) { return r.shown("Frame4") + " " + r.shown("Command3"); },
+       "hidden hidden"},
+      {"Command4_Click \"Photo chick\"",
+       "Command4",
+       -1,
+       In::Click,
+       0,
+       {},
+       nothing,
+       [](Room &r) { return n(r.run.windows->gallery().NbCliches()); },
+       "1"},
+      {"Command8_Click \"Photo view\"",
+       "Command8",
+       -1,
+       In::Click,
+       0,
+       {},
+       nothing,
+       [](Room &r) { return r.shown(&r.run.windows->gallery()); },
+       "shown"},
+      {"Command27_Click \"Export areas from EASE\"", "Command27", -1, In::Click, 0, {}, nothing, file, "Open a File"},
+      {"MenuCopy_Click",
+       "MenuCopy",
+       -1,
+       In::Trigger,
+       0,
+       {},
+       nothing,
+       [](Room &r) {
+         return QGuiApplication::clipboard()->image().size() == r.ctl("Picture1")->size() ? QStringLiteral("picture")
+                                                                                          : QStringLiteral("none");
+       },
+       "picture"},
+      {"MenuInterface_Click",
+       "MenuInterface",
+       -1,
+       In::Trigger,
+       0,
+       {},
+       nothing,
+       [](Room &r) {
+         auto *editor = r.room().findChild<Form7 *>();
+         return editor != nullptr && editor->isVisible() ? QStringLiteral("editor") : QStringLiteral("none");
+       },
+       "editor"},
+      {"MenuEdBat_Click",
+       "MenuEdBat",
+       -1,
+       In::Trigger,
+       0,
+       {},
+       nothing,
+       [](Room &r) { return r.shown("Frame3") + " " + r.shown(r.room().Option3(0)); },
+       "shown shown"},
+      {"Command14_MouseMove",
+       "Command14",
+       -1,
+       In::Custom,
+       0,
+       {},
+       nothing,
+       [](Room &r) { return r.ctl("Command14")->toolTip(); },
+       "Exit",
+       [](Room &r) {
+         QWidget *close = r.ctl("Command14");
+         QTest::mousePress(close, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+         QTest::mouseMove(close, QPoint(5, 5));
+         QTest::mouseRelease(close, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+       }},
+      {"Command14_MouseDown outside the 3D mode",
+       "Command14",
+       -1,
+       In::Custom,
+       0,
+       {},
+       [](Room &r) { r.app.modes.Mode3D = false; },
+       [](Room &r) { return r.before; },
+       "main icon while pressed, own icon after",
+       [](Room &r) {
+         auto *close = r.ctl<QPushButton>("Command14");
+         const qint64 own = close->icon().cacheKey();
+         QTest::mousePress(close, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+         const bool pressed = close->icon().cacheKey() != own;
+         QTest::mouseRelease(close, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+         r.before = QString::fromLatin1(pressed ? "main icon while pressed" : "own icon while pressed") +
+                    QString::fromLatin1(close->icon().cacheKey() == own ? ", own icon after" : ", main icon after");
+       }},
+      {"Command14_Click in the 3D mode", "Command14", -1, In::Click, 0, {}, nothing, backup, "written"},
+      {"MenuClose", "MenuClose", -1, In::Trigger, 0, {}, nothing, backup, "written"},
+      {"Command7_Click Open", "Command7", -1, In::Click, 0, {}, nothing, file, "Open a File"},
+      {"MenuOpen", "MenuOpen", -1, In::Trigger, 0, {}, nothing, file, "Open a File"},
+      {"Command20_Click Save as", "Command20", -1, In::Click, 0, {}, nothing, file, "Save a File"},
+      {"MenuSaveAs", "MenuSaveAs", -1, In::Trigger, 0, {}, nothing, file, "Save a File"},
+      {"MenuSave",
+       "MenuSave",
+       -1,
+       In::Trigger,
+       0,
+       {},
+       [](Room &r) { r.app.scene.ViaFichierLLC = r.run.temp("saved.llc"); },
+       [](Room &r) { return QFileInfo::exists(QString::fromStdString(r.run.temp("saved.llc"))) ? "written" : "none"; },
+       "written"},
+      {"Timer1_Timer: the drag box follows the view",
+       "Timer1",
+       -1,
+       In::Custom,
+       0,
+       {},
+       [](Room &r) {
+         r.click("Command2", 2);
+         r.click("Check1", 3);
+         r.app.scene.Par.Elevation = 30; // left as it is until the timer looks
+       },
+       [](Room &r) { return r.shown("Check3"); },
+       "hidden",
+       [](Room &) { QTest::qWait(2700); }},
+      {"Command5_Click \"Sound\"",
+       "Command5",
+       -1,
+       In::Click,
+       0,
+       {},
+       nothing,
+       [](Room &r) { return r.room().NiveauRef3d ? QStringLiteral("level") : QStringLiteral("none"); },
+       "level"},
+      {"MenuRun",
+       "MenuRun",
+       -1,
+       In::Trigger,
+       0,
+       {},
+       nothing,
+       [](Room &r) { return r.room().NiveauRef3d ? QStringLiteral("level") : QStringLiteral("none"); },
+       "level"},
+  };
+}
+
+std::vector<Row> optionRows() {
+  return {
+      {"Check5_Click(3)",
+       "Check5",
+       3,
+       In::Click,
+       0,
+       {},
+       opts,
+       [](Room &r) { return n(r.app.scene.Par.Options[3]); },
+       "1"},
+      {"Check5(4) \"Trapeze\": never shown",
+       "Check5",
+       4,
+       In::None,
+       0,
+       {},
+       opts,
+       [](Room &r) { return r.shown("Check5", 4); },
+       "hidden"},
+      {"FrameRect with HScroll4: never shown",
+       "FrameRect",
+       -1,
+       In::None,
+       0,
+       {},
+       areas,
+       [](Room &r) { return r.shown("FrameRect"); },
+       "hidden"},
+      {"Text2_DblClick(0)",
+       "Text2",
+       0,
+       In::Custom,
+       0,
+       {},
+       opts,
+       [](Room &r) { return n(r.app.scene.Par.EarLevel); },
+       "200",
+       [](Room &r) {
+         r.type(r.ctl<QLineEdit>("Text2", 0), QStringLiteral("2 m"));
+         QTest::mouseDClick(r.ctl("Text2", 0), Qt::LeftButton);
+       }},
+      {"HScroll5_Change(0)",
+       "HScroll5",
+       0,
+       In::Key,
+       Qt::Key_PageUp,
+       {},
+       [](Room &r) {
+         r.click("Check1", 7);
+         r.before = n(r.app.scene.Par.RefPoint.X) + " " + n(r.app.scene.Par.RefPoint.Y);
+       },
+       [](Room &r) {
+         const QString now = n(r.app.scene.Par.RefPoint.X) + " " + n(r.app.scene.Par.RefPoint.Y);
+         return now != r.before ? QStringLiteral("moved") : QStringLiteral("still");
+       },
+       "moved"},
+      {"Command6_Click(2)",
+       "Command6",
+       2,
+       In::Click,
+       0,
+       {},
+       [](Room &r) {
+         r.secondArea();
+         r.click("Check1", 7);
+       },
+       [](Room &r) { return r.text("Label3"); },
+       "A 2"},
+      {"Text5_KeyPress(0) Enter", "Text5", 0, In::Type, Qt::Key_Return, "3 m", wafers,
+       [](Room &r) { return n(r.app.scene.Nids[0].Base.X); }, "300"},
+      {"Text5_DblClick(3)",
+       "Text5",
+       3,
+       In::Custom,
+       0,
+       {},
+       wafers,
+       [](Room &r) { return n(r.app.scene.Nids[0].Width); },
+       "200",
+       [](Room &r) {
+         r.type(r.ctl<QLineEdit>("Text5", 3), QStringLiteral("2 m"));
+         QTest::mouseDClick(r.ctl("Text5", 3), Qt::LeftButton);
+       }},
+      {"VScroll1_Change",
+       "VScroll1",
+       -1,
+       In::Key,
+       Qt::Key_Down,
+       {},
+       [](Room &r) {
+         r.click("Check1", 0);
+         r.type(r.ctl<QLineEdit>("Text5", 9), QStringLiteral("5"));
+         QTest::keyClick(r.ctl("Text5", 9), Qt::Key_Return);
+       },
+       [](Room &r) { return r.text("Text5", 13) + " " + n(r.room().selection().CurrentWafer); },
+       "2 1"},
+      {"Check6_Click",
+       "Check6",
+       -1,
+       In::Click,
+       0,
+       {},
+       wafers,
+       [](Room &r) {
+         return n(r.app.scene.Nids[0].LeafOn[static_cast<std::size_t>(r.room().selection().CurrentWafer)]);
+       },
+       "-1"},
+      {"Command31_Click \"Apply\"",
+       "Command31",
+       -1,
+       In::Click,
+       0,
+       {},
+       [](Room &r) {
+         r.click("Check1", 0);
+         r.type(r.ctl<QLineEdit>("Text5", 0), QStringLiteral("4 m"));
+       },
+       [](Room &r) { return n(r.app.scene.Nids[0].Base.X); },
+       "400"},
+  };
+}
+
+TEST(RoomWindowTable, EveryEventStepAnswersTheUsersInput) {
+  std::vector<Row> rows = viewRows();
+  for (auto *more : {toolBarRows, optionRows}) {
+    const std::vector<Row> part = more();
+    rows.insert(rows.end(), part.begin(), part.end());
+  }
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.step);
+    Room r;
+    row.arrange(r);
+    drive(r, row);
+    EXPECT_EQ(row.seen(r).toStdString(), row.expected.toStdString()) << row.step;
   }
 }
 
