@@ -14,11 +14,13 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "mainwindow/form10.h"
 #include "mainwindow/form7.h"
 #include "room3d/form8.h"
+#include "room3d/form8lines.h"
 #include "room3d/form8panels.h"
 #include "tests/room3d/window/room_start.h"
 #include "ui/canvaswidget.h"
@@ -317,6 +319,7 @@ struct Room {
   }
   int current() const { return run.windows->roomView().selection().CurrentTapi; }
   QString before; // what a control showed before the input, when the row needs it
+  long drawsBefore = 0;
   TapiRecord &area() { return app.scene.Tapi[static_cast<std::size_t>(current())]; }
 };
 
@@ -807,9 +810,318 @@ std::vector<Row> optionRows() {
   };
 }
 
+std::vector<Row> speakerRows() {
+  const auto name = [](Room &r) { return r.text("Label8").trimmed(); };
+  const auto posX = [](Room &r) { return n(r.app.scene.Eme[0].Pos.X); };
+  return {
+      {"Option3_Click(1)", "Option3", 1, In::Click, 0, {}, twoArrays, name, "Second"},
+      {"Command19_Click(2) next", "Command19", 2, In::Click, 0, {}, twoArrays, name, "Second"},
+      {"Command19_Click(0) previous, round the slots", "Command19", 0, In::Click, 0, {}, twoArrays, name, "Second"},
+      {"Command12_Click \"Del\"",
+       "Command12",
+       -1,
+       In::Click,
+       0,
+       {},
+       twoArrays,
+       [](Room &r) { return n(r.app.scene.EmePresent[0]) + " " + r.shown(r.room().Option3(0)); },
+       "0 hidden"},
+      {"Command12_Click \"Del\" on the last array",
+       "Command12",
+       -1,
+       In::Click,
+       0,
+       {},
+       spk,
+       [](Room &r) { return n(r.app.scene.EmePresent[0]); },
+       "-1"},
+      {"Command15_Click \"add\"",
+       "Command15",
+       -1,
+       In::Click,
+       0,
+       {},
+       spk,
+       [](Room &r) { return n(r.app.scene.EmePresent[1]) + " " + r.shown(r.room().Option3(1)); },
+       "-1 shown"},
+      {"Check11_Click \"Enabled\"",
+       "Check11",
+       -1,
+       In::Click,
+       0,
+       {},
+       spk,
+       [](Room &r) { return n(r.app.scene.Eme[0].OffFlag); },
+       "1"},
+      {"Check3_Click: the marker drags",
+       "Check3",
+       -1,
+       In::Click,
+       0,
+       {},
+       [](Room &r) {
+         r.click("Command2", 2);
+         r.click("Check1", 3);
+       },
+       [](Room &r) {
+         return r.ctl<QPushButton>("Check3")->isChecked() ? QStringLiteral("down") : QStringLiteral("up");
+       },
+       "down"},
+      {"HScroll3_Change(2)",
+       "HScroll3",
+       2,
+       In::Key,
+       Qt::Key_PageUp,
+       {},
+       spk,
+       [](Room &r) { return r.text("Text3", 2) + " " + n(r.app.scene.Eme[0].Pos.X); },
+       "-0.10 m -10"},
+      {"Text3_KeyPress(2) Enter", "Text3", 2, In::Type, Qt::Key_Return, "3 m", spk, posX, "300"},
+      {"Text3_KeyPress(2) Esc", "Text3", 2, In::Type, Qt::Key_Escape, "9", spk,
+       [](Room &r) { return r.text("Text3", 2) + " " + n(r.app.scene.Eme[0].Pos.X); }, "0 m 0"},
+      {"Command13_Click \"Wiev Array\"",
+       "Command13",
+       -1,
+       In::Click,
+       0,
+       {},
+       spk,
+       [](Room &r) {
+         return r.run.windows->arrayWindow() != nullptr ? r.shown(r.run.windows->arrayWindow())
+                                                        : QStringLiteral("none");
+       },
+       "shown"},
+      {"CommandBrowse_Click(0) \"LLA\"",
+       "CommandBrowse",
+       0,
+       In::Click,
+       0,
+       {},
+       spk,
+       [](Room &r) { return QString::fromStdString(r.run.dialogs.fileSetups.back().title); },
+       "Export from File "},
+      {"Command23 \"Edit Array\": hidden, no step",
+       "Command23",
+       -1,
+       In::None,
+       0,
+       {},
+       spk,
+       [](Room &r) { return r.shown("Command23"); },
+       "hidden"},
+      {"Picture1_DragDrop of Option3",
+       "Option3",
+       0,
+       In::Custom,
+       0,
+       {},
+       [](Room &r) {
+         r.click("Command2", 2);
+         r.click("Check1", 3);
+         r.click("Check3");
+       },
+       [](Room &r) { return std::abs(r.app.scene.Eme[0].Pos.Y) < 30 ? QStringLiteral("y = 0") : QStringLiteral("?"); },
+       "y = 0",
+       [](Room &r) {
+         QWidget *pic = r.ctl("Picture1");
+         QRadioButton *marker = r.room().Option3(0);
+         const QPoint to = marker->mapFrom(pic, QPoint(pic->width() / 2 + 60, pic->height() / 2));
+         QTest::mousePress(marker, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+         QTest::mouseMove(marker, to);
+         QTest::mouseRelease(marker, Qt::LeftButton, Qt::NoModifier, to);
+       }},
+  };
+}
+
+std::vector<Row> areaRows() {
+  const auto label7 = [](Room &r) { return r.text("Label7"); };
+  const auto cornerA = [](Room &r) { return r.text("Text1", 0) + " " + n(r.area().Pt[1].X); };
+  return {
+      {"Option4_Click(1)", "Option4", 1, In::Click, 0, {}, twoAreas, label7, "A 2"},
+      {"Command9_Click(2) next", "Command9", 2, In::Click, 0, {}, twoAreas, label7, "A 2"},
+      {"Command9_Click(0) previous, round the slots", "Command9", 0, In::Click, 0, {}, twoAreas, label7, "A 2"},
+      {"Text1_KeyPress(0) Enter", "Text1", 0, In::Type, Qt::Key_Return, "8", areas, cornerA, "8 m 800"},
+      {"Text1_LostFocus(0) by Tab", "Text1", 0, In::Type, Qt::Key_Tab, "7", areas, cornerA, "7 m 700"},
+      {"Text1_DblClick(0)",
+       "Text1",
+       0,
+       In::Custom,
+       0,
+       {},
+       areas,
+       cornerA,
+       "6 m 600",
+       [](Room &r) {
+         r.type(r.ctl<QLineEdit>("Text1", 0), QStringLiteral("6"));
+         QTest::mouseDClick(r.ctl("Text1", 0), Qt::LeftButton);
+       }},
+      {"Text1_GotFocus and Text1_KeyPress(4) Esc", "Text1", 4, In::Type, Qt::Key_Escape, "77",
+       [](Room &r) {
+         r.click("Check1", 4);
+         r.before = r.text("Text1", 4);
+       },
+       [](Room &r) { return r.text("Text1", 4) == r.before ? QStringLiteral("restored") : r.text("Text1", 4); },
+       "restored"},
+      {"Text1(20): hidden",
+       "Text1",
+       20,
+       In::None,
+       0,
+       {},
+       areas,
+       [](Room &r) { return r.shown("Text1", 20); },
+       "hidden"},
+      {"Check9_Click \"Heigth\"",
+       "Check9",
+       -1,
+       In::Click,
+       0,
+       {},
+       areas,
+       [](Room &r) {
+         return r.shown("Text1", 25) + QString::fromLatin1(r.ctl("Text1", 16)->isEnabled() ? " Hp on" : " Hp off");
+       },
+       "shown Hp on"},
+      {"Check7_Click \"Add\"",
+       "Check7",
+       -1,
+       In::Click,
+       0,
+       {},
+       areas,
+       [](Room &r) { return r.shown(r.room().panels().Command26(0)); },
+       "shown"},
+      {"Check4_Click \"Move\"",
+       "Check4",
+       -1,
+       In::Click,
+       0,
+       {},
+       planAreas,
+       [](Room &r) { return r.shown(r.room().panels().Label26(0)) + " " + r.shown(r.room().panels().Label27(0)); },
+       "shown shown"},
+      {"List1_Click \"arc\"", "List1", -1, In::Row, 1, {}, areas, [](Room &r) { return n(r.area().Tip); }, "7"},
+      {"Command16_Click \"Make\"",
+       "Command16",
+       -1,
+       In::Custom,
+       0,
+       {},
+       areas,
+       [](Room &r) { return n(std::round(r.area().Pt[4].Y - r.area().Pt[1].Y)); },
+       "2000",
+       [](Room &r) {
+         r.type(r.ctl<QLineEdit>("Text4", 0), QStringLiteral("90"));
+         r.type(r.ctl<QLineEdit>("Text4", 1), QStringLiteral("0"));
+         r.type(r.ctl<QLineEdit>("Text4", 5), QStringLiteral("20 m"));
+         r.click("Command16");
+       }},
+      {"Command24_Click \"Visi\"",
+       "Command24",
+       -1,
+       In::Custom,
+       0,
+       {},
+       areas,
+       [](Room &r) {
+         Form8Panels &p = r.room().panels();
+         return QString::fromLatin1(p.Line4(2)->to() != p.Line2(2)->to() ? "band moved" : "band still") +
+                QString::fromLatin1(std::round(r.area().Pt[4].Y - r.area().Pt[1].Y) == 2000 ? ", area made"
+                                                                                            : ", area kept");
+       },
+       "band moved, area kept",
+       [](Room &r) {
+         r.type(r.ctl<QLineEdit>("Text4", 0), QStringLiteral("90"));
+         r.type(r.ctl<QLineEdit>("Text4", 1), QStringLiteral("0"));
+         r.type(r.ctl<QLineEdit>("Text4", 5), QStringLiteral("20 m"));
+         r.click("Command24");
+       }},
+      {"Text4_KeyPress(5) Esc", "Text4", 5, In::Type, Qt::Key_Escape, "33", areas,
+       [](Room &r) { return r.text("Text4", 5); }, "1 m"},
+      {"Text4_GotFocus, Text4_KeyPress Enter and Text4_DblClick(5): nothing",
+       "Text4",
+       5,
+       In::Custom,
+       0,
+       {},
+       areas,
+       [](Room &r) { return r.text("Text4", 5) + (r.drawsBefore == r.room().drawsDone() ? " undrawn" : " drawn"); },
+       "30 undrawn",
+       [](Room &r) {
+         r.type(r.ctl<QLineEdit>("Text4", 5), QStringLiteral("30"));
+         QCoreApplication::processEvents();
+         r.drawsBefore = r.room().drawsDone();
+         QTest::keyClick(r.ctl("Text4", 5), Qt::Key_Return);
+         QTest::mouseDClick(r.ctl("Text4", 5), Qt::LeftButton);
+       }},
+      {"Command10_Click \"Del\"",
+       "Command10",
+       -1,
+       In::Click,
+       0,
+       {},
+       twoAreas,
+       [](Room &r) { return n(r.app.scene.TapiPresent[0]) + " " + r.text("Label7"); },
+       "0 A 2"},
+      {"Command26_Click(2) \"+\"",
+       "Command26",
+       2,
+       In::Custom,
+       0,
+       {},
+       areas,
+       [](Room &r) { return n(r.app.scene.TapiPresent[1]) + " " + r.text("Label7"); },
+       "-1 A 2",
+       [](Room &r) {
+         r.click("Check7");
+         r.click(r.room().panels().Command26(2));
+       }},
+      {"Command17_Click \"Fasten\": a corner within the snap radius joins its neighbour",
+       "Command17",
+       -1,
+       In::Custom,
+       0,
+       {},
+       [](Room &r) {
+         r.app.scene.Par.RadiusTogether = 50;
+         r.secondArea();
+         TapiRecord &far = r.app.scene.Tapi[1];
+         far.Pt[1] = r.app.scene.Tapi[0].Pt[2];
+         far.Pt[1].X += 5;
+         r.click("Check1", 4);
+         r.click("Command9", 2); // area 2 is the current one
+       },
+       [](Room &r) { return n(r.area().Pt[1].X - r.app.scene.Tapi[0].Pt[2].X); },
+       "0",
+       [](Room &r) { r.click("Command17"); }},
+      {"Picture1_DragOver and Picture1_DragDrop of Label26(0)",
+       "Label26",
+       0,
+       In::Custom,
+       0,
+       {},
+       [](Room &r) {
+         planAreas(r);
+         r.click("Check4");
+       },
+       [](Room &r) {
+         return r.area().Pt[1].X > 0 && r.area().Pt[1].Y < 0 ? QStringLiteral("moved") : QStringLiteral("?");
+       },
+       "moved",
+       [](Room &r) {
+         QWidget *pic = r.ctl("Picture1");
+         QLabel *a = r.room().panels().Label26(0);
+         const QPoint to = a->mapFrom(pic, QPoint(pic->width() / 2 + 90, pic->height() / 2 + 70));
+         QTest::mousePress(a, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+         QTest::mouseMove(a, to);
+         QTest::mouseRelease(a, Qt::LeftButton, Qt::NoModifier, to);
+       }},
+  };
+}
+
 TEST(RoomWindowTable, EveryEventStepAnswersTheUsersInput) {
   std::vector<Row> rows = viewRows();
-  for (auto *more : {toolBarRows, optionRows}) {
+  for (auto *more : {toolBarRows, optionRows, speakerRows, areaRows}) {
     const std::vector<Row> part = more();
     rows.insert(rows.end(), part.begin(), part.end());
   }
