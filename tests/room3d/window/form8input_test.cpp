@@ -1,8 +1,10 @@
 // The room window driven by the user's input: clicks, keys and drops reach their steps.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -382,6 +386,30 @@ void drive(Room &r, const Row &row) {
   QCoreApplication::processEvents();
 }
 
+// Drags the thumb of a horizontal scroll bar by dx pixels; what seen shows is taken while the
+// button is still down.
+QString dragThumb(QScrollBar *bar, int dx, const std::function<QString()> &seen) {
+  QStyleOptionSlider opt;
+  opt.initFrom(bar);
+  opt.subControls = QStyle::SC_All;
+  opt.orientation = Qt::Horizontal;
+  opt.state |= QStyle::State_Horizontal;
+  opt.minimum = bar->minimum();
+  opt.maximum = bar->maximum();
+  opt.sliderPosition = bar->sliderPosition();
+  opt.sliderValue = bar->value();
+  opt.singleStep = bar->singleStep();
+  opt.pageStep = bar->pageStep();
+  const QPoint thumb =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar).center();
+  QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb);
+  QTest::mouseMove(bar, thumb + QPoint(dx / 2, 0));
+  QTest::mouseMove(bar, thumb + QPoint(dx, 0));
+  const QString during = seen();
+  QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, thumb + QPoint(dx, 0));
+  return during;
+}
+
 const auto nothing = [](Room &) {};
 const auto spk = [](Room &r) { r.click("Check1", 3); };
 const auto areas = [](Room &r) { r.click("Check1", 4); };
@@ -467,6 +495,41 @@ std::vector<Row> viewRows() {
        nothing,
        [](Room &r) { return n(r.app.scene.Par.Band); },
        "10"},
+      {"HScroll2 Scroll: the view follows the thumb",
+       "HScroll2",
+       -1,
+       In::Custom,
+       0,
+       {},
+       nothing,
+       [](Room &r) { return r.before; },
+       "turned while dragged",
+       [](Room &r) {
+         r.before = dragThumb(r.ctl<QScrollBar>("HScroll2"), 40, [&r] {
+           return r.app.scene.Par.Azimuth != 70 ? QStringLiteral("turned while dragged") : QStringLiteral("still");
+         });
+       }},
+      {"Combo5_Click by its open list",
+       "Combo5",
+       -1,
+       In::Custom,
+       0,
+       {},
+       nothing,
+       [](Room &r) { return n(r.app.scene.Par.Band) + " " + r.ctl<QComboBox>("Combo5")->currentText(); },
+       "20  8000 Hz",
+       [](Room &r) {
+         auto *combo = r.ctl<QComboBox>("Combo5");
+         r.click(combo);
+         if (!combo->view()->isVisible()) {
+           combo->showPopup();
+         }
+         QAbstractItemView *list = combo->view();
+         const QModelIndex row = list->model()->index(2, 0);
+         list->scrollTo(row);
+         QTest::qWait(QApplication::doubleClickInterval() + 50); // a release at once is the opening click's
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(row).center());
+       }},
       {"Combo2_Click",
        "Combo2",
        -1,
@@ -876,6 +939,20 @@ std::vector<Row> speakerRows() {
        spk,
        [](Room &r) { return r.text("Text3", 2) + " " + n(r.app.scene.Eme[0].Pos.X); },
        "-0.10 m -10"},
+      {"HScroll3_Scroll(2): the array follows the thumb",
+       "HScroll3",
+       2,
+       In::Custom,
+       0,
+       {},
+       spk,
+       [](Room &r) { return r.before; },
+       "moved while dragged",
+       [](Room &r) {
+         r.before = dragThumb(r.ctl<QScrollBar>("HScroll3", 2), 30, [&r] {
+           return r.app.scene.Eme[0].Pos.X > 0 ? QStringLiteral("moved while dragged") : QStringLiteral("still");
+         });
+       }},
       {"Text3_KeyPress(2) Enter", "Text3", 2, In::Type, Qt::Key_Return, "3 m", spk, posX, "300"},
       {"Text3_KeyPress(2) Esc", "Text3", 2, In::Type, Qt::Key_Escape, "9", spk,
        [](Room &r) { return r.text("Text3", 2) + " " + n(r.app.scene.Eme[0].Pos.X); }, "0 m 0"},
