@@ -169,16 +169,21 @@ void Form8::Layout(int W, int H) {
   in.W = W;
   in.H = H;
   in.Marge = app_.Marge;
+  // The tool bar's buttons as designed, from the left up to the EASE export button.
+  std::vector<QWidget *> toolBar;
   for (const DesignControl &c : Form8Design()) {
-    if (c.name == "Command27") {
-      in.Command27 = c.place;
+    if (c.parent == "Frame2" && c.name != "Label2" && c.name != "Command14") {
+      toolBar.push_back(ctl<QWidget>(c.name.c_str(), c.index));
+      in.toolBar.push_back(c.place);
     } else if (c.name == "Label2") {
       in.Label2 = c.place;
     }
   }
   in.command27Least = ctl<QWidget>("Command27")->sizeHint().width() * kTwipsPerPixel;
   const Form8LayoutResult r = Form8Layout(in);
-  controls_.place(ctl<QWidget>("Command27"), r.Command27);
+  for (std::size_t i = 0; i < toolBar.size(); ++i) {
+    controls_.place(toolBar[i], r.toolBar[i]);
+  }
   controls_.place(ctl<QWidget>("Label2"), r.Label2);
   controls_.place(ctl<QWidget>("Frame2"), r.Frame2);
   controls_.place(ctl<QWidget>("Command14"), r.Command14);

@@ -6,18 +6,36 @@ namespace orq {
 
 namespace {
 
-// The read-out label ends before the close button: on a narrow window it moves left, and the EASE
-// export button gives up what its caption does not need.
+// The read-out label ends before the close button. On a narrow window the tool bar closes up: the
+// gaps between its buttons shrink, from the left, to a small one, then the EASE export button gives
+// up what its caption does not need, and the label takes what is left.
 void toolBarEnd(const Form8LayoutInput &in, Form8LayoutResult &r) {
-  const int gap = 90;
+  constexpr int kLeastGap = 30;
+  r.toolBar = in.toolBar;
   const int right = r.Command14.left - in.Marge / 2;
-  int left = std::min(in.Label2.left, right - in.Label2.width);
-  int exportWidth = in.Command27.width;
-  if (left < in.Command27.left + exportWidth + gap) {
-    exportWidth = std::max(std::min(in.command27Least, exportWidth), left - gap - in.Command27.left);
-    left = in.Command27.left + exportWidth + gap;
+  if (r.toolBar.empty()) {
+    r.Label2 = {in.Label2.left, in.Label2.top, std::clamp(right - in.Label2.left, 0, in.Label2.width),
+                in.Label2.height};
+    return;
   }
-  r.Command27 = {in.Command27.left, in.Command27.top, exportWidth, in.Command27.height};
+  int excess = in.Label2.left - std::min(in.Label2.left, right - in.Label2.width);
+  const auto squeeze = [&excess](int gap) {
+    const int cut = std::clamp(gap - kLeastGap, 0, std::max(0, excess));
+    excess -= cut;
+    return cut;
+  };
+  int shift = 0;
+  for (std::size_t i = 1; i < r.toolBar.size(); ++i) {
+    shift += squeeze(in.toolBar[i].left - in.toolBar[i - 1].right());
+    r.toolBar[i].left = in.toolBar[i].left - shift;
+  }
+  const int labelGap = in.Label2.left - in.toolBar.back().right();
+  const int gap = labelGap - squeeze(labelGap);
+  TwipRect &last = r.toolBar.back();
+  if (excess > 0) {
+    last.width = std::max(std::min(in.command27Least, last.width), last.width - excess);
+  }
+  const int left = last.right() + gap;
   r.Label2 = {left, in.Label2.top, std::clamp(right - left, 0, in.Label2.width), in.Label2.height};
 }
 

@@ -234,6 +234,18 @@ TEST_F(RoomInput, TheWindowFitsTheAreaItGetsAtEverySize) {
     }
     auto *close = ctl<QPushButton>("Command14");
     EXPECT_LE(inClient(w, ctl<QLabel>("Label2")).right(), inClient(w, close).left()) << size.width();
+    // The read-out of a right-button drag reads whole, even for the picture's far corner.
+    CanvasWidget &pic = room().picture1();
+    const QPoint corner(pic.width() - 1, pic.height() - 1);
+    QTest::mousePress(&pic, Qt::RightButton, Qt::NoModifier, corner - QPoint(5, 5));
+    QTest::mouseMove(&pic, corner);
+    QTest::mouseRelease(&pic, Qt::RightButton, Qt::NoModifier, corner);
+    auto *readOut = ctl<QLabel>("Label2");
+    ASSERT_TRUE(readOut->text().startsWith(QStringLiteral("x= ")));
+    const QRect room = readOut->contentsRect();
+    const QRect text =
+        readOut->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, readOut->text());
+    EXPECT_LE(text.height(), room.height()) << readOut->text().toStdString() << " at " << size.width();
     auto *ease = ctl<QPushButton>("Command27");
     EXPECT_GE(ease->width(), ease->sizeHint().width()) << size.width();
     EXPECT_LT(inClient(w, ease).right(), inClient(w, ctl<QLabel>("Label2")).left()) << size.width();
