@@ -713,6 +713,30 @@ std::vector<Row> toolBarRows() {
                     QString::fromLatin1(close->icon().cacheKey() == own ? ", own icon after" : ", main icon after");
        }},
       {"Command14_Click in the 3D mode", "Command14", -1, In::Click, 0, {}, nothing, backup, "written"},
+      {"Form_Load: the window as it starts, before any input",
+       "Combo5",
+       -1,
+       In::None,
+       0,
+       {},
+       nothing,
+       [](Room &r) {
+         return r.ctl<QComboBox>("Combo5")->currentText() + ", " + r.ctl<QComboBox>("Combo2")->currentText() + ", " +
+                r.shown("Frame4");
+       },
+       " 1000 Hz, So-so, hidden"},
+      {"Form_Unload outside the 3D mode: the main window comes back",
+       "MenuClose",
+       -1,
+       In::Trigger,
+       0,
+       {},
+       [](Room &r) {
+         r.app.modes.Mode3D = false;
+         r.run.windows->showRoomView();
+       },
+       [](Room &r) { return r.shown(&r.room()) + " " + r.shown(&r.run.windows->form1()); },
+       "hidden shown"},
       {"MenuClose", "MenuClose", -1, In::Trigger, 0, {}, nothing, backup, "written"},
       {"Command7_Click Open", "Command7", -1, In::Click, 0, {}, nothing, file, "Open a File"},
       {"MenuOpen", "MenuOpen", -1, In::Trigger, 0, {}, nothing, file, "Open a File"},
