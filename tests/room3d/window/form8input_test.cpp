@@ -1075,6 +1075,20 @@ std::vector<Row> areaRows() {
        },
        [](Room &r) { return r.text("Text1", 4) == r.before ? QStringLiteral("restored") : r.text("Text1", 4); },
        "restored"},
+      {"Text1_KeyPress(23) Enter: the camber amount is stored as typed, shown within -2..2", "Text1", 23, In::Type,
+       Qt::Key_Return, "5", areas, [](Room &r) { return n(r.area().Excentr) + " " + r.text("Text1", 23); }, "5 2"},
+      {"Text1_KeyPress(24) Enter: the camber shape", "Text1", 24, In::Type, Qt::Key_Return, "2", areas,
+       [](Room &r) { return n(r.area().Tip); }, "8"},
+      {"Text1_KeyPress(25) Enter: the common height above the floor", "Text1", 25, In::Type, Qt::Key_Return, "1.5",
+       [](Room &r) {
+         r.click("Check1", 4);
+         r.click("Check9");
+       },
+       [](Room &r) {
+         return r.text("Text1", 16) + ", " + r.text("Text1", 19) + ", [" + r.text("Text1", 25) + "], " +
+                n(r.area().PtEar[1].Z - r.area().Pt[1].Z);
+       },
+       "1.50 m, 1.50 m, [], 150"},
       {"Text1(20): hidden",
        "Text1",
        20,
