@@ -64,12 +64,14 @@ void Form8::Form_Load() {
     ctl<QComboBox>("Combo2")->setCurrentIndex(1);
   }
   Combo2_Click();
-  // 3-4. Shown, then laid out for the screen's working area.
+  // 3-4. Shown, then laid out for the inner area it gets; the window manager's frame may make that
+  // smaller later, and every change of it lays the window out again.
   const QRect area = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->availableGeometry()
                                                                  : QRect(0, 0, 1280, 800);
   const int menuHeight = menuBar()->sizeHint().height();
   Layout(area.width() * kTwipsPerPixel, (area.height() - menuHeight) * kTwipsPerPixel);
   showMaximized();
+  layoutClient();
   // 6. The main window gives way.
   if (links_.HideMain) {
     links_.HideMain();
@@ -116,11 +118,27 @@ void Form8::Form_Unload() {
 }
 
 void Form8::Command7_Click() {
+  // The picture stands empty behind the dialog: the drawing and the markers lying on it.
   picture1().canvas().Cls();
-  picture1().update();
+  std::vector<QPointer<QWidget>> markers;
+  for (QWidget *m : picture1().findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    if (!m->isHidden()) {
+      m->hide();
+      markers.emplace_back(m);
+    }
+  }
+  picture1().repaint();
   NullPainter quiet;
   RoomContext r{app_.scene, sel_, quiet, ctl<QCheckBox>("Check5", 3)->isChecked()};
-  if (const std::optional<std::string> caption = OpenScene(r, core_.dlg)) {
+  blank_ = true; // a redraw asked for earlier waits until the dialog is gone
+  const std::optional<std::string> caption = OpenScene(r, core_.dlg);
+  blank_ = false;
+  for (const QPointer<QWidget> &m : markers) {
+    if (m) {
+      m->show();
+    }
+  }
+  if (caption) {
     setWindowTitle(q(*caption));
     Par2Scroll();
   }

@@ -144,6 +144,7 @@ private:
   void buildMenus();
   void connectControls();
   void Layout(int W, int H);
+  void layoutClient();
   void applyTexts();
   void setScroll(const char *name, int value);
   SceneDrawOptions drawOptions() const;
@@ -173,6 +174,7 @@ private:
   bool loaded_ = false;
   bool ending_ = false;
   bool redrawPending_ = false;
+  bool blank_ = false; // the picture stays empty behind the Open dialog
   bool axesOnTop_ = false;
   long drawsDone_ = 0;
   std::unique_ptr<Form8Panels> panels_;

@@ -90,6 +90,7 @@ void Form8::buildDesign() {
   ctl<QListWidget>("List1")->addItems({QStringLiteral("hook"), QStringLiteral("arc"), QStringLiteral("bow")});
   ctl<QCheckBox>("Check5", 4)->hide();
   ctl<QLabel>("Label2")->setWordWrap(true);
+  client_->installEventFilter(this); // its resize lays the window out again
 }
 
 void Form8::applyTexts() {
@@ -156,13 +157,34 @@ void Form8::buildMenus() {
   controls_.add(run, QStringLiteral("MenuRun"), -1);
 }
 
+// The layout for the client area the window really has now.
+void Form8::layoutClient() {
+  if (client_->width() > 0 && client_->height() > 0) {
+    Layout(client_->width() * kTwipsPerPixel, client_->height() * kTwipsPerPixel);
+  }
+}
+
 void Form8::Layout(int W, int H) {
   Form8LayoutInput in;
   in.W = W;
   in.H = H;
   in.Marge = app_.Marge;
+  // The tool bar's buttons as designed, from the left up to the EASE export button.
+  std::vector<QWidget *> toolBar;
+  for (const DesignControl &c : Form8Design()) {
+    if (c.parent == "Frame2" && c.name != "Label2" && c.name != "Command14") {
+      toolBar.push_back(ctl<QWidget>(c.name.c_str(), c.index));
+      in.toolBar.push_back(c.place);
+    } else if (c.name == "Label2") {
+      in.Label2 = c.place;
+    }
+  }
+  in.command27Least = ctl<QWidget>("Command27")->sizeHint().width() * kTwipsPerPixel;
   const Form8LayoutResult r = Form8Layout(in);
-  client_->setMinimumSize(TwipsToPixels(W), TwipsToPixels(H));
+  for (std::size_t i = 0; i < toolBar.size(); ++i) {
+    controls_.place(toolBar[i], r.toolBar[i]);
+  }
+  controls_.place(ctl<QWidget>("Label2"), r.Label2);
   controls_.place(ctl<QWidget>("Frame2"), r.Frame2);
   controls_.place(ctl<QWidget>("Command14"), r.Command14);
   controls_.place(ctl<QWidget>("Picture2"), r.Picture2);

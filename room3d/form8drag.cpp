@@ -262,8 +262,12 @@ bool Form8Panels::dragEvent(QWidget *w, QEvent *event) {
     return false;
   }
   CanvasWidget &pic = w_.picture1();
-  const QPoint at = pic.mapFromGlobal(e->globalPosition().toPoint());
+  const QPoint global = e->globalPosition().toPoint();
+  const QPoint at = pic.mapFromGlobal(global);
   if (type == QEvent::MouseMove && (e->buttons() & Qt::LeftButton)) {
+    if (!overPicture(w, global)) {
+      return true; // over a panel or another control: no preview
+    }
     // The marker itself turns invisible while it is dragged; it keeps the mouse, so it is made
     // transparent rather than hidden.
     if (unseen_ != w) {
@@ -291,11 +295,22 @@ bool Form8Panels::dragEvent(QWidget *w, QEvent *event) {
     const Drag d = *drag_;
     drag_.reset();
     // A drop elsewhere leaves the rubber band and the boxes as the drag left them.
-    if (pic.rect().contains(at)) {
+    if (overPicture(w, global)) {
       run([d](PanelContext &c) { Picture1_DragDrop(c, d.source, d.index); }, true);
     }
   }
   return false;
+}
+
+// Whether the picture itself lies under the global point, not a panel or another control over it.
+// The dragged marker stands for the drag outline and so does not count.
+bool Form8Panels::overPicture(QWidget *dragged, QPoint global) const {
+  QWidget *client = w_.client_;
+  const bool wasTransparent = dragged->testAttribute(Qt::WA_TransparentForMouseEvents);
+  dragged->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+  const QWidget *under = client->childAt(client->mapFromGlobal(global));
+  dragged->setAttribute(Qt::WA_TransparentForMouseEvents, wasTransparent);
+  return under == &w_.picture1();
 }
 
 void Form8Panels::showDragged() {

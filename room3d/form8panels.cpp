@@ -153,9 +153,15 @@ void Form8Panels::connectAreas() {
   check("Check9", Check9_Click, false);
   check("Check7", Check7_Click, true); // the "+" buttons show at the markers' places
   check("Check4", Check4_Click, true); // the markers are placed again
-  connect(w_.ctl<QListWidget>("List1"), &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-    const int row = w_.ctl<QListWidget>("List1")->row(item);
-    run([row](PanelContext &c) { List1_Click(c, row); }, false);
+  // Every selection runs the camber step, by the mouse or by the keys; a click on the row already
+  // selected runs it as well.
+  auto *list = w_.ctl<QListWidget>("List1");
+  connect(list, &QListWidget::currentRowChanged, this, [this](int row) { List1_Click(row); });
+  list->viewport()->installEventFilter(this);
+  connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem *item) {
+    if (list->row(item) == list1Pressed_) {
+      List1_Click(list1Pressed_);
+    }
   });
   connect(w_.ctl<QPushButton>("Command16"), &QPushButton::clicked, this,
           [this] { run([](PanelContext &c) { Command16_Click(c); }, true); });
@@ -219,7 +225,19 @@ void Form8Panels::optionClick(int Index, bool on) {
   }
 }
 
+void Form8Panels::List1_Click(int row) {
+  if (row >= 0) {
+    run([row](PanelContext &c) { orq::List1_Click(c, row); }, false);
+  }
+}
+
 bool Form8Panels::eventFilter(QObject *watched, QEvent *event) {
+  if (auto *list = w_.ctl<QListWidget>("List1"); watched == list->viewport()) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      list1Pressed_ = list->currentRow(); // the row selected before the click
+    }
+    return false;
+  }
   if (auto it = boxes_.find(watched); it != boxes_.end()) {
     return boxEvent(static_cast<QLineEdit *>(watched), it->second.first, it->second.second, event);
   }

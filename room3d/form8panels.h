@@ -66,6 +66,9 @@ public:
   MarkerLine *Line2(int i) const { return line2_.at(static_cast<std::size_t>(i)); }
   MarkerLine *Line4(int i) const { return line4_.at(static_cast<std::size_t>(i)); }
 
+  // The camber list's step for the row chosen.
+  void List1_Click(int row);
+
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -77,6 +80,7 @@ private:
   void watch(QWidget *w, Box box, int index);
   bool boxEvent(QLineEdit *edit, Box box, int index, QEvent *event);
   bool dragEvent(QWidget *w, QEvent *event);
+  bool overPicture(QWidget *dragged, QPoint global) const;
   void gather();
   void scatter();
   void scatterSpeaker();
@@ -100,6 +104,7 @@ private:
     QWidget *widget;
   };
   std::optional<Drag> drag_;
+  int list1Pressed_ = -1;    // the camber row selected when the mouse was pressed on the list
   QPointer<QWidget> unseen_; // the dragged marker, invisible until the markers are redrawn
   std::array<MarkerLine *, 4> line2_{};
   std::array<MarkerLine *, 4> line4_{};

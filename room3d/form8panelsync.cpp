@@ -31,6 +31,16 @@ void tick(QAbstractButton *b, int v) {
   b->setChecked(v != 0);
 }
 
+// A name longer than its label ends in "…"; the tooltip carries it whole.
+void showName(QLabel *l, const std::string &name, const std::string &whole) {
+  const QString text = q(name);
+  const QString trimmed = text.trimmed();
+  const int room = l->contentsRect().width() - 2 * l->margin();
+  const QFontMetrics fm = l->fontMetrics();
+  l->setText(fm.horizontalAdvance(trimmed) <= room ? text : fm.elidedText(trimmed, Qt::ElideRight, room));
+  l->setToolTip(q(whole).trimmed());
+}
+
 void slide(QScrollBar *s, int v) {
   const QSignalBlocker block(s);
   s->setValue(v);
@@ -102,9 +112,8 @@ void Form8Panels::scatterSpeaker() {
   tick(w_.ctl<QCheckBox>("Check11"), sp.Check11);
   tick(w_.ctl<QPushButton>("Check3"), sp.Check3);
   w_.ctl<QPushButton>("Check3")->setVisible(sp.check3Visible);
-  w_.ctl<QLabel>("Label8")->setText(q(sp.Label8));
-  w_.ctl<QLabel>("Label13")->setText(q(sp.Label13));
-  w_.ctl<QLabel>("Label13")->setToolTip(q(sp.Label13Caption));
+  showName(w_.ctl<QLabel>("Label8"), sp.Label8, sp.Label8);
+  showName(w_.ctl<QLabel>("Label13"), sp.Label13, sp.Label13Caption);
   for (int n = 0; n <= kLastEme; ++n) {
     QRadioButton *b = w_.Option3(n);
     b->setVisible(sp.option3Visible[static_cast<std::size_t>(n)]);

@@ -254,7 +254,7 @@ void Form8::DessinTotale() {
       this,
       [this] {
         redrawPending_ = false;
-        if (loaded_) {
+        if (loaded_ && !blank_) {
           drawScene();
         }
       },
@@ -315,6 +315,9 @@ bool Form8::eventFilter(QObject *watched, QEvent *event) {
     } else if (event->type() == QEvent::MouseButtonRelease) {
       Command14_MouseUp();
     }
+  }
+  if (watched == client_ && event->type() == QEvent::Resize) {
+    layoutClient();
   }
   if (watched == &picture1()) {
     if (event->type() == QEvent::MouseMove) {

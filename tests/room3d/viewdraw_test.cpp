@@ -267,5 +267,33 @@ TEST(RoomLayout, PictureIsThreeWideForTwoHighAndFitsTheWindow) {
   }
 }
 
+// The tool bar's right end: on a wide window everything keeps its designed place; on a narrow one
+// the gaps close up from the left, then the EASE button gives up what its caption does not need,
+// and the read-out label ends before the close button.
+TEST(RoomLayout, ToolBarClosesUpSoTheReadOutLabelEndsBeforeTheCloseButton) {
+  struct Case {
+    int W;
+    int exportLeft, exportWidth;
+    TwipRect Label2;
+  };
+  const Case cases[] = {{10000, 1300, 2700, {4090, 30, 1500, 540}},
+                        {6000, 1170, 2700, {3960, 30, 1500, 540}},
+                        {5500, 1090, 2400, {3520, 30, 1440, 540}}};
+  for (const Case &c : cases) {
+    Form8LayoutInput in;
+    in.W = c.W;
+    in.H = 10000;
+    in.toolBar = {{60, 60, 1000, 480}, {1300, 60, 2700, 480}};
+    in.command27Least = 2400;
+    in.Label2 = {4090, 30, 1500, 540};
+    const Form8LayoutResult r = Form8Layout(in);
+    ASSERT_EQ(r.toolBar.size(), 2U);
+    EXPECT_EQ(r.toolBar[0], in.toolBar[0]) << c.W;
+    EXPECT_EQ(r.toolBar[1], (TwipRect{c.exportLeft, 60, c.exportWidth, 480})) << c.W;
+    EXPECT_EQ(r.Label2, c.Label2) << c.W;
+    EXPECT_LE(r.Label2.right(), r.Command14.left) << c.W;
+  }
+}
+
 } // namespace
 } // namespace orq

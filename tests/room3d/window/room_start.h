@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -19,11 +20,23 @@
 
 namespace orq {
 
+// Scripted answers; beforeFile runs when a file dialog would open, while the window shows what
+// stands behind it.
+struct RoomDialogs : ScriptedDialogs {
+  std::function<void()> beforeFile;
+  std::string FileDialogWindow(const FileDialogSetup &setup) override {
+    if (beforeFile) {
+      beforeFile();
+    }
+    return ScriptedDialogs::FileDialogWindow(setup);
+  }
+};
+
 struct RoomStart {
   QTemporaryDir exeDir;
   QTemporaryDir cwd;
   Application app;
-  ScriptedDialogs dialogs;
+  RoomDialogs dialogs;
   MemorySettingsStore settings;
   std::unique_ptr<ApplicationWindows> windows;
 
