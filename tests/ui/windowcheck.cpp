@@ -480,9 +480,11 @@ QStringList FitsWorkingArea(const QWidget *window, QSize workingArea, int titleB
   QStringList findings;
   const QSize room(workingArea.width(), workingArea.height() - titleBar);
   const QString name = window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
-  // The inner size: a window manager's title bar is counted by titleBar, its thin borders not.
+  // The inner size: a window manager's title bar is counted by titleBar, its thin borders not. A
+  // maximised window has the size the window manager gives it (offscreen, the whole screen): only
+  // its minimum is its own.
   const QSize size = window->size();
-  if (size.width() > room.width() || size.height() > room.height()) {
+  if (!window->isMaximized() && (size.width() > room.width() || size.height() > room.height())) {
     findings << QStringLiteral("%1 is %2 x %3 px; the working area less a title bar is %4 x %5")
                     .arg(name)
                     .arg(size.width())

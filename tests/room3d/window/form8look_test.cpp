@@ -32,19 +32,20 @@ WindowCheck RoomWindowCheck() {
       {"in:Frame4", "Picture1", "the areas panel floats over the scene"},
       {"in:Frame6", "Picture1", "the options panel floats over the scene"},
   };
+  // The markers stand where their points project; one at the picture's edge is clipped with the
+  // scene.
+  c.pastEdge = {
+      {"Image1", "Picture1", "the reference-point marker stands on the projected point"},
+      {"Option3", "Picture1", "an array's marker stands on its projected position"},
+  };
   // Each panel paints its whole rectangle over the scene and takes the clicks made in it.
   c.overlays = {"Frame3", "FrameNids", "Frame4", "Frame6"};
   return c;
 }
 
-// Findings being mended with the room window's layout to the working area.
-const std::vector<KnownFinding> kKnownRoom = {
-    {"Form8 is ", "laid out for the whole screen: mended with the room layout"},
-    {"Form8 takes no less than ", "laid out for the whole screen: mended with the room layout"},
-    {"Label2 runs ", "past its frame, over the close button: mended with the room layout"},
-    {"Label2 and Command14 overlap", "the read-out over the close button at 1024 wide: mended with the room layout"},
-    {"Command14 runs ", "past the window's edge: mended with the room layout"},
-};
+// The window fits the working area and its tool bar closes up on a narrow screen: nothing is known
+// to be left.
+const std::vector<KnownFinding> kKnownRoom = {};
 
 class RoomWindowLook : public AppWindows {
 protected:
