@@ -221,9 +221,14 @@ void placeParameterAndHingeRows(Placer &pl, const TableMetrics &m) {
       pl.show(n, i, true);
     }
   }
-  // The "Text Box" switch stands in the last column, below its only hinge.
+  // The "Text Box" switch and "Check" stand in the last column, below its only hinge (hinge 26,
+  // which no array of 25 modules has): no hinge box, list or caption reaches there at any count.
+  // Five column pitches leave 30 margins of the panel's width to that column at every size.
+  const int lastColumn = l2t.left + 5 * m.PasColonne + m.Ecart;
   const TwipRect c6 = pl.tw("Check6");
-  pl.set("Check6", {l2t.left + 5 * m.PasColonne, l2t.top + 2 * m.PasLigne, c6.width, c6.height});
+  pl.set("Check6", {lastColumn, l2t.top + 2 * m.PasLigne, c6.width, c6.height});
+  const TwipRect c19 = pl.tw("Command19");
+  pl.set("Command19", {lastColumn, l2t.top + 3 * m.PasLigne, c19.width, c19.height});
 }
 
 // Steps 14 and 15: the plane boxes and the module panel.

@@ -1,1 +1,95 @@
-// The main window's places at the client sizes users meet.
+// The main window's places at the client sizes users meet: a screen less its title bar, with
+// small and full arrays. Each case starts the real window at that client size and looks at what
+// the user sees on the tab panels.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "tests/mainwindow/startup_fixture.h"
+
+namespace orq {
+namespace {
+
+struct ClientSize {
+  int width;
+  int height;
+};
+
+void PrintTo(const ClientSize &s, std::ostream *os) { *os << s.width << " x " << s.height; }
+
+constexpr ClientSize kClientSizes[] = {{1024, 738}, {1280, 994}, {1600, 970}, {1920, 1050}};
+
+class LayoutSizes : public StartUp, public ::testing::WithParamInterface<ClientSize> {
+protected:
+  void start() {
+    const ClientSize s = GetParam();
+    form->Form_Load(env(), s.width * 15, s.height * 15);
+    form->MenuContinue_Click();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+  }
+  QWidget *w(const char *name, int index = -1) { return form->widget(name, index); }
+  // The place of a control in its tab panel's pixels.
+  QRect inPanel(QWidget *control, int panel) {
+    QWidget *frame = w("FrameTab", panel);
+    return QRect(control->mapTo(frame, QPoint(0, 0)), control->size());
+  }
+  void openTab(int k) { QTest::mouseClick(w("TabStripOption", k), Qt::LeftButton); }
+  // The module count as the user types it into the "Elements" box.
+  void typeElements(int n) {
+    openTab(11);
+    auto *box = static_cast<QLineEdit *>(w("VarPar", 0));
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(n));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(app.project.NbTotal, n);
+  }
+  // Every shown control of a panel lies inside it.
+  void expectInside(int panel, const std::string &where) {
+    const QRect area = w("FrameTab", panel)->rect();
+    for (QWidget *child : w("FrameTab", panel)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+      if (!child->isHidden() && !child->objectName().isEmpty()) {
+        EXPECT_TRUE(area.contains(child->geometry()))
+            << child->objectName().toStdString() << "(" << child->property("Index").toInt() << ") passes the edge of "
+            << "FrameTab(" << panel << ") at " << where;
+      }
+    }
+  }
+};
+
+// "Check" of the hinge panel stays clear of every hinge caption, box and list, whatever the count.
+TEST_P(LayoutSizes, CheckStandsClearOfTheHingesAtEveryCount) {
+  start();
+  // 20 in all stands for 16 elements with a tail of 4: the hinges follow the total.
+  for (const int count : {2, 12, 16, 20, 25}) {
+    typeElements(count);
+    openTab(14);
+    QWidget *check = w("Command19");
+    ASSERT_TRUE(check->isVisible());
+    const QRect button = inPanel(check, 14);
+    EXPECT_TRUE(w("FrameTab", 14)->rect().contains(button));
+    int captions = 0;
+    for (int i = 0; i < 26; ++i) {
+      for (const char *name : {"Label2", "VarCan", "ListCan"}) {
+        QWidget *hinge = w(name, i);
+        if (hinge->isVisible()) {
+          captions += std::string(name) == "Label2" ? 1 : 0;
+          EXPECT_FALSE(inPanel(hinge, 14).intersects(button)) << name << "(" << i << ") at " << count << " elements";
+        }
+      }
+    }
+    EXPECT_EQ(captions, count - 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientAreas, LayoutSizes, ::testing::ValuesIn(kClientSizes),
+                         [](const ::testing::TestParamInfo<ClientSize> &i) {
+                           return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
+                         });
+
+} // namespace
+} // namespace orq
