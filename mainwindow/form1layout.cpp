@@ -1,9 +1,15 @@
 // The main window's layout and interface texts: the places come from the layout function, the
 // widget work of each panel from the panel itself.
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVariant>
 
@@ -14,6 +20,53 @@
 #include "ui/controltext.h"
 
 namespace orq {
+
+namespace {
+
+constexpr double kSmallestCaptionPoints = 6;
+
+// The largest font, from the panel's own size down, in which every caption of the labels reads
+// whole in its label's width; bold counted, since a caption may turn bold.
+void fitCaptions(const std::vector<QLabel *> &labels) {
+  if (labels.empty()) {
+    return;
+  }
+  const QFont base = labels.front()->parentWidget()->font();
+  const double largest = base.pointSizeF() > 0 ? base.pointSizeF() : QFontInfo(base).pointSizeF();
+  QFont f = base;
+  f.setBold(true);
+  for (double size = largest; size >= kSmallestCaptionPoints; size -= 0.5) {
+    f.setPointSizeF(size);
+    const QFontMetrics fm(f);
+    const bool fits = std::all_of(labels.cbegin(), labels.cend(),
+                                  [&](const QLabel *l) { return fm.horizontalAdvance(l->text()) < l->width(); });
+    if (fits) {
+      break;
+    }
+  }
+  for (QLabel *l : labels) {
+    QFont own = l->font();
+    own.setPointSizeF(f.pointSizeF());
+    l->setFont(own);
+  }
+}
+
+// The scheme button's picture: a module seen from the side, its front panel in blue.
+QIcon schemePicture() {
+  QPixmap picture(24, 24);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1.5));
+  p.setBrush(QColor(200, 200, 200));
+  const QPointF box[4] = {{5, 3}, {20, 7}, {20, 17}, {5, 21}};
+  p.drawPolygon(box, 4);
+  p.setPen(QPen(QColor(0, 0, 160), 2.5));
+  p.drawLine(QPointF(5, 3), QPointF(5, 21));
+  return QIcon(picture);
+}
+
+} // namespace
 
 void Form1::applyLayout(const Form1LayoutResult &layout) {
   for (const Form1Placement &p : layout.places) {
@@ -35,6 +88,7 @@ void Form1::Layout(int W, int H) {
   app_.table.ProportionVue = proportionVue_;
 
   ctl<QLabel>("Label5")->setBackgroundRole(QPalette::Button);
+  ctl<QPushButton>("Command1")->setIcon(schemePicture());
   for (int i = 1; i < 7; ++i) {
     ctl<QLabel>("Label10", i)->setText(QString::number(i));
   }
@@ -75,6 +129,15 @@ void Form1::Translation() {
   }
   ctl<QPushButton>("Command16", 0)
       ->setProperty("Tag", QString::fromStdString(PickLanguage(kSnapshotTooltipPair, app_.LangueRusse)));
+  // The captions of the parameter, hinge and module tables take the font in which each reads
+  // whole in its width.
+  for (const char *name : {"Label1", "Label2", "Label4"}) {
+    std::vector<QLabel *> captions;
+    for (int i = 0; i <= (name[5] == '4' ? 26 : 25); ++i) {
+      captions.push_back(ctl<QLabel>(name, i));
+    }
+    fitCaptions(captions);
+  }
 }
 
 } // namespace orq

@@ -1,6 +1,7 @@
 // The main window's places at the client sizes users meet: a screen less its title bar, with
 // small and full arrays. Each case starts the real window at that client size and looks at what
 // the user sees on the tab panels.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,13 +50,13 @@ protected:
     ASSERT_EQ(app.project.NbTotal, n);
   }
   // Every shown control of a panel lies inside it.
-  void expectInside(int panel, const std::string &where) {
+  void expectInside(int panel) {
     const QRect area = w("FrameTab", panel)->rect();
     for (QWidget *child : w("FrameTab", panel)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
       if (!child->isHidden() && !child->objectName().isEmpty()) {
         EXPECT_TRUE(area.contains(child->geometry()))
-            << child->objectName().toStdString() << "(" << child->property("Index").toInt() << ") passes the edge of "
-            << "FrameTab(" << panel << ") at " << where;
+            << child->objectName().toStdString() << "(" << child->property("Index").toInt()
+            << ") passes the edge of FrameTab(" << panel << ")";
       }
     }
   }
@@ -83,6 +84,54 @@ TEST_P(LayoutSizes, CheckStandsClearOfTheHingesAtEveryCount) {
       }
     }
     EXPECT_EQ(captions, count - 1);
+  }
+}
+
+// The optimisation panel's title, plot, graph and list, and the Modules panel's boxes, stay inside
+// their panels; the title reads whole in either band.
+TEST_P(LayoutSizes, OptimisationAndModulePanelsHoldTheirControls) {
+  start();
+  typeElements(25);
+  openTab(12);
+  expectInside(12);
+  auto *title = static_cast<QLabel *>(w("Label8"));
+  auto *wide = static_cast<QCheckBox *>(w("Check7"));
+  for (int k = 0; k < 2; ++k) {
+    QTest::mouseClick(wide, Qt::LeftButton);
+    ASSERT_FALSE(title->text().isEmpty());
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width()) << title->text().toStdString();
+  }
+  expectInside(15);
+  // No module box covers a caption.
+  for (int i = 0; i <= 26; ++i) {
+    QWidget *box = w("VarMod", i);
+    for (int j = 0; j <= 26 && !box->isHidden(); ++j) {
+      QWidget *caption = w("Label4", j);
+      EXPECT_TRUE(caption->isHidden() || !box->geometry().intersects(caption->geometry()))
+          << "VarMod(" << i << ") covers Label4(" << j << ")";
+    }
+  }
+}
+
+// The parameter captions read whole in the width the table gives them, and every button of the
+// Modules panel shows a caption or a picture.
+TEST_P(LayoutSizes, CaptionsReadWholeAndButtonsShowWhatTheyDo) {
+  start();
+  int captions = 0;
+  for (int p = 0; p <= 25; ++p) {
+    auto *caption = static_cast<QLabel *>(w("Label1", p));
+    if (!caption->text().isEmpty()) {
+      ++captions;
+      EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())
+          << caption->text().toStdString();
+    }
+  }
+  EXPECT_GE(captions, 15);
+  for (auto *button : w("FrameTab", 15)->findChildren<QPushButton *>()) {
+    if (!button->isHidden()) {
+      EXPECT_TRUE(!button->text().isEmpty() || !button->icon().isNull())
+          << button->objectName().toStdString() << " " << button->toolTip().toStdString();
+    }
   }
 }
 
