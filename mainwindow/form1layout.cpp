@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -11,7 +12,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QVariant>
+#include <QWindowStateChangeEvent>
 
 #include "mainwindow/core/form1design.h"
 #include "mainwindow/core/texts.h"
@@ -26,15 +30,15 @@ namespace {
 constexpr double kSmallestCaptionPoints = 6;
 
 // The largest font, from the panel's own size down, in which every caption of the labels reads
-// whole in its label's width; bold counted, since a caption may turn bold.
-void fitCaptions(const std::vector<QLabel *> &labels) {
+// whole in its label's width, in bold too where a caption may turn bold.
+void fitCaptions(const std::vector<QLabel *> &labels, bool bold) {
   if (labels.empty()) {
     return;
   }
   const QFont base = labels.front()->parentWidget()->font();
   const double largest = base.pointSizeF() > 0 ? base.pointSizeF() : QFontInfo(base).pointSizeF();
   QFont f = base;
-  f.setBold(true);
+  f.setBold(bold);
   for (double size = largest; size >= kSmallestCaptionPoints; size -= 0.5) {
     f.setPointSizeF(size);
     const QFontMetrics fm(f);
@@ -66,6 +70,53 @@ QIcon schemePicture() {
   return QIcon(picture);
 }
 
+// The window keeps the size it was laid out for. Restored from maximised, a window manager puts it
+// back where it stood before, which at that size may be partly off the screen: while the restore
+// settles, the window moves back onto the working area whenever it leaves it.
+class StayOnWorkingArea : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    auto *window = static_cast<QWidget *>(watched);
+    if (event->type() == QEvent::WindowStateChange) {
+      const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+      if ((before & Qt::WindowMaximized) != 0 && !spread(window)) {
+        restoring_ = true;
+        QTimer::singleShot(kSettleMs, this, [this] { restoring_ = false; });
+        keepOnWorkingArea(window);
+      }
+    } else if (restoring_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+      keepOnWorkingArea(window);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  static constexpr int kSettleMs = 1500;
+  static bool spread(const QWidget *window) {
+    return (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) != 0;
+  }
+  void keepOnWorkingArea(QWidget *window) {
+    QTimer::singleShot(0, window, [window] {
+      const QScreen *screen = window->screen();
+      if (screen == nullptr || spread(window)) {
+        return;
+      }
+      const QRect working = screen->availableGeometry();
+      const QRect outer = window->frameGeometry();
+      if (working.contains(outer)) {
+        return;
+      }
+      const QSize frame = outer.size() - window->size();
+      window->resize(window->size().boundedTo(working.size() - frame));
+      window->move(working.topLeft());
+    });
+  }
+  bool restoring_ = false;
+};
+
 } // namespace
 
 void Form1::applyLayout(const Form1LayoutResult &layout) {
@@ -87,6 +138,11 @@ void Form1::Layout(int W, int H) {
   tabStripHeight_ = layout.TabStripHeight;
   app_.table.ProportionVue = proportionVue_;
 
+  if (findChild<QObject *>(QStringLiteral("StayOnWorkingArea"), Qt::FindDirectChildrenOnly) == nullptr) {
+    auto *filter = new StayOnWorkingArea(this);
+    filter->setObjectName(QStringLiteral("StayOnWorkingArea"));
+    installEventFilter(filter);
+  }
   ctl<QLabel>("Label5")->setBackgroundRole(QPalette::Button);
   ctl<QPushButton>("Command1")->setIcon(schemePicture());
   for (int i = 1; i < 7; ++i) {
@@ -136,7 +192,8 @@ void Form1::Translation() {
     for (int i = 0; i <= (name[5] == '4' ? 26 : 25); ++i) {
       captions.push_back(ctl<QLabel>(name, i));
     }
-    fitCaptions(captions);
+    // The hinge caption of the last main module is bold.
+    fitCaptions(captions, name[5] == '2');
   }
 }
 

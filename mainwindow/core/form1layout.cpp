@@ -23,7 +23,9 @@ namespace {
 int clng(double v) { return static_cast<int>(CLng(v)); }
 
 // The box of a file name in the Modules panel ("QA100.PLR" whole).
-constexpr int kFileBoxWidth = 1150;
+constexpr int kFileBoxWidth = 1200;
+// The optimisation panel's title ("SPL dispersion at HF= +/--12.35" whole).
+constexpr int kTitleWidth = 3150;
 
 // The places as the layout goes: design places first, then each place the layout sets.
 class Placer {
@@ -335,9 +337,9 @@ void placeModules(Placer &pl, const TableMetrics &m, int M) {
 }
 
 // The optimisation panel. The stepped rows, the search buttons and the manual-splay note keep
-// their design places; the memory of variants follows the note, and the level plot and the
-// deviation graph (or the wide-band list in its place) with their title share what the panel's
-// width leaves, so nothing passes its right edge at any width.
+// their design places; the memory of variants follows the note, and the level plot, the
+// deviation graph and the wide-band list under the title share what the panel's width leaves,
+// so nothing passes its right edge at any width and the title reads whole.
 void placeOptimisation(Placer &pl, int M) {
   const TwipRect panel = pl.tw("FrameTab", 12);
   const TwipRect note = pl.tw("Command33");
@@ -350,20 +352,20 @@ void placeOptimisation(Placer &pl, int M) {
   }
   const int plots = memory + pl.tw("Label6").width + 2 * M;
   const int right = panel.width - M;
-  const int plotWidth = std::max(0, clng((right - plots - 2 * M) * 0.45));
+  const int gap = 2 * M;
+  const int listWidth = std::max(kTitleWidth, clng((right - plots) * 0.3));
+  const int graphs = std::max(0, right - plots - listWidth - 2 * gap);
+  const int blizWidth = clng(graphs * 0.45);
   const TwipRect bliz = pl.tw("PictureBliz");
-  pl.set("PictureBliz", {plots, bliz.top, plotWidth, bliz.height});
-  const int graph = plots + plotWidth + 2 * M;
-  const int graphWidth = std::max(0, right - graph);
+  pl.set("PictureBliz", {plots, bliz.top, blizWidth, bliz.height});
+  const int graph = plots + blizWidth + gap;
+  const TwipRect p4 = pl.tw("Picture4");
+  pl.set("Picture4", {graph, p4.top, graphs - blizWidth, p4.height});
+  const int list = graph + graphs - blizWidth + gap;
   const TwipRect title = pl.tw("Label8");
-  pl.set("Label8", {graph, bliz.top, graphWidth, title.height});
-  const int graphTop = bliz.top + title.height + M;
-  const int graphHeight = bliz.top + bliz.height - graphTop;
-  pl.set("Picture4", {graph, graphTop, graphWidth, graphHeight});
-  r = pl.tw("Line1");
-  pl.set("Line1", {r.left, r.top, r.width, graphHeight});
+  pl.set("Label8", {list, title.top, right - list, title.height});
   r = pl.tw("List2");
-  pl.set("List2", {graph, graphTop, graphWidth, r.height});
+  pl.set("List2", {list, r.top, right - list, r.height});
 }
 
 // Steps 16 to 19: level labels, the other panels and the snapshot marks.

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -61,6 +63,30 @@ protected:
     }
   }
 };
+
+// Started maximised, the window lays itself out for the client area it got below its menu bar,
+// and keeps no minimum that a title bar would push off the working area: restored, it stays on it.
+TEST_F(StartUp, RestoredFromMaximisedTheWindowStaysOnTheWorkingArea) {
+  // Where the window stood before it was maximised: a window manager puts it back there.
+  form->setGeometry(300, 200, 640, 480);
+  form->showMaximized();
+  form->Form_Load(env());
+  ASSERT_FALSE(form->startScreenUp() && form->isHidden());
+  const QRect working = form->screen()->availableGeometry();
+  const int titleBar = form->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  const QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
+  EXPECT_LE(least.height() + titleBar, working.height());
+  EXPECT_LE(least.width(), working.width());
+  // The layout fills the client area it was given and no more.
+  QWidget *statusBar = form->widget("StatusBar1");
+  const QRect bar(statusBar->mapTo(form.get(), QPoint(0, 0)), statusBar->size());
+  EXPECT_LE(bar.bottom(), form->height() - 1);
+  form->showNormal();
+  QTest::qWait(50);
+  EXPECT_LE(form->height() + titleBar, working.height());
+  EXPECT_TRUE(working.contains(form->geometry()))
+      << form->geometry().x() << "," << form->geometry().y() << " " << form->width() << "x" << form->height();
+}
 
 // "Check" of the hinge panel stays clear of every hinge caption, box and list, whatever the count.
 TEST_P(LayoutSizes, CheckStandsClearOfTheHingesAtEveryCount) {
