@@ -2,8 +2,10 @@
 // angle step and a 10-degree maximum under automatic splay, three active planes. The search runs
 // through the tab's engine code, with the redraw's engine half (solve, levels along the planes) as
 // its redraw hook, so every trial reads the boxes back, splays the array again and solves it.
+#include <array>
 #include <chrono>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -35,6 +37,7 @@ struct SearchFixture {
   Optimisation o;
   OptimisationCore oc{c, e, o};
   std::vector<double> dispersions;
+  std::array<std::string, 4> shownTwins;
 
   SearchFixture() {
     p.ModelePrincipal.StepAS = 1;
@@ -52,6 +55,11 @@ struct SearchFixture {
     o.hooks.BlizSonTribun = [this](bool wide) {
       BlizSonTribun(p, e, wide, false);
       dispersions.push_back(e.Stats.SplDispersion);
+    };
+    // The window shows the twins of the tab after each step.
+    o.hooks.TwinsChanged = [this] {
+      for (std::size_t k = 0; k < shownTwins.size(); ++k)
+        shownTwins[k] = t.VarPar[30 + k].Text;
     };
     RenouvelerTable(c, -1);
     RenouvelerVariables(c);

@@ -7,6 +7,7 @@
 #include "engine/compat.h"
 #include "engine/modelfile.h"
 #include "engine/module1.h"
+#include "engine/paramrows.h"
 #include "engine/params.h"
 
 namespace orq {
@@ -76,6 +77,8 @@ void step(OptimisationCore &oc, int Index, StepTrace trace) {
     afterCountChange(c);
   else
     RenouvelerTable2(c, r);
+  if (h.TwinsChanged)
+    h.TwinsChanged();
   Command2_Click(c, true);
   if (h.BlizSonTribun)
     h.BlizSonTribun(false);
@@ -214,6 +217,9 @@ void Command10_Click(OptimisationCore &oc, int Index) {
   setSearching(oc, true);
   c.p.Articulation = 1;
   c.t.VarPar[21].Text = "1";
+  for (const ParRow &twin : parameterRows())
+    if (twin.twinOf == 21)
+      writeTwin(c.t, twin);
   Command30_Click(oc, kNoStep);
 
   double best = 3200;

@@ -55,6 +55,9 @@ struct OptimisationHooks {
   std::function<void(bool)> WaitCursor;
   // The search began or ended: the window enables and disables its commands.
   std::function<void()> SearchStateChanged;
+  // A step refreshed its row and the row's twin on the tab: the window shows the twins' texts, so
+  // a running search shows each trial's value as it is tried.
+  std::function<void()> TwinsChanged;
 };
 
 // The state of the tab: the step sizes, the stop request, the traces' last steps and the variants.

@@ -308,9 +308,10 @@ private:
   void applyLayout(const Form1LayoutResult &layout);
   void showStartPictures();
   void placeStartLabels(int W);
-  // The client area in pixels the shown window has once a window manager maximised it, or the
-  // screen's available area below the menu bar.
-  QSize maximisedClientArea();
+  // The client area in pixels below the menu bar the shown window has once a window manager
+  // maximised it, or the working area less a frame; and the least client area that leaves room
+  // for a title bar on the working area.
+  MainWindowArea maximisedClientArea();
   void setTabStripVisible(bool visible);
   void setPicture1Visible(bool visible);
   void connectEdits();

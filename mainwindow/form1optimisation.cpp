@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,6 +79,15 @@ void Form1::connectOptimisation() {
     }
   };
   h.SearchStateChanged = [this] { showSearchState(); };
+  h.TwinsChanged = [this] {
+    for (int k = 30; k <= 33; ++k) {
+      auto *twin = ctl<QLineEdit>("VarPar", k);
+      const QString text = QString::fromStdString(app_.table.VarPar[static_cast<std::size_t>(k)].Text);
+      if (twin->text() != text) {
+        twin->setText(text);
+      }
+    }
+  };
   core_.hooks.FasOptima = [this] { FasOptima(); };
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QThread>
 #include <QVariant>
 
@@ -98,12 +99,19 @@ void Form1::placeStartLabels(int W) {
   }
 }
 
-QSize Form1::maximisedClientArea() {
+namespace {
+constexpr int kLeastBorder = 2;
+} // namespace
+
+MainWindowArea Form1::maximisedClientArea() {
   QScreen *screen = QGuiApplication::primaryScreen();
   const QRect avail = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-  const QSize screenArea(avail.width(), avail.height() - menuBar()->sizeHint().height());
+  const PixelSize working{avail.width(), avail.height()};
+  const int menu = menuBar()->sizeHint().height();
+  // The least frame a window manager gives a restored window: a title bar and thin borders.
+  const FrameMargins least{kLeastBorder, style()->pixelMetric(QStyle::PM_TitleBarHeight), kLeastBorder, kLeastBorder};
   if (!isVisible()) {
-    return screenArea;
+    return MainWindowAreaFor(working, {}, least, menu, std::nullopt);
   }
   // A window manager maximises the window after it was shown and takes its title bar and frame
   // from the screen: wait until the client area stops changing, for a second and a half at most.
@@ -118,10 +126,15 @@ QSize Form1::maximisedClientArea() {
     steady = now == last ? steady + 1 : 0;
     last = now;
   }
-  // Without a window manager nothing maximises the window: it keeps its first small size, and
-  // the available area of the screen is the client area.
-  const bool maximised = last.width() >= screenArea.width() * 3 / 5 && last.height() >= screenArea.height() * 3 / 5;
-  return maximised ? last.boundedTo(screenArea) : screenArea;
+  const QRect outer = frameGeometry();
+  const QRect inner = geometry();
+  const FrameMargins frame{inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                           outer.bottom() - inner.bottom()};
+  // Without a window manager nothing maximises the window: it keeps its first small size.
+  const bool maximised =
+      isMaximized() || (last.width() >= working.width * 3 / 5 && last.height() >= working.height * 3 / 5);
+  return MainWindowAreaFor(working, frame, least, menu,
+                           maximised ? std::optional<PixelSize>({last.width(), last.height()}) : std::nullopt);
 }
 
 void Form1::Form_Load(const StartEnvironment &env, std::optional<int> innerWidth, std::optional<int> innerHeight) {
@@ -177,12 +190,14 @@ void Form1::loadStart(const StartEnvironment &env, std::optional<int> innerWidth
   // The client area of the maximised window.
   int W = innerWidth.value_or(0);
   int H = innerHeight.value_or(0);
+  QSize least(TwipsToPixels(W), TwipsToPixels(H));
   if (!innerWidth || !innerHeight) {
-    const QSize client = maximisedClientArea();
-    W = client.width() * kTwipsPerPixel;
-    H = client.height() * kTwipsPerPixel;
+    const MainWindowArea client = maximisedClientArea();
+    W = client.inner.width * kTwipsPerPixel;
+    H = client.inner.height * kTwipsPerPixel;
+    least = QSize(client.minimum.width, client.minimum.height);
   }
-  client_->setMinimumSize(TwipsToPixels(W), TwipsToPixels(H));
+  client_->setMinimumSize(least);
   client_->setMaximumSize(TwipsToPixels(W), TwipsToPixels(H));
 
   // 4. The start picture covers the window.

@@ -167,20 +167,22 @@ std::vector<DesignControl> buildDesign() {
   add(K::Button, tab14, "Command19", -1, {12000, 1500, 900, 345});
 
   const std::string tab15 = ControlKey("FrameTab", 15);
-  add(K::Combo, tab15, "Combo3", -1, {120, 240, 2300, 315});
-  add(K::Label, tab15, "Label4", 0, {120, 1440, 800, 288});
-  add(K::Edit, tab15, "VarMod", 0, {950, 1440, 1470, 288});
-  add(K::Label, tab15, "Label4", 1, {2500, 240, 960, 288});
+  add(K::Combo, tab15, "Combo3", -1, {60, 240, 2300, 315});
+  add(K::Label, tab15, "Label4", 0, {60, 1440, 560, 288});
+  add(K::Edit, tab15, "VarMod", 0, {690, 1440, 1250, 288});
+  add(K::Label, tab15, "Label4", 1, {2500, 240, 900, 288});
   add(K::Edit, tab15, "VarMod", 1, {3530, 240, 800, 288});
-  add(K::Button, tab15, "Command15", 1, {120, 650, 1100, 345});
-  add(K::Button, tab15, "Command15", 2, {1320, 650, 1100, 345});
-  add(K::Button, tab15, "Command15", 3, {120, 1050, 1100, 345});
-  add(K::Button, tab15, "Command15", 4, {1320, 1050, 1100, 345});
-  add(K::Button, tab15, "Command15", 5, {120, 1760, 1100, 300});
+  add(K::Button, tab15, "Command15", 1, {60, 650, 1100, 345});
+  add(K::Button, tab15, "Command15", 2, {1260, 650, 1100, 345});
+  add(K::Button, tab15, "Command15", 3, {60, 1050, 1100, 345});
+  add(K::Button, tab15, "Command15", 4, {1260, 1050, 1100, 345});
+  add(K::Button, tab15, "Command15", 5, {60, 1760, 1100, 300});
   add(K::Button, tab15, "Command23", -1, {0, 0, 300, 300}, true);
   add(K::List, tab15, "File1", -1, {0, 0, 1600, 1500}, true);
+  // The scheme button carries a drawn picture of a module (the window draws it). Command7 has no
+  // command and is never shown.
   add(K::Button, tab15, "Command1", -1, {0, 840, 480, 480});
-  add(K::Button, tab15, "Command7", -1, {0, 1400, 480, 480});
+  add(K::Button, tab15, "Command7", -1, {0, 1400, 480, 480}, true);
   add(K::Combo, tab15, "Combo2", -1, {0, 0, 1200, 315});
   add(K::Combo, tab15, "Combo4", -1, {0, 0, 800, 315});
 

@@ -22,6 +22,11 @@ namespace {
 
 int clng(double v) { return static_cast<int>(CLng(v)); }
 
+// The box of a file name in the Modules panel ("QA100.PLR" whole).
+constexpr int kFileBoxWidth = 1200;
+// The optimisation panel's title ("SPL dispersion at HF= +/--12.35" whole).
+constexpr int kTitleWidth = 3150;
+
 // The places as the layout goes: design places first, then each place the layout sets.
 class Placer {
 public:
@@ -221,13 +226,18 @@ void placeParameterAndHingeRows(Placer &pl, const TableMetrics &m) {
       pl.show(n, i, true);
     }
   }
-  // The "Text Box" switch stands in the last column, below its only hinge.
+  // The "Text Box" switch and "Check" stand in the last column, below its only hinge (hinge 26,
+  // which no array of 25 modules has): no hinge box, list or caption reaches there at any count.
+  // Five column pitches leave 30 margins of the panel's width to that column at every size.
+  const int lastColumn = l2t.left + 5 * m.PasColonne + m.Ecart;
   const TwipRect c6 = pl.tw("Check6");
-  pl.set("Check6", {l2t.left + 5 * m.PasColonne, l2t.top + 2 * m.PasLigne, c6.width, c6.height});
+  pl.set("Check6", {lastColumn, l2t.top + 2 * m.PasLigne, c6.width, c6.height});
+  const TwipRect c19 = pl.tw("Command19");
+  pl.set("Command19", {lastColumn, l2t.top + 3 * m.PasLigne, c19.width, c19.height});
 }
 
-// Steps 14 and 15: the plane boxes and the module panel.
-void placePlanesAndModules(Placer &pl, const TableMetrics &m) {
+// Step 14: the plane boxes.
+void placePlanes(Placer &pl, const TableMetrics &m) {
   for (int k = 0; k < 4; ++k) {
     const TwipRect r = pl.tw("VarTri", k);
     pl.set("VarTri", k, {r.left, r.top, clng(0.8 * m.PasTribune), r.height});
@@ -247,7 +257,38 @@ void placePlanesAndModules(Placer &pl, const TableMetrics &m) {
     pl.show("Command18", p, true);
     pl.show("CheckTri", p, true);
   }
+}
 
+// The Modules panel's left block (the model list, the name row and the file buttons) and the
+// template of the table's rows: the table's fifth column must leave its box room for a file name
+// within the panel, so on a narrow panel the table starts further left and the block narrows.
+void placeModuleBlock(Placer &pl, const TableMetrics &m, int M) {
+  const int panelWidth = pl.tw("FrameTab", 15).width;
+  TwipRect l1r = pl.tw("Label4", 1);
+  const int fileRoom = panelWidth - M - 4 * m.PasColonne - l1r.width - m.Ecart - kFileBoxWidth;
+  // The model-name box goes after its caption and a gap: the table starts a gap after it.
+  const TwipRect l0r = pl.tw("Label4", 0);
+  const int nameEnd = l0r.left + l0r.width + m.Ecart + pl.tw("VarMod", 0).width + m.Ecart;
+  const int left = std::max(std::min(l1r.left, fileRoom), nameEnd);
+  if (left != l1r.left) {
+    l1r.left = left;
+    pl.set("Label4", 1, l1r);
+  }
+  const int blockWidth = l1r.left - 2 * M - pl.tw("Combo3").left;
+  TwipRect r = pl.tw("Combo3");
+  pl.set("Combo3", {r.left, r.top, std::min(r.width, blockWidth), r.height});
+  for (int i = 1; i <= 5; ++i) {
+    r = pl.tw("Command15", i);
+    const int column = i == 2 || i == 4 ? 1 : 0;
+    const int width = std::min(r.width, (blockWidth - M) / 2);
+    pl.set("Command15", i, {r.left - column * (r.width - width), r.top, width, r.height});
+  }
+}
+
+// Step 15: the module rows in columns, then the lists and buttons that follow them.
+void placeModules(Placer &pl, const TableMetrics &m, int M) {
+  placeModuleBlock(pl, m, M);
+  const int panelWidth = pl.tw("FrameTab", 15).width;
   const int panelHeight = pl.tw("FrameTab", 15).height;
   TwipRect l0r = pl.tw("Label4", 0);
   if (l0r.height < kEpsilon) {
@@ -258,7 +299,7 @@ void placePlanesAndModules(Placer &pl, const TableMetrics &m) {
   const int S = ModuleRowStep(l0r.top, l1r.top, panelHeight, l0r.height);
   const std::vector<TwipPoint> rows = ModuleRowPlaces({l1r.left, l1r.top}, S, panelHeight, m.PasColonne);
   // The boxes made here are copies of the model-name box, so a value shows whole; every box of
-  // the table stays short of the next column's captions.
+  // the table stays short of the next column's captions and of the panel's edge.
   const TwipRect v0 = pl.tw("VarMod", 0);
   for (int i = 0; i <= 26; ++i) {
     if (i > 1) {
@@ -269,7 +310,8 @@ void placePlanesAndModules(Placer &pl, const TableMetrics &m) {
     const TwipRect lr = pl.tw("Label4", i);
     const TwipRect br = pl.tw("VarMod", i > 1 ? 0 : i);
     const int left = lr.left + lr.width + m.Ecart;
-    const int width = i > 0 ? std::min(v0.width, lr.left + m.PasColonne - m.Ecart - left) : br.width;
+    const int width =
+        i > 0 ? std::min({v0.width, lr.left + m.PasColonne - m.Ecart - left, panelWidth - M - left}) : br.width;
     pl.set("VarMod", i, {left, lr.top, width, br.height});
     pl.show("VarMod", i, true);
   }
@@ -294,6 +336,38 @@ void placePlanesAndModules(Placer &pl, const TableMetrics &m) {
   pl.set("Combo4", {v20.left + v20.width, v20.top, r.width, v20.height});
 }
 
+// The optimisation panel. The stepped rows, the search buttons and the manual-splay note keep
+// their design places; the memory of variants follows the note, and the level plot, the
+// deviation graph and the wide-band list under the title share what the panel's width leaves,
+// so nothing passes its right edge at any width and the title reads whole.
+void placeOptimisation(Placer &pl, int M) {
+  const TwipRect panel = pl.tw("FrameTab", 12);
+  const TwipRect note = pl.tw("Command33");
+  const int memory = note.left + note.width + 2 * M;
+  TwipRect r = pl.tw("Label6");
+  pl.set("Label6", {memory, r.top, r.width, r.height});
+  for (int j = 0; j < 5; ++j) {
+    r = pl.tw("Command11", j);
+    pl.set("Command11", j, {memory + 280 * j, r.top, r.width, r.height});
+  }
+  const int plots = memory + pl.tw("Label6").width + 2 * M;
+  const int right = panel.width - M;
+  const int gap = 2 * M;
+  const int listWidth = std::max(kTitleWidth, clng((right - plots) * 0.3));
+  const int graphs = std::max(0, right - plots - listWidth - 2 * gap);
+  const int blizWidth = clng(graphs * 0.45);
+  const TwipRect bliz = pl.tw("PictureBliz");
+  pl.set("PictureBliz", {plots, bliz.top, blizWidth, bliz.height});
+  const int graph = plots + blizWidth + gap;
+  const TwipRect p4 = pl.tw("Picture4");
+  pl.set("Picture4", {graph, p4.top, graphs - blizWidth, p4.height});
+  const int list = graph + graphs - blizWidth + gap;
+  const TwipRect title = pl.tw("Label8");
+  pl.set("Label8", {list, title.top, right - list, title.height});
+  r = pl.tw("List2");
+  pl.set("List2", {list, r.top, right - list, r.height});
+}
+
 // Steps 16 to 19: level labels, the other panels and the snapshot marks.
 void placeTheRest(Placer &pl, int M) {
   for (int i = 1; i <= 40; ++i) {
@@ -304,6 +378,9 @@ void placeTheRest(Placer &pl, int M) {
   pl.set("PictureFrec", {r.left, r.top, t11.width - 2 * r.left, t11.height - 5 * M});
   r = pl.tw("TextComment");
   pl.set("TextComment", {r.left, r.top, pl.tw("FrameTab", 16).width - r.left - 4 * M, r.height});
+  r = pl.tw("Command33");
+  pl.set("Command33", {400, 1100, r.width, r.height});
+  placeOptimisation(pl, M);
   const TwipRect p4 = pl.tw("Picture4");
   r = pl.tw("List2");
   pl.set("List2", {r.left, r.top, r.width, p4.top + p4.height - r.top});
@@ -313,8 +390,6 @@ void placeTheRest(Placer &pl, int M) {
     pl.set("Shape1", i, {s0.left, s0.top + 300 * i, s0.width, s0.height});
     pl.show("Shape1", i, true);
   }
-  r = pl.tw("Command33");
-  pl.set("Command33", {400, 1100, r.width, r.height});
 }
 
 } // namespace
@@ -326,7 +401,8 @@ Form1LayoutResult ComputeForm1Layout(int W, int H, int marge) {
   placeDrawing(pl, out, bars, W, marge);
   placePanels(pl, out, bars, W, marge);
   placeParameterAndHingeRows(pl, out.metrics);
-  placePlanesAndModules(pl, out.metrics);
+  placePlanes(pl, out.metrics);
+  placeModules(pl, out.metrics, marge);
   placeTheRest(pl, marge);
   return out;
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/core/layout.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/compat.h"
@@ -62,6 +63,25 @@ std::vector<TwipPoint> ModuleRowPlaces(TwipPoint row1, int step, int panelHeight
     out.push_back(p);
   }
   return out;
+}
+
+MainWindowArea MainWindowAreaFor(PixelSize working, FrameMargins frame, FrameMargins leastFrame, int menuBar,
+                                 std::optional<PixelSize> maximisedClient) {
+  // The client area of a window standing in a frame at least leastFrame wide, the working area filled.
+  const FrameMargins f{std::max(frame.left, leastFrame.left), std::max(frame.top, leastFrame.top),
+                       std::max(frame.right, leastFrame.right), std::max(frame.bottom, leastFrame.bottom)};
+  const PixelSize framed{std::max(0, working.width - f.left - f.right),
+                         std::max(0, working.height - f.top - f.bottom - menuBar)};
+  MainWindowArea a;
+  a.inner = framed;
+  if (maximisedClient) {
+    const int width = working.width - frame.left - frame.right;
+    const int height = working.height - frame.top - frame.bottom - menuBar;
+    a.inner = {std::max(0, std::min(maximisedClient->width, width)),
+               std::max(0, std::min(maximisedClient->height, height))};
+  }
+  a.minimum = {std::min(a.inner.width, framed.width), std::min(a.inner.height, framed.height)};
+  return a;
 }
 
 std::string BandListItem(int i) {

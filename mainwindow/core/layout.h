@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,29 @@ struct TwipPoint {
 // Places of the module rows 1..26 (index 0 of the result is row 1): they run down from row 1's
 // template by the step and start a new column, PasColonne to the right, below panelHeight - step.
 std::vector<TwipPoint> ModuleRowPlaces(TwipPoint row1, int step, int panelHeight, int pasColonne);
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const PixelSize &) const = default;
+};
+struct FrameMargins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+struct MainWindowArea {
+  PixelSize inner;   // the client area the window is laid out for
+  PixelSize minimum; // the least client area the window keeps
+};
+// The client area of the main window below its menu bar, in pixels: the one the window manager
+// gave the maximised window, else the working area less the frame the window stands in, at least
+// leastFrame (a title bar and borders). The minimum keeps room for that least frame too, which a
+// window may lose when maximised and get back when restored, so the whole window always fits the
+// working area.
+MainWindowArea MainWindowAreaFor(PixelSize working, FrameMargins frame, FrameMargins leastFrame, int menuBar,
+                                 std::optional<PixelSize> maximisedClient);
 
 // Item i of the band lists: band 22 - i as plain number text and " Hz" (item 11 is " 1000 Hz").
 std::string BandListItem(int i);

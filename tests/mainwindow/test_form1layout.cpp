@@ -1,9 +1,11 @@
 // The main window's layout as a function of the client area, without a window.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
 #include "mainwindow/core/form1design.h"
 #include "mainwindow/core/form1layout.h"
+#include "mainwindow/core/layout.h"
 
 namespace orq {
 namespace {
@@ -78,6 +80,35 @@ TEST(Form1Layout, WideAndLowClientAreas) {
   const Form1LayoutResult low = ComputeForm1Layout(15000, 720 + 2088 + 400 + 330 + 600, 60);
   EXPECT_DOUBLE_EQ(low.ProportionVue, 2.0);
   EXPECT_EQ(low.at("Picture1").height, 0);
+}
+
+// The main window's client area on a 1024 x 768 screen with a 30-pixel panel and a 22-pixel menu
+// bar, a restored window standing in at least a 24-pixel title bar and 2-pixel borders: whatever
+// the window manager did, the whole window fits the working area at its minimum.
+TEST(Form1Layout, MainWindowAreaLeavesRoomForTheTitleBar) {
+  const PixelSize working{1024, 738};
+  const FrameMargins least{2, 24, 2, 2};
+  struct Case {
+    const char *what;
+    FrameMargins frame;
+    std::optional<PixelSize> maximised;
+    PixelSize inner;
+    PixelSize minimum;
+  };
+  const Case cases[] = {
+      {"not yet framed", {}, std::nullopt, {1020, 690}, {1020, 690}},
+      {"framed, not maximised", {3, 26, 3, 3}, std::nullopt, {1018, 687}, {1018, 687}},
+      {"maximised in its frame", {1, 24, 1, 1}, PixelSize{1022, 691}, {1022, 691}, {1020, 690}},
+      {"maximised without a title bar", {}, PixelSize{1024, 716}, {1024, 716}, {1020, 690}},
+      {"a client larger than the screen", {}, PixelSize{1280, 1000}, {1024, 716}, {1020, 690}},
+  };
+  for (const Case &c : cases) {
+    const MainWindowArea a = MainWindowAreaFor(working, c.frame, least, 22, c.maximised);
+    EXPECT_EQ(a.inner, c.inner) << c.what;
+    EXPECT_EQ(a.minimum, c.minimum) << c.what;
+    EXPECT_LE(a.minimum.height + 22 + std::max(c.frame.top, 24) + std::max(c.frame.bottom, 2), working.height)
+        << c.what;
+  }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "engine/compat.h"
@@ -192,6 +193,29 @@ TEST_F(OptimisationWindow, TheArticulationTwinStaysDisplayOnlyThroughEveryRefres
   EXPECT_FLOAT_EQ(app.project.Articulation, articulation);
   EXPECT_EQ(twin->text().toStdString(), shown);
   EXPECT_FALSE(twin->isEnabled());
+}
+
+// "Start" shows 1 in the "Articulation" twin, then each trial's value as the trial makes it.
+TEST_F(OptimisationWindow, TheTwinShowsEachTrialOfTheSearch) {
+  start();
+  form->show();
+  QTest::mouseClick(w("Option6", 0), Qt::LeftButton); // automatic splay
+  ASSERT_GE(app.project.VerDispersion, 0);
+  auto *twin = static_cast<QLineEdit *>(w("VarPar", 33));
+  std::vector<std::string> shown;
+  const auto doEvents = form->Optim.hooks.DoEvents;
+  form->Optim.hooks.DoEvents = [&] {
+    doEvents();
+    shown.push_back(twin->text().toStdString());
+  };
+  QTest::mouseClick(w("Command10", 0), Qt::LeftButton);
+  ASSERT_EQ(shown.size(), 114u); // before each of the 13 coarse and 101 fine trials
+  const std::vector<std::string> first(shown.begin(), shown.begin() + 4);
+  EXPECT_EQ(first, (std::vector<std::string>{" 100%", " 90%", " 80%", " 70%"}));
+  EXPECT_EQ(shown[13], " 0%"); // the coarse sweep ends at 0, the fine one starts from there
+  EXPECT_EQ(shown[14], " 1%");
+  EXPECT_EQ(shown[63], " 50%");
+  EXPECT_EQ(shown.back(), " 100%");
 }
 
 TEST_F(OptimisationWindow, TheToolBarShowsTheProjectsSplayAfterAStepAndAfterTheEaseWindow) {

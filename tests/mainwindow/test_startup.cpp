@@ -158,12 +158,17 @@ TEST_F(StartUp, ContinuingShowsTheWorkingWindowOnThePlanesTabAndTheThousandHertz
   }
   EXPECT_FALSE(form->widget("Label1", 0)->isHidden());
   // The window's own 24-point font reaches none of its controls: captions, coloured plane
-  // buttons and rows created by the layout keep the interface font.
+  // buttons and rows created by the layout keep the interface font; the captions of the tables
+  // take it, or a smaller one where they would not read whole in it.
   const double size = QApplication::font().pointSizeF();
   for (const auto &[name, index] :
-       {std::pair{"Command18", 0}, std::pair{"Command18", 6}, std::pair{"Label1", 0}, std::pair{"Label1", 25},
-        std::pair{"Label2", 0}, std::pair{"VarPar", 3}, std::pair{"Label4", 9}, std::pair{"Label3", 0}}) {
+       {std::pair{"Command18", 0}, std::pair{"Command18", 6}, std::pair{"VarPar", 3}, std::pair{"Label3", 0}}) {
     EXPECT_EQ(form->widget(name, index)->font().pointSizeF(), size) << name << index;
+  }
+  for (const auto &[name, index] :
+       {std::pair{"Label1", 0}, std::pair{"Label1", 25}, std::pair{"Label2", 0}, std::pair{"Label4", 9}}) {
+    EXPECT_LE(form->widget(name, index)->font().pointSizeF(), size) << name << index;
+    EXPECT_GE(form->widget(name, index)->font().pointSizeF(), 6) << name << index;
   }
   form->grab().save(QStringLiteral(ORQ_TEST_OUTPUT "/working-window.png"));
 }
