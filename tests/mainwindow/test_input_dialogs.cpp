@@ -28,8 +28,11 @@
 #include "mainwindow/form5.h"
 #include "mainwindow/form6.h"
 #include "mainwindow/form7.h"
+#include "room3d/core/areas.h"
+#include "room3d/form8.h"
 #include "tests/engine/project_fixture.h"
 #include "tests/mainwindow/startup_fixture.h"
+#include "tests/room3d/window/room_start.h"
 #include "ui/qtdialogs.h"
 #include "views/form2.h"
 
@@ -712,6 +715,36 @@ TEST_F(StopWindowOfARun, IsOwnedByTheMainWindowAndEscStopsTheRun) {
   EXPECT_EQ(stoppedAt, " 10%");
   EXPECT_EQ(form->stopWindow(), nullptr);
   EXPECT_TRUE(form->isEnabled());
+}
+
+// The same for a map of the room view over an audience area: the stop window is the room view's.
+TEST(StopWindowOfARoomRun, IsOwnedByTheRoomViewAndEscStopsTheRun) {
+  RoomStart w;
+  Form8 &room = w.room();
+  TapiRecord &t = w.app.scene.Tapi[0];
+  t.Pt[1] = {600, 300, 0};
+  t.Pt[2] = {-600, 300, 0};
+  t.Pt[3] = {-600, 1500, 0};
+  t.Pt[4] = {600, 1500, 0};
+  w.app.scene.TapiPresent[0] = -1;
+  NullPainter quiet;
+  CalcTapi(t, 0, quiet);
+  w.app.scene.Par.Carefulness = 2;
+  bool owned = false;
+  bool stopped = false;
+  QTimer::singleShot(0, [&] {
+    Form2 *stop = room.stopWindow();
+    ASSERT_NE(stop, nullptr);
+    owned = stop->windowType() == Qt::Tool && stop->windowHandle()->transientParent() == room.windowHandle();
+    ShowActive(stop);
+    Key(Qt::Key_Escape);
+    stopped = w.app.engine.TapiageEnCours == 0;
+  });
+  room.Command5_Click();
+  EXPECT_TRUE(owned);
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(room.stopWindow(), nullptr);
+  EXPECT_TRUE(room.isEnabled());
 }
 
 // ---------------------------------------------------------------- message and input boxes
