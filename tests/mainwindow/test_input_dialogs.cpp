@@ -286,6 +286,14 @@ TEST(InputFileDialog, EveryEventFromTheUsersInput) {
           return s.result();
         },
         "closed -"},
+      R{"(unload)", "Form5", "the close box",
+        [](FileScene &s) {
+          s.open().close();
+          return s.result();
+        },
+        "closed -"},
+      R{"Command1_Click", "Command1", "none when choosing a file: the new-folder button is hidden",
+        [](FileScene &s) { return std::string(s.open(true).Command1->isHidden() ? "hidden" : "shown"); }, "hidden"},
       R{"Command1_Click", "Command1", "click, the name \"Made\" typed into the input box",
         [](FileScene &s) {
           Form5 &f = s.open();
@@ -599,14 +607,16 @@ TEST(InputTextEditor, UnloadsOnceWhateverClosesIt) {
 struct StopScene {
   EngineState engine;
   QWidget main;
+  QWidget room;
   QTimer timer;
   QPointer<Form2> stop;
 
   StopScene() {
     main.setWindowIcon(QIcon(QPixmap(16, 16)));
     main.show();
+    room.show();
     timer.start(60000);
-    stop = new Form2(Form2Links{&engine, &main, &timer, {}}, &main);
+    stop = new Form2(Form2Links{&engine, &main, &timer, [this] { return &room; }}, &main);
     stop->Tag = QStringLiteral("1");
     engine.TapiageEnCours = -1;
     ShowActive(stop);
@@ -618,7 +628,8 @@ struct StopScene {
            (stop.isNull()       ? ", unloaded"
             : stop->isVisible() ? ", shown"
                                 : ", hidden") +
-           (main.isHidden() ? ", main hidden" : "") + (timer.isActive() ? "" : ", timer off");
+           (main.isHidden() ? ", main hidden" : "") + (room.isHidden() ? ", room hidden" : "") +
+           (timer.isActive() ? "" : ", timer off");
   }
 };
 
@@ -647,6 +658,13 @@ TEST(InputStopWindow, EveryEventFromTheUsersInput) {
           return s.state();
         },
         "running, shown"},
+      R{"Check1_Click", "Check1", "click during a run of the room view",
+        [](StopScene &s) {
+          s.stop->Tag = QStringLiteral("8");
+          QTest::mouseClick(s.stop->Check1, Qt::LeftButton);
+          return s.state();
+        },
+        "running, shown, room hidden"},
       R{"Command1_Click", "Command1", "click",
         [](StopScene &s) {
           QTest::mouseClick(s.stop->Command1, Qt::LeftButton);
