@@ -1,6 +1,7 @@
 # "SPL mapping" on a 25-element project mapped at Accuracy 1, so the run lasts a while: a click on
 # the main window during the run leaves the stop window above it (last in the window manager's
-# stacking order), and Esc in the stop window ends the run early.
+# stacking order); "Hide ORQ Windows" hides the main window and leaves the stop window shown; Esc
+# in the stop window ends the run early and the main window comes back.
 drive() {
   local main stop stack last
   main=$(wait_window '^ORQ')
@@ -18,8 +19,14 @@ drive() {
   stack=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
   last=$(echo "$stack" | awk '{print $NF}')
   [[ $((last)) == $((stop)) ]] || fail "the stop window is not above the main window: $stack (stop $stop)"
-  # A click on the stop window's empty corner gives it the keys; Esc stops the run.
-  click "$stop" 5 30
+  # "Hide ORQ Windows" hides the main window; the stop window stays shown and takes the keys.
+  click "$stop" 30 15
+  settle 0.5
+  shot orq-stopwindow-hidden.png
+  wait_gone '^ORQ' 3 || fail "the main window is still shown"
+  wait_window '%$' 1 >/dev/null || fail "the stop window went with the main window"
+  # Esc in the stop window stops the run, which shows the main window again.
   key Escape
   wait_gone '%$' 5 || fail "Esc in the stop window did not stop the run"
+  wait_window '^ORQ' 5 >/dev/null || fail "the main window did not come back after the run"
 }
