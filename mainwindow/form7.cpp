@@ -92,7 +92,7 @@ Form7::Form7(Form7Target target, std::string ViaExe, Dialogs &dialogs, QWidget *
       targetTimer_(target_.timer) {
   setObjectName(QStringLiteral("Form7"));
   setWindowTitle(QStringLiteral("Zirez Izezu Vudave"));
-  setStyleSheet(QStringLiteral("QDialog { background-color: rgb(192, 255, 192); }"));
+  setStyleSheet(QStringLiteral("QDialog#Form7 { background-color: rgb(192, 255, 192); }"));
   resize(TwipsToPixels(6240), TwipsToPixels(7440));
   Label2 = controls_.make<QLabel>(this, QStringLiteral("Label2"));
   Label2->setStyleSheet(QStringLiteral("color: blue;"));
