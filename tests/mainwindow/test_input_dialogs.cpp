@@ -113,13 +113,17 @@ std::string Items(const QListWidget *list) {
 }
 std::string Text(const QLineEdit *box) { return box->text().toStdString(); }
 
-// Runs answer on the next modal box as soon as it is shown.
+// Runs answer on the next modal box as soon as it is shown and has the keyboard. A box still open
+// three seconds later is closed, so a wrong answer fails the test instead of hanging it.
 void AnswerNextBox(const std::function<void(QWidget *)> &answer) {
   auto *poll = new QTimer;
   QObject::connect(poll, &QTimer::timeout, [poll, answer] {
     if (QWidget *box = QApplication::activeModalWidget(); box != nullptr && box->isVisible()) {
       poll->stop();
       poll->deleteLater();
+      box->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+      QTimer::singleShot(3000, box, [box] { box->close(); });
       answer(box);
     }
   });
@@ -871,7 +875,7 @@ TEST(InputMessageBoxes, EveryBoxFromTheUsersInput) {
 }
 
 // The question of the interface-text editor's "Erase", clicked while the main window is hidden
-// behind the room view, opens over the editor.
+// behind the room view, opens over the editor, in the box's own colours, not the editor's green.
 TEST(InputMessageBoxes, AQuestionOpensOverTheWindowThatAsks) {
   QWidget main;
   QWidget room;
@@ -881,12 +885,17 @@ TEST(InputMessageBoxes, AQuestionOpensOverTheWindowThatAsks) {
   Form7 editor({QStringLiteral("Form8"), QStringLiteral("Room"), &none, nullptr}, "/nonexistent/", dialogs, &room);
   ShowActive(&editor);
   QWidget *parent = nullptr;
-  AnswerNextBox([&parent](QWidget *box) {
+  QColor ground;
+  AnswerNextBox([&parent, &ground](QWidget *box) {
     parent = box->parentWidget();
+    const QImage shown = box->grab().toImage();
+    ground = shown.pixelColor(2, shown.height() - 3);
     Key(Qt::Key_Escape);
   });
   QTest::mouseClick(editor.Command21[0], Qt::LeftButton);
   EXPECT_EQ(parent, &editor);
+  EXPECT_EQ(editor.grab().toImage().pixelColor(2, 2), QColor(192, 255, 192));
+  EXPECT_NE(ground, QColor(192, 255, 192));
   editor.close();
 }
 
