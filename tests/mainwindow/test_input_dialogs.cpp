@@ -606,6 +606,22 @@ TEST(InputTextEditor, UnloadsOnceWhateverClosesIt) {
   EXPECT_FALSE(s.timer.isActive());
 }
 
+// A caption whose 19th character is a degree sign: its entry, clicked, chooses that control.
+TEST(InputTextEditor, AnEntryCutAtADegreeSignChoosesItsControl) {
+  QTemporaryDir dir;
+  QWidget target;
+  ControlRegistry controls;
+  auto *angle = controls.make<QLabel>(&target, QStringLiteral("Label7"));
+  angle->setText(QString(18, 'J') + QStringLiteral("\u00b0 tilt"));
+  ScriptedDialogs ask;
+  Form7 editor({QStringLiteral("Form8"), QStringLiteral("Room"), &controls, nullptr}, dir.path().toStdString() + "/",
+               ask);
+  ShowActive(&editor);
+  ClickEntry(editor.ListComTip, 0);
+  EXPECT_EQ(editor.Label1->text(), "Label7");
+  EXPECT_EQ(editor.Text6[0]->text(), angle->text());
+}
+
 // ---------------------------------------------------------------- Form2, the stop window
 
 struct StopScene {
