@@ -93,14 +93,22 @@ void PickLastFromPopup(QComboBox *combo) {
   v->scrollTo(last);
   QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(last).center());
 }
-// Types into the widget that has the keyboard; with no window of the program active, keys go nowhere.
+// The widget that takes the keyboard: inside an open modal box, which takes every key, the box's
+// focus widget; else the focus widget of the active window. Null when no window takes keys.
+QWidget *KeyboardWidget() {
+  QWidget *w = QApplication::focusWidget();
+  if (QWidget *modal = QApplication::activeModalWidget(); modal != nullptr && (w == nullptr || w->window() != modal)) {
+    w = modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
+  }
+  return w;
+}
 void Type(const QString &text) {
-  if (QWidget *w = QApplication::focusWidget()) {
+  if (QWidget *w = KeyboardWidget()) {
     QTest::keyClicks(w, text);
   }
 }
 void Key(Qt::Key key) {
-  if (QWidget *w = QApplication::focusWidget()) {
+  if (QWidget *w = KeyboardWidget()) {
     QTest::keyClick(w, key);
   }
 }
@@ -870,10 +878,25 @@ TEST(InputMessageBoxes, EveryBoxFromTheUsersInput) {
           return s.seen();
         },
         "over the main window, ORQ, x"},
+      R{"MsgBox", "box", "Enter while the window in front is disabled (it runs a map)",
+        [](BoxScene &s) {
+          s.main.show();
+          s.front.activateWindow();
+          EXPECT_TRUE(QTest::qWaitForWindowActive(&s.front));
+          s.front.setEnabled(false);
+          bool enabled = false;
+          s.answerWith([&enabled] {
+            enabled = QApplication::activeModalWidget()->isEnabled();
+            Key(Qt::Key_Return);
+          });
+          s.dialogs.MsgBox("x");
+          return std::string(enabled ? "box enabled, " : "box disabled, ") + s.seen();
+        },
+        "box enabled, over the front window, ORQ, x"},
       R{"InputBox", "box", "a name typed, Enter",
         [](BoxScene &s) {
           s.answerWith([] {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(KeyboardWidget(), Qt::Key_A, Qt::ControlModifier);
             Type("Stage");
             Key(Qt::Key_Return);
           });
