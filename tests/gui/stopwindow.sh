@@ -8,6 +8,8 @@ drive() {
   activate "$main"
   settle 2
   alive
+  # One processor for all of ORQ's threads, so the run lasts long enough on any machine.
+  taskset -a -p -c 0 "$orqpid" >/dev/null
   # The mapping button (Command5(5)) of the maximised window on the 1280 x 1024 screen.
   xdotool mousemove --sync 876 62 click 1
   stop=$(wait_window '%$' 20)
