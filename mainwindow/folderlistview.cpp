@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -14,6 +16,57 @@ namespace orq {
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
+constexpr int kOpenRole = Qt::UserRole + 1;
+
+class FolderEnter : public QObject {
+public:
+  FolderEnter(QListWidget *folders, std::function<void()> open)
+      : QObject(folders), folders_(folders), open_(std::move(open)) {}
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress) {
+      return false;
+    }
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
+      return false;
+    }
+    const QListWidgetItem *item = folders_->currentItem();
+    if (item == nullptr || item->data(kOpenRole).toBool()) {
+      // Left unaccepted, the key travels on to the window, whose default button takes it.
+      key->ignore();
+      return true;
+    }
+    key->accept();
+    open_();
+    return true;
+  }
+
+private:
+  QListWidget *folders_;
+  std::function<void()> open_;
+};
+
+// Notes at each press whether it falls on the entry already selected, so the click that follows
+// can run the list's Click although the selection stays as it was.
+class SameEntryPress : public QObject {
+public:
+  explicit SameEntryPress(QListWidget *list) : QObject(list), list_(list) {}
+  bool onSelected = false;
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const QModelIndex at = list_->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+      onSelected = at.isValid() && at == list_->currentIndex() && list_->selectionModel()->isSelected(at);
+    }
+    return false;
+  }
+
+private:
+  QListWidget *list_;
+};
 
 QListWidgetItem *folderEntry(const std::string &path, const QString &name, int depth, QStyle::StandardPixmap icon) {
   auto *item = new QListWidgetItem(QApplication::style()->standardIcon(icon), QString(depth * 2, ' ') + name);
@@ -43,6 +96,9 @@ void ShowFolderList(QListWidget *folders, const FolderBrowser &browser) {
     folders->addItem(folderEntry(f, name, depth, QStyle::SP_DirOpenIcon));
     ++depth;
   }
+  if (folders->count() > 0) {
+    folders->item(folders->count() - 1)->setData(kOpenRole, true);
+  }
   folders->setCurrentRow(folders->count() - 1);
   for (const std::string &sub : browser.subfolders()) {
     folders->addItem(
@@ -52,6 +108,26 @@ void ShowFolderList(QListWidget *folders, const FolderBrowser &browser) {
 
 std::string FolderOfEntry(const QListWidgetItem *entry) {
   return entry == nullptr ? std::string() : entry->data(kPathRole).toString().toStdString();
+}
+
+void ConnectFolderListEnter(QListWidget *folders, std::function<void()> open) {
+  folders->installEventFilter(new FolderEnter(folders, std::move(open)));
+}
+
+void ConnectListClick(QListWidget *list, std::function<void()> click) {
+  auto *press = new SameEntryPress(list);
+  list->viewport()->installEventFilter(press);
+  QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list, click] {
+    if (!list->selectedItems().isEmpty()) {
+      click();
+    }
+  });
+  QObject::connect(list, &QListWidget::itemClicked, list, [press, click](QListWidgetItem *) {
+    if (press->onSelected) {
+      press->onSelected = false;
+      click();
+    }
+  });
 }
 
 QFont DialogListFont(const QFont &base) {

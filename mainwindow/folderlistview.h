@@ -5,6 +5,7 @@
 #include "ui/controlregistry.h"
 
 #include <QString>
+#include <functional>
 
 #include "mainwindow/core/filelists.h"
 
@@ -23,6 +24,13 @@ void ShowDriveList(QComboBox *drives, const FolderBrowser &browser);
 void ShowFolderList(QListWidget *folders, const FolderBrowser &browser);
 // The folder an entry of the folder list stands for.
 std::string FolderOfEntry(const QListWidgetItem *entry);
+// Enter in a folder list opens the highlighted folder through open and does nothing more. On the
+// folder already open there is nothing to open, so Enter goes on to the window's default button.
+void ConnectFolderListEnter(QListWidget *folders, std::function<void()> open);
+// Runs click on every selection in the list: a new entry chosen by the mouse, the keys or code
+// that does not block signals, and also the user's click on the entry already selected, which
+// changes no selection and so raises no selection signal of its own.
+void ConnectListClick(QListWidget *list, std::function<void()> click);
 // The small bold serif font of the dialogs' labels and lists (6.75 points).
 QFont DialogListFont(const QFont &base);
 // A caption of the file and folder dialogs in that font, registered under name and placed at

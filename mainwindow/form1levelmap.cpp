@@ -148,7 +148,7 @@ void Form1::levelMapBegin() {
     links.engine = &app_.engine;
     links.mainWindow = this;
     links.mainTimer = &Timer1;
-    form2_ = new Form2(links);
+    form2_ = new Form2(links, this);
   }
   form2_->Tag = QStringLiteral("1");
   form2_->show();

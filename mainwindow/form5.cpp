@@ -79,14 +79,12 @@ void Form5::buildControls() {
   controls_.place(Command1, 5400, 1320, 480, 420);
 
   connect(Drive1, &QComboBox::activated, this, [this](int) { Drive1_Change(); });
-  connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *) { Dir1_Change(); });
-  // A file counts as clicked when it is selected, by the mouse, the keys or the dialog itself; the
+  connect(Dir1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) { Dir1_Change(); });
+  ConnectFolderListEnter(Dir1, [this] { Dir1_Change(); });
+  // A file counts as clicked when it is selected, by the mouse, the keys or the dialog itself, and
+  // when the file already selected is clicked again (its name comes back into the name box); the
   // current row that the list takes on when it merely gets the focus selects nothing.
-  connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
-    if (!File1->selectedItems().isEmpty()) {
-      File1_Click();
-    }
-  });
+  ConnectListClick(File1, [this] { File1_Click(); });
   connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) { File1_DblClick(); });
   connect(Text1, &QLineEdit::textEdited, this, [this](const QString &) { Text1_Change(); });
   connect(CommandFait, &QPushButton::clicked, this, [this] { CommandFait_Click(); });
@@ -102,6 +100,12 @@ void Form5::Form_Load() {
   TwipRect name = controls_.twips(Text1);
   name.width = controls_.twips(Label6).width;
   controls_.place(Text1, name);
+  // A file to write is named by typing: the keyboard starts in the name box with the proposal
+  // selected, so the first key typed replaces it.
+  if (Text1->isEnabled()) {
+    Text1->setFocus();
+    Text1->selectAll();
+  }
   setVisible(true);
 }
 
@@ -174,6 +178,7 @@ std::string ShowFileDialogWindow(const FileDialogSetup &setup, QWidget *parent) 
   if (screen != nullptr) {
     dialog.move(screen->availableGeometry().center() - dialog.rect().center());
   }
+  dialog.setWindowModality(Qt::ApplicationModal);
   dialog.Form_Load();
   dialog.exec();
   return dialog.ViaFichierExt;

@@ -83,7 +83,8 @@ void Form6::buildControls() {
   connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
   connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
   connect(Drive1, &QComboBox::activated, this, [this](int) { Drive1_Change(); });
-  connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *) { Dir1_Change(); });
+  connect(Dir1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) { Dir1_Change(); });
+  ConnectFolderListEnter(Dir1, [this] { Dir1_Change(); });
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
   connect(DirOK, &QPushButton::clicked, this, [this] { DirOK_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "engine/compat.h"
+#include "mainwindow/folderlistview.h"
 
 namespace orq {
 
@@ -87,10 +88,11 @@ ControlTexts ReadControlTexts(const QObject *o) {
 }
 
 Form7::Form7(Form7Target target, std::string ViaExe, Dialogs &dialogs, QWidget *parent)
-    : QDialog(parent), target_(std::move(target)), ViaExe_(std::move(ViaExe)), dialogs_(dialogs) {
+    : QDialog(parent), target_(std::move(target)), ViaExe_(std::move(ViaExe)), dialogs_(dialogs),
+      targetTimer_(target_.timer) {
   setObjectName(QStringLiteral("Form7"));
   setWindowTitle(QStringLiteral("Zirez Izezu Vudave"));
-  setStyleSheet(QStringLiteral("QDialog { background-color: rgb(192, 255, 192); }"));
+  setStyleSheet(QStringLiteral("QDialog#Form7 { background-color: rgb(192, 255, 192); }"));
   resize(TwipsToPixels(6240), TwipsToPixels(7440));
   Label2 = controls_.make<QLabel>(this, QStringLiteral("Label2"));
   Label2->setStyleSheet(QStringLiteral("color: blue;"));
@@ -129,21 +131,24 @@ Form7::Form7(Form7Target target, std::string ViaExe, Dialogs &dialogs, QWidget *
   mono.setPointSizeF(10.5);
   ListComTip->setFont(mono);
   controls_.place(ListComTip, 120, 2700, 5900, 4300);
-  connect(ListComTip, &QListWidget::currentRowChanged, this, [this] { ListComTip_Click(); });
+  ConnectListClick(ListComTip, [this] { ListComTip_Click(); });
   Timer1.setInterval(500);
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   Form_Load();
   Timer1.start();
 }
 
+Form7::~Form7() { Form_Unload(); }
+
 void Form7::Form_Load() {
+  unloaded_ = false;
   Label2->setText(target_.caption);
   {
     const QSignalBlocker block(ListComTip);
     ListComTip->clear();
   }
-  if (target_.timer != nullptr) {
-    target_.timer->stop();
+  if (targetTimer_) {
+    targetTimer_->stop();
   }
   if (target_.controls == nullptr) {
     return;
@@ -159,7 +164,10 @@ void Form7::Form_Load() {
     }
   }
   if (ListComTip->count() > 0) {
-    ListComTip->setCurrentRow(0);
+    {
+      const QSignalBlocker block(ListComTip);
+      ListComTip->setCurrentRow(0);
+    }
     ListComTip->scrollToTop();
     ListComTip_Click();
   } else {
@@ -271,19 +279,28 @@ void Form7::Command21_Click(int Index) {
 }
 
 void Form7::Form_Unload() {
+  if (unloaded_) {
+    return;
+  }
+  unloaded_ = true;
   Timer1.stop();
   if (VisibleSauve && ControleCache) {
     ControleCache->setVisible(*VisibleSauve);
   }
   VisibleSauve.reset();
-  if (target_.timer != nullptr) {
-    target_.timer->start();
+  if (targetTimer_) {
+    targetTimer_->start();
   }
 }
 
 void Form7::closeEvent(QCloseEvent *event) {
   Form_Unload();
   QDialog::closeEvent(event);
+}
+
+void Form7::done(int r) {
+  Form_Unload();
+  QDialog::done(r);
 }
 
 } // namespace orq

@@ -35,12 +35,16 @@ ControlTexts ReadControlTexts(const QObject *o);
 class Form7 : public QDialog {
 public:
   Form7(Form7Target target, std::string ViaExe, Dialogs &dialogs, QWidget *parent = nullptr);
+  // Destroyed while open (the program ends): the unload step runs first.
+  ~Form7() override;
 
   void Form_Load();
   void ListComTip_Click();
   void Text6_Change();
   void Timer1_Timer();
   void Command21_Click(int Index);
+  // Gives the blinking control and the target's timer back. It runs once however the window
+  // closes (close box, Esc, code, the program's end); the next load arms it again.
   void Form_Unload();
 
   QListWidget *ListComTip = nullptr;
@@ -53,12 +57,16 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  // Esc and code close the dialog here without a close event.
+  void done(int r) override;
 
 private:
   ControlRegistry controls_;
   Form7Target target_;
   std::string ViaExe_;
   Dialogs &dialogs_;
+  QPointer<QTimer> targetTimer_;
+  bool unloaded_ = false;
   QPointer<QObject> ControleChoisi;
   QPointer<QWidget> ControleCache;
   std::optional<bool> VisibleSauve;

@@ -42,7 +42,7 @@ void Form8::mapBegin() {
     Form2Links links;
     links.engine = &app_.engine;
     links.roomWindow = [this]() -> QWidget * { return this; };
-    form2_ = new Form2(links);
+    form2_ = new Form2(links, this);
   }
   form2_->Tag = QStringLiteral("8");
   form2_->show();

@@ -1,5 +1,6 @@
 #include "ui/qtdialogs.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,8 +11,22 @@
 
 namespace orq {
 
+QWidget *QtDialogs::owner() const {
+  for (QWidget *w : {QApplication::activeWindow(), QApplication::activeModalWidget(), parent_}) {
+    if (w != nullptr && w->isVisible()) {
+      return w->window();
+    }
+  }
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) {
+      return w;
+    }
+  }
+  return parent_;
+}
+
 MsgAnswer QtDialogs::MsgBox(const std::string &text, MsgButtons buttons, MsgIcon icon, const std::string &title) {
-  QMessageBox box(parent_);
+  QMessageBox box(owner());
   box.setWindowTitle(QString::fromStdString(PickLanguage(title.empty() ? std::string("ORQ") : title)));
   box.setText(QString::fromStdString(PickLanguage(text)));
   switch (icon) {
@@ -68,7 +83,7 @@ MsgAnswer QtDialogs::MsgBox(const std::string &text, MsgButtons buttons, MsgIcon
 std::optional<std::string> QtDialogs::InputBox(const std::string &prompt, const std::string &title,
                                                const std::string &proposed) {
   bool ok = false;
-  const QString text = QInputDialog::getText(parent_, QString::fromStdString(PickLanguage(title)),
+  const QString text = QInputDialog::getText(owner(), QString::fromStdString(PickLanguage(title)),
                                              QString::fromStdString(PickLanguage(prompt)), QLineEdit::Normal,
                                              QString::fromStdString(proposed), &ok);
   if (!ok) {
@@ -90,14 +105,14 @@ std::optional<int> QtDialogs::ChooseModelWithLabels(const ModelChooserRequest &r
   if (!chooser_ || request.names.empty()) {
     return std::nullopt;
   }
-  return chooser_(request, parent_);
+  return chooser_(request, owner());
 }
 
 std::string QtDialogs::FileDialogWindow(const FileDialogSetup &setup) {
   if (!fileDialog_) {
     return {};
   }
-  return fileDialog_(setup, parent_);
+  return fileDialog_(setup, owner());
 }
 
 } // namespace orq

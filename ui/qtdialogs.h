@@ -19,12 +19,18 @@ public:
   // path, empty when it was cancelled or closed.
   using FileDialogShower = std::function<std::string(const FileDialogSetup &setup, QWidget *parent)>;
 
+  // parent: the window a box belongs to when no window of the program is active and shown (the
+  // main window).
   explicit QtDialogs(QWidget *parent = nullptr) : parent_(parent) {}
   // The window that offers the models; without one every choice is cancelled.
   void setModelChooser(ModelChooser chooser) { chooser_ = std::move(chooser); }
   // The file dialog window; without one every showing is cancelled.
   void setFileDialogWindow(FileDialogShower shower) { fileDialog_ = std::move(shower); }
   void setParent(QWidget *parent) { parent_ = parent; }
+  // The window a box opens over and is modal to: the program's active window when it is shown,
+  // else its modal window in front, else the parent given when shown, else another shown window
+  // of the program, else the parent given.
+  QWidget *owner() const;
 
   MsgAnswer MsgBox(const std::string &text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
                    const std::string &title = "ORQ") override;

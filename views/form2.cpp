@@ -4,33 +4,67 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "ui/twips.h"
 
 namespace orq {
 
-Form2::Form2(Form2Links links) : links_(std::move(links)) {
+namespace {
+
+constexpr int kLeft = 258;
+constexpr int kWidth = 1812;
+constexpr int kWindowWidth = 2325;
+constexpr int kWindowHeight = 1095;
+
+} // namespace
+
+Form2::Form2(Form2Links links, QWidget *owner) : links_(std::move(links)) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Stop mapping"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setModal(false);
   // With the ORQ windows hidden it is the only window shown: closing it stops the run, not ORQ.
   setAttribute(Qt::WA_QuitOnClose, false);
-  setFixedSize(TwipsToPixels(2325), TwipsToPixels(1095));
   move(TwipsToPixels(7830), TwipsToPixels(795));
   if (links_.mainWindow != nullptr) {
     setWindowIcon(links_.mainWindow->windowIcon());
   }
   Check1 = controls_.make<QCheckBox>(this, QStringLiteral("Check1"));
   Check1->setText(QStringLiteral("Hide ORQ Windows"));
-  controls_.place(Check1, 258, 60, 1812, 372);
   Command1 = controls_.make<QPushButton>(this, QStringLiteral("Command1"));
   Command1->setText(QStringLiteral("Stop Mapping"));
   Command1->setAutoDefault(false);
-  controls_.place(Command1, 258, 660, 1812, 372);
+  fitTexts();
   connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  if (owner != nullptr) {
+    // The owner is the window manager's business, not Qt's: a Qt parent would disable the stop
+    // window together with the running window.
+    winId();
+    owner->window()->winId();
+    windowHandle()->setTransientParent(owner->window()->windowHandle());
+  }
+}
+
+Form2::~Form2() {
+  if (loaded_ && links_.engine != nullptr) {
+    links_.engine->TapiageEnCours = 0;
+  }
+}
+
+// The design's places, widened where the interface font needs more room for a whole text.
+void Form2::fitTexts() {
+  const int textPx = std::max({Check1->sizeHint().width(), Command1->sizeHint().width(), TwipsToPixels(kWidth)});
+  const int width = textPx * kTwipsPerPixel;
+  controls_.place(Check1, kLeft, 60, width, 372);
+  controls_.place(Command1, kLeft, 660, width, 372);
+  // The caption "Stop mapping" stays whole beside the close box in the title bar.
+  const int titlePx = fontMetrics().horizontalAdvance(windowTitle()) + 4 * fontMetrics().height();
+  const int windowPx = std::max({TwipsToPixels(kWindowWidth), TwipsToPixels(2 * kLeft + width), titlePx});
+  setFixedSize(windowPx, TwipsToPixels(kWindowHeight));
 }
 
 void Form2::Check1_Click() {

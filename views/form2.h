@@ -27,9 +27,13 @@ struct Form2Links {
 
 class Form2 : public QDialog {
 public:
-  // Made when a run starts, without a parent: it stays enabled while the running window is
-  // disabled, and shown while that window is hidden. It deletes itself once unloaded.
-  explicit Form2(Form2Links links);
+  // Made when a run starts, as a tool window of owner, the window that runs the map: the window
+  // manager keeps it above its owner and hands it the keys when it is clicked. It has no Qt parent,
+  // so it stays enabled while the running window is disabled and shown while that window is
+  // hidden. It deletes itself once unloaded.
+  explicit Form2(Form2Links links, QWidget *owner = nullptr);
+  // Destroyed while loaded (the program ends): the run's stop flag goes to 0 as on unload.
+  ~Form2() override;
 
   // "1" the main window runs the map, "8" the room view.
   QString Tag;
@@ -52,6 +56,8 @@ protected:
   void reject() override;
 
 private:
+  void fitTexts();
+
   Form2Links links_;
   ControlRegistry controls_;
   bool loaded_ = true;

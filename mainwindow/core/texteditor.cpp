@@ -10,10 +10,25 @@ namespace orq {
 
 namespace {
 
+// The byte where the character after the first n characters of UTF-8 text starts (the end when
+// the text is shorter), so a field is never cut inside a character.
+std::size_t afterCharacters(std::string_view text, std::size_t n) {
+  std::size_t at = 0;
+  for (std::size_t count = 0; at < text.size() && count < n; ++count) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0U) == 0x80U) {
+      ++at;
+    }
+  }
+  return at;
+}
+
 // Cut or padded with blanks to width characters.
 std::string fitted(std::string_view text, std::size_t width) {
-  std::string s(text.substr(0, width));
-  s.resize(width, ' ');
+  std::string s(text.substr(0, afterCharacters(text, width)));
+  const auto characters = static_cast<std::size_t>(
+      std::count_if(s.begin(), s.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0U) != 0x80U; }));
+  s.append(width - characters, ' ');
   return s;
 }
 
@@ -63,9 +78,7 @@ std::vector<std::string> ListEntries(const std::vector<ControlTexts> &controls) 
   return entries;
 }
 
-std::string KeyOfEntry(std::string_view entry) {
-  return entry.size() > 50 ? std::string(entry.substr(50)) : std::string();
-}
+std::string KeyOfEntry(std::string_view entry) { return std::string(entry.substr(afterCharacters(entry, 50))); }
 
 std::string ChangeLogLine(const ControlTexts &c) {
   return "Titre " + CleControle(c) + ", \"" + c.Caption.value_or("") + "\",\"" + c.ToolTip.value_or("") + "\"";

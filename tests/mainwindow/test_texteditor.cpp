@@ -20,6 +20,14 @@ TEST(TextEditor, EntriesKeysAndTheControlsLeftOut) {
   const std::string longCaption(25, 'c');
   EXPECT_EQ(ListEntry({"Label9", std::nullopt, longCaption, std::nullopt, ""})->substr(0, 20),
             std::string(19, 'c') + "|");
+  // The fields count characters, not bytes: a degree sign at the cut stays whole, and the key
+  // still starts at the 51st character.
+  const std::optional<std::string> degrees =
+      ListEntry({"Label7", std::nullopt, std::string(18, 'j') + "\u00b0 more", "70\u00b0", ""});
+  ASSERT_TRUE(degrees);
+  EXPECT_EQ(degrees->substr(0, 21), std::string(18, 'j') + "\u00b0|");
+  EXPECT_EQ(degrees->substr(21, 4), "70\u00b0");
+  EXPECT_EQ(KeyOfEntry(*degrees), "Label7");
   // No texts, picture and text boxes whatever their kind, and Tag "0" are left out.
   for (const ControlTexts &c : {ControlTexts{"Frame3", std::nullopt, std::nullopt, std::nullopt, ""},
                                 ControlTexts{"PICTURE1", std::nullopt, "p", "tip", ""},
