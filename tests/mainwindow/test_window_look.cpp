@@ -59,23 +59,6 @@ WindowCheck MainWindowCheck() {
   return c;
 }
 
-// Findings in places other engineers are mending now; each goes once its mend is in.
-const std::vector<KnownFinding> kKnownMainWindow = {
-    {"Command19 and ", "the \"Check\" button under the hinge boxes: mended with the main window's placement"},
-    {"Label8 ", "cut at 1024 wide: mended with the main window's placement"},
-    {"VarMod(25) runs ", "past the module panel's edge: mended with the main window's placement"},
-    {"VarMod(25) \"", "the module panel's last box too narrow for its file name at 1024 wide: mended with the main "
-                      "window's placement"},
-    {"Label1(20) \"Ver. Dispersion\": text is", "parameter captions cut at 1024 wide: mended with the main window's "
-                                                "placement"},
-    {"Label1(22) \"Elements OFF\": text is", "parameter captions cut at 1024 wide: mended with the main window's "
-                                             "placement"},
-    {"Command1 shows neither", "a Modules tab button without its picture: mended with the Modules tab"},
-    {"Command7 shows neither", "a Modules tab button without its picture: mended with the Modules tab"},
-    {"VarMod(0) and Label4(5)", "overlap at 1920 wide: mended with the main window's placement"},
-    {"Label4(5) and VarMod(0)", "overlap at 1920 wide: mended with the main window's placement"},
-};
-
 class MainWindowLook : public StartUp {
 protected:
   void SetUp() override {
@@ -95,7 +78,7 @@ TEST_F(MainWindowLook, EveryTabPanelShowsWholeTextsAndNoStrayOverlaps) {
   for (int tab = 10; tab <= 16; ++tab) {
     form->TabStripOption_Click(tab);
     int looked = 0;
-    const QStringList findings = Unexpected(LookOver(form.get(), MainWindowCheck(), &looked), kKnownMainWindow);
+    const QStringList findings = LookOver(form.get(), MainWindowCheck(), &looked);
     EXPECT_GT(looked, 40) << "tab " << tab;
     EXPECT_TRUE(findings.isEmpty()) << "tab " << tab << ":\n" << findings.join('\n').toStdString();
   }
@@ -332,7 +315,7 @@ protected:
 
   void expectLooksWhole(const std::string &where) {
     int looked = 0;
-    QStringList findings = Unexpected(LookOver(form.get(), check(), &looked), kKnownMainWindow);
+    QStringList findings = LookOver(form.get(), check(), &looked);
     const ClientSize &size = GetParam().size;
     findings << FitsWorkingArea(form.get(), {size.width, size.height + kTitleBar}, kTitleBar);
     EXPECT_GT(looked, 20) << where;
@@ -422,11 +405,8 @@ TEST_P(LevelMapAtSize, TheLevelMapWhileItRunsAndItsStopWindow) {
       seen = true;
       ASSERT_FALSE(widget("Picture5")->isHidden());
       expectLooksWhole("level map");
-      // The stop window's own findings, being mended with it.
-      const std::vector<KnownFinding> known = {
-          {"Check1 \"Hide ORQ Windows\": text is", "caption cut short: mended with the stop window"}};
       int looked = 0;
-      QStringList findings = Unexpected(LookOver(stop, {}, &looked), known);
+      QStringList findings = LookOver(stop, {}, &looked);
       findings << FitsWorkingArea(stop, {GetParam().size.width, GetParam().size.height + kTitleBar}, kTitleBar);
       EXPECT_EQ(looked, 2);
       EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();

@@ -43,10 +43,6 @@ WindowCheck RoomWindowCheck() {
   return c;
 }
 
-// The window fits the working area and its tool bar closes up on a narrow screen: nothing is known
-// to be left.
-const std::vector<KnownFinding> kKnownRoom = {};
-
 class RoomWindowLook : public AppWindows {
 protected:
   void SetUp() override {
@@ -73,7 +69,7 @@ TEST_F(RoomWindowLook, BareAndWithEachPanelShowsWholeTextsAndNoStrayOverlaps) {
       QCoreApplication::processEvents();
     }
     int looked = 0;
-    const QStringList findings = Unexpected(LookOver(&room(), RoomWindowCheck(), &looked), kKnownRoom);
+    const QStringList findings = LookOver(&room(), RoomWindowCheck(), &looked);
     EXPECT_GT(looked, 20) << "panel " << panel;
     EXPECT_TRUE(findings.isEmpty()) << "panel " << panel << ":\n" << findings.join('\n').toStdString();
   }
@@ -87,7 +83,7 @@ TEST_F(RoomWindowLook, TheAreasPanelShowsLongCoordinatesWhole) {
   for (int i = 0; i < 16; ++i)
     c.get<QLineEdit>("Text1", i)->setText(QStringLiteral("-35.87 m"));
   int looked = 0;
-  const QStringList findings = Unexpected(LookOver(&room(), RoomWindowCheck(), &looked), kKnownRoom);
+  const QStringList findings = LookOver(&room(), RoomWindowCheck(), &looked);
   EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }
 
@@ -117,7 +113,6 @@ TEST_P(RoomWindowAtSize, BareAndWithEachPanelLooksWholeAndFitsTheWorkingArea) {
     int looked = 0;
     QStringList findings = LookOver(&room(), RoomWindowCheck(), &looked);
     findings << FitsWorkingArea(&room(), GetParam(), 30);
-    findings = Unexpected(findings, kKnownRoom);
     EXPECT_GT(looked, 20) << "panel " << panel;
     EXPECT_TRUE(findings.isEmpty()) << "panel " << panel << ":\n" << findings.join('\n').toStdString();
   }
