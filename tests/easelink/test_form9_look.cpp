@@ -22,6 +22,18 @@
 namespace orq {
 namespace {
 
+// A window on its own: the main window, the Array window and the room view answer nothing.
+Form9Host IdleHost() {
+  Form9Host host;
+  host.hideMain = [] {};
+  host.showMain = [] {};
+  host.endProgram = [] {};
+  host.showArray = [] {};
+  host.toRoom = [](const std::string &, const std::array<std::string, kSetRows> &, EaseRelation &) {};
+  host.importToRoom = [](const std::array<std::string, kSetRows> &, int, const std::string &) {};
+  return host;
+}
+
 TEST(EaseWindowLook, NarrowAndWithDetailsShowsWholeTextsAndNoOverlaps) {
   QTemporaryDir dir;
   const std::string root = dir.path().toStdString() + "/";
@@ -35,13 +47,7 @@ TEST(EaseWindowLook, NarrowAndWithDetailsShowsWholeTextsAndNoOverlaps) {
   EngineState engine;
   StartModes modes;
   modes.ModeEASE = true;
-  Form9Host host;
-  host.hideMain = [] {};
-  host.showMain = [] {};
-  host.endProgram = [] {};
-  host.showArray = [] {};
-  host.toRoom = [](const std::string &, const std::array<std::string, kSetRows> &, EaseRelation &) {};
-  host.importToRoom = [](const std::array<std::string, kSetRows> &, int, const std::string &) {};
+  Form9Host host = IdleHost();
   QPointer<Form9> w = new Form9(modes, fx.c, engine, std::move(host));
   w->Form_Load();
   QApplication::processEvents();
@@ -112,13 +118,7 @@ TEST_P(EaseWindowAtSize, FifteenRowsWithDetailsShowWholeAndFitTheWorkingArea) {
   EngineState engine;
   StartModes modes;
   modes.ModeEASE = true;
-  Form9Host host;
-  host.hideMain = [] {};
-  host.showMain = [] {};
-  host.endProgram = [] {};
-  host.showArray = [] {};
-  host.toRoom = [](const std::string &, const std::array<std::string, kSetRows> &, EaseRelation &) {};
-  host.importToRoom = [](const std::array<std::string, kSetRows> &, int, const std::string &) {};
+  Form9Host host = IdleHost();
   Form9 w(modes, fx.c, engine, std::move(host));
   w.Form_Load();
   QApplication::processEvents();

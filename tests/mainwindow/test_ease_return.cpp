@@ -22,10 +22,7 @@ class EaseReturn : public AppWindows {
 protected:
   void SetUp() override {
     AppWindows::SetUp();
-    form().Form_Load(env(), 15000, 12000);
-    form().MenuContinue_Click();
-    form().show();
-    dialogs.messages.clear();
+    continueToTheMainWindow();
     ::setenv("EASE_HXQ_DIR", temp("ex").c_str(), 1);
   }
   void TearDown() override {

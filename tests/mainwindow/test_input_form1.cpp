@@ -365,6 +365,17 @@ public:
     QTest::keyClick(menu, Qt::Key_Return);
     QCoreApplication::processEvents();
   }
+  // Clicks a button that pops up a menu, and chooses an entry of it with the keyboard once it is open.
+  void clickAndChoose(QWidget *button, QAction *entry) {
+    QTimer::singleShot(50, [entry] {
+      auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+      if (menu != nullptr) {
+        menu->setActiveAction(entry);
+        QTest::keyClick(menu, Qt::Key_Return);
+      }
+    });
+    click(button);
+  }
   bool clipboardHasPicture() { return !QGuiApplication::clipboard()->image().isNull(); }
   // The shown menu a command popped up, closed again.
   QMenu *closePopup() {
@@ -662,14 +673,7 @@ std::vector<Row> Form1Table::form1Rows() {
       {"Command6_Click", "Command6(0)", "click the distance unit button, choose \"ft (Feet)\"",
        "\"ft\" on the button, the unit stored",
        [](T &t) {
-         QTimer::singleShot(50, [&t] {
-           auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-           if (menu != nullptr) {
-             menu->setActiveAction(t.act("MenuMM", 2));
-             QTest::keyClick(menu, Qt::Key_Return);
-           }
-         });
-         t.click(t.w<QPushButton>("Command6", 0));
+         t.clickAndChoose(t.w<QPushButton>("Command6", 0), t.act("MenuMM", 2));
          EXPECT_EQ(t.w<QPushButton>("Command6", 0)->text(), "ft");
          EXPECT_EQ(t.store().value("[Settings]", "Space units").value_or(""), "ft");
        }},
@@ -986,14 +990,7 @@ std::vector<Row> Form1Table::form1Rows() {
        }},
       {"Command6_Click(1)", "Command6(1)", "click the size unit button, choose \"in (Inch)\"", "\"in\" on the button",
        [](T &t) {
-         QTimer::singleShot(50, [&t] {
-           auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-           if (menu != nullptr) {
-             menu->setActiveAction(t.act("MenuMB", 1));
-             QTest::keyClick(menu, Qt::Key_Return);
-           }
-         });
-         t.click(t.w<QPushButton>("Command6", 1));
+         t.clickAndChoose(t.w<QPushButton>("Command6", 1), t.act("MenuMB", 1));
          EXPECT_EQ(t.w<QPushButton>("Command6", 1)->text(), "in");
          EXPECT_EQ(t.store().value("[Settings]", "Size units").value_or(""), "in");
        }},

@@ -63,10 +63,7 @@ class ViewsInput : public AppWindows {
 protected:
   void SetUp() override {
     AppWindows::SetUp();
-    form().Form_Load(env(), 15000, 12000);
-    form().MenuContinue_Click();
-    form().show();
-    dialogs.messages.clear();
+    continueToTheMainWindow();
   }
   template <class T> T *at(const char *name, int index = -1) {
     return static_cast<T *>(form().widget(QString::fromUtf8(name), index));

@@ -39,6 +39,13 @@ protected:
   Form1 &form() { return windows->form1(); }
   std::string exe() const { return exeDir.path().toStdString() + "/"; }
   StartEnvironment env(std::string arg = {}) const { return TestStartEnvironment(exeDir, cwd, std::move(arg)); }
+  // The main window on the default project, past the start screen and shown, with no message left.
+  void continueToTheMainWindow() {
+    form().Form_Load(env(), 15000, 12000);
+    form().MenuContinue_Click();
+    form().show();
+    dialogs.messages.clear();
+  }
 };
 
 } // namespace orq

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "engine/compat.h"
@@ -57,22 +58,30 @@ protected:
     QCoreApplication::processEvents();
   }
   Form8 &room() { return windows->roomView(); }
+  // The window bare, then with each panel opened by its button: the check over the whole window,
+  // with what `more` finds.
+  void expectEachPanelWhole(const std::function<QStringList()> &more = {}) {
+    const ControlRegistry &c = room().controls();
+    for (const int panel : {-1, 3, 0, 4, 7}) {
+      if (panel >= 0) {
+        c.get<QPushButton>("Check1", panel)->click();
+        QCoreApplication::processEvents();
+      }
+      int looked = 0;
+      QStringList findings = LookOver(&room(), RoomWindowCheck(), &looked);
+      if (more) {
+        findings << more();
+      }
+      EXPECT_GT(looked, 20) << "panel " << panel;
+      EXPECT_TRUE(findings.isEmpty()) << "panel " << panel << ":\n" << findings.join('\n').toStdString();
+    }
+  }
 };
 
 TEST_F(RoomWindowLook, BareAndWithEachPanelShowsWholeTextsAndNoStrayOverlaps) {
   ASSERT_EQ(app.project.NbElements, 16);
   ASSERT_TRUE(room().isVisible());
-  const ControlRegistry &c = room().controls();
-  for (const int panel : {-1, 3, 0, 4, 7}) {
-    if (panel >= 0) {
-      c.get<QPushButton>("Check1", panel)->click();
-      QCoreApplication::processEvents();
-    }
-    int looked = 0;
-    const QStringList findings = LookOver(&room(), RoomWindowCheck(), &looked);
-    EXPECT_GT(looked, 20) << "panel " << panel;
-    EXPECT_TRUE(findings.isEmpty()) << "panel " << panel << ":\n" << findings.join('\n').toStdString();
-  }
+  expectEachPanelWhole();
 }
 
 // The areas panel on a real hall's figures: coordinates of five digits with their unit.
@@ -104,18 +113,7 @@ protected:
 
 TEST_P(RoomWindowAtSize, BareAndWithEachPanelLooksWholeAndFitsTheWorkingArea) {
   ASSERT_TRUE(room().isVisible());
-  const ControlRegistry &c = room().controls();
-  for (const int panel : {-1, 3, 0, 4, 7}) {
-    if (panel >= 0) {
-      c.get<QPushButton>("Check1", panel)->click();
-      QCoreApplication::processEvents();
-    }
-    int looked = 0;
-    QStringList findings = LookOver(&room(), RoomWindowCheck(), &looked);
-    findings << FitsWorkingArea(&room(), GetParam(), 30);
-    EXPECT_GT(looked, 20) << "panel " << panel;
-    EXPECT_TRUE(findings.isEmpty()) << "panel " << panel << ":\n" << findings.join('\n').toStdString();
-  }
+  expectEachPanelWhole([this] { return FitsWorkingArea(&room(), GetParam(), 30); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RoomWindowAtSize,
