@@ -130,9 +130,9 @@ MainWindowArea Form1::maximisedClientArea() {
   const QRect inner = geometry();
   const FrameMargins frame{inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                            outer.bottom() - inner.bottom()};
-  // Without a window manager nothing maximises the window: it keeps its first small size.
-  const bool maximised =
-      isMaximized() || (last.width() >= working.width * 3 / 5 && last.height() >= working.height * 3 / 5);
+  // Without a window manager nothing maximises the window: it keeps its first small size, though
+  // Qt counts it maximised. Only a client area near the working area's size was given by one.
+  const bool maximised = last.width() >= working.width * 3 / 5 && last.height() >= working.height * 3 / 5;
   return MainWindowAreaFor(working, frame, least, menu,
                            maximised ? std::optional<PixelSize>({last.width(), last.height()}) : std::nullopt);
 }
