@@ -175,7 +175,7 @@ LoadOutcome Form_Load(Form9Env &env, Form9State &st) {
   st.ListIndex = *position;
   List1_Click(env, st);
   // 8.
-  st.Text2 = std::to_string(st.ArrayCount);
+  SetText2(env, st, std::to_string(st.ArrayCount));
   return LoadOutcome::Shown;
 }
 
@@ -220,7 +220,7 @@ void List1_Click(Form9Env &env, Form9State &st) {
     show(env, written.message());
   if (st.SelectedSet == st.ActiveSet)
     ActCtrl(env, st);
-  st.Text2 = std::to_string(st.ArrayCount);
+  SetText2(env, st, std::to_string(st.ArrayCount));
   if (missing) {
     st.Check1 = true;
     if (st.Check2) {
@@ -432,9 +432,12 @@ void Command22_Click(Form9Env &env, Form9State &st, int Index) {
   st.ApplyEnabled = false;
   if (Index == 1) {
     double typed = 0;
-    if (ParseDecimal(TrimBlanks(st.Text2), typed))
+    const bool number = ParseDecimal(TrimBlanks(st.Text2), typed);
+    if (number)
       st.ArrayCount = static_cast<int>(std::clamp(RoundEven(typed), 1.0, double{kMaxArrayCount}));
-    st.Text2 = std::to_string(st.ArrayCount);
+    // The box shows the count in force; a count already shown (" 3" after Enter) stays as it is.
+    if (!number || typed != st.ArrayCount)
+      SetText2(env, st, std::to_string(st.ArrayCount));
   }
   if (st.ListIndex < 0)
     return;
@@ -522,13 +525,19 @@ void Text2_Change(Form9Env &env, Form9State &st) {
   const double v = ParseNumber(st.Text2);
   if (v < 0 || v > kMaxArrayCount)
     st.Text2 = "15";
-  st.ApplyEnabled = true;
   ActCtrl(env, st);
+}
+
+void SetText2(Form9Env &env, Form9State &st, const std::string &text) {
+  if (st.Text2 == text)
+    return;
+  st.Text2 = text;
+  Text2_Change(env, st);
 }
 
 void Text2_Enter(Form9Env &env, Form9State &st) {
   st.ArrayCount = static_cast<int>(std::clamp(RoundEven(ParseNumber(st.Text2)), 1.0, double{kMaxArrayCount}));
-  st.Text2 = countText(st.ArrayCount);
+  SetText2(env, st, countText(st.ArrayCount));
   Command22_Click(env, st, 1);
   st.ApplyEnabled = true;
   st.LampGreen = false;

@@ -130,8 +130,10 @@ int CutOffFromTyped(std::string_view text);
 // The entries of a cut-off box: "None", then " 80 Hz" to " 12500 Hz".
 std::vector<std::string> CutOffEntries();
 // A change of the count box: a value below 0 or above 15 becomes "15"; the lamp turns red and the
-// folder check runs.
+// folder check runs. "Apply" is left to the keys.
 void Text2_Change(Form9Env &env, Form9State &st);
+// The count box shown by code: a text that differs from the box's runs its change, as an edit does.
+void SetText2(Form9Env &env, Form9State &st, const std::string &text);
 // Enter in the count box: the count held to 1..15, then "Apply".
 void Text2_Enter(Form9Env &env, Form9State &st);
 

@@ -92,7 +92,11 @@ void Form1::Command16_Click(int Index) {
   ctl<QWidget>("Picture6")->hide();
   auto *frame6 = ctl<QGroupBox>("Frame6");
   auto *copyPlots = ctl<QPushButton>("Command21", 1);
-  copyPlots->move(copyPlots->x(), frame6->y() - copyPlots->height() * 3 / 2);
+  // "Copy Plots" stands just above the panel and right of the snapshot strip, whose letters and
+  // slot marks reach down to the panel on a low window.
+  const QWidget *strip = ctl<QWidget>("Picture10");
+  copyPlots->move(strip->mapTo(copyPlots->parentWidget(), QPoint(strip->width(), 0)).x(),
+                  frame6->y() - copyPlots->height() * 3 / 2);
   const bool open = Index >= 1 && Index <= Album.count();
   for (QWidget *w : {static_cast<QWidget *>(ctl<QPushButton>("Command16", 0)),
                      static_cast<QWidget *>(ctl<QPushButton>("Command21", 0)), static_cast<QWidget *>(copyPlots)}) {

@@ -226,7 +226,8 @@ void Form9::buildRows() {
   add->hide();
   connect(add, &QPushButton::clicked, this, [this] { Command6_Click(); });
 
-  connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
+  // Code sets the box under a blocker and runs the change itself (the core does it for what it shows).
+  connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
   Text2->installEventFilter(this);
   connect(Text2, &QLineEdit::returnPressed, this, [this] {
     st_.Text2 = Text2->text().toStdString();
@@ -365,8 +366,10 @@ void Form9::showState() {
     List2->addItem(qs(n));
   if (!Text1->hasFocus())
     Text1->setText(qs(st_.Text1));
-  if (!Text2->hasFocus())
+  if (!Text2->hasFocus()) {
+    const QSignalBlocker block(Text2);
     Text2->setText(qs(st_.Text2));
+  }
   Label1->setText(qs(st_.Label1));
   showLabel3();
   showMarks();

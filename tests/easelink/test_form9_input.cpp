@@ -180,6 +180,24 @@ const std::vector<InputRow> &Rows() {
          return d.text("Text1") + ", Del " + (d.get<QPushButton>("CommandDel")->isEnabled() ? "on" : "off");
        },
        "Balcony, Del on"},
+      // The count box shows the selected set's count, and that change runs the folder check even
+      // for a set that is not the active one.
+      {"List1", "click on the second set, after a gain typed turned the lamp red",
+       [](Desk &d) {
+         Desk::retype(d.get<QLineEdit>("Text3", 1), "4");
+         QTest::keyClick(d.get<QLineEdit>("Text3", 1), Qt::Key_Return);
+         ASSERT_EQ(d.lamp(), "red");
+         d.clickSet(1);
+       },
+       [](Desk &d) { return d.text("Text2") + ", " + d.lamp(); }, "1, green"},
+      {"List1", "click on the second set, after row 1's data file was written for another project",
+       [](Desk &d) {
+         ASSERT_TRUE(InFile(d.fx.c, d.root + "b.LLA"));
+         ASSERT_TRUE(FasEase(d.fx.p, d.engine, d.fx.t.Tag, "/", 1, EaseRow{"0", true, true, 0}, d.root + "ex/"));
+         ASSERT_EQ(d.lamp(), "green");
+         d.clickSet(1);
+       },
+       [](Desk &d) { return d.text("Text2") + ", " + d.lamp(); }, "1, red"},
       {"List1", "click on the set already selected, after typing a gain without Apply",
        [](Desk &d) {
          Desk::retype(d.get<QLineEdit>("Text3", 2), "7");

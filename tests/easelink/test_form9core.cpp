@@ -134,7 +134,8 @@ TEST_F(EaseWindowTest, BoxesCommitTheirValues) {
   st.Text2 = "20";
   Text2_Change(env, st);
   EXPECT_EQ(st.Text2, "15");
-  EXPECT_TRUE(st.ApplyEnabled);
+  // Only the keys enable "Apply"; the change runs for code's texts too.
+  EXPECT_FALSE(st.ApplyEnabled);
   for (const char *typed : {"0", "-3"}) {
     st.Text2 = typed;
     Text2_Enter(env, st);

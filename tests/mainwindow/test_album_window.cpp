@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "mainwindow/form10.h"
@@ -74,6 +75,34 @@ TEST_F(AlbumWindow, OpeningTwoSnapshotsThenClosingRestoresThePanelCaption) {
   EXPECT_FALSE(form->widget("Frame2")->isHidden());
   EXPECT_FALSE(form->widget("ToolBar1")->isHidden());
   EXPECT_EQ(frame6->title(), caption);
+}
+
+// On the lowest window users meet (1024 x 768 less a title bar) the strip's slot marks reach down
+// to the point-response panel; "Copy Plots" stands above the panel beside the strip, over none of
+// its letters or marks.
+TEST_F(StartUp, CopyPlotsStandsAboveThePanelBesideTheSnapshotStrip) {
+  form->Form_Load(env(), 1024 * 15, 738 * 15);
+  form->MenuContinue_Click();
+  form->show();
+  QTest::mouseClick(form->widget("Command12"), Qt::LeftButton);
+  QTest::mouseClick(form->widget("Command12"), Qt::LeftButton);
+  QTest::mouseClick(form->widget("Command16", 1), Qt::LeftButton);
+  QWidget *copy = form->widget("Command21", 1);
+  ASSERT_TRUE(copy->isVisible());
+  const QRect place(copy->mapTo(form.get(), QPoint(0, 0)), copy->size());
+  const QWidget *frame6 = form->widget("Frame6");
+  EXPECT_EQ(place.top(), frame6->mapTo(form.get(), QPoint(0, 0)).y() - copy->height() * 3 / 2);
+  QWidget *strip = form->widget("Picture10");
+  EXPECT_FALSE(place.intersects(QRect(strip->mapTo(form.get(), QPoint(0, 0)), strip->size())));
+  for (QWidget *mark : strip->findChildren<QWidget *>()) {
+    if (mark->isVisible()) {
+      EXPECT_FALSE(place.intersects(QRect(mark->mapTo(form.get(), QPoint(0, 0)), mark->size())))
+          << mark->objectName().toStdString() << "(" << mark->property("Index").toInt() << ")";
+    }
+  }
+  // The point-response panel shows the stored plot under its caption.
+  EXPECT_FALSE(form->widget("Picture22", 1)->isHidden());
+  EXPECT_EQ(static_cast<QGroupBox *>(form->widget("Frame6"))->title(), "0");
 }
 
 } // namespace

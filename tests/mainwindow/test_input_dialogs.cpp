@@ -743,11 +743,16 @@ TEST_F(StopWindowOfARun, IsOwnedByTheMainWindowAndEscStopsTheRun) {
   form->show();
   form->Clair();
   bool owned = false;
+  bool titleAndClose = false;
   QString stoppedAt;
   QTimer::singleShot(0, form.get(), [&] {
     Form2 *stop = form->stopWindow();
     ASSERT_NE(stop, nullptr);
     owned = stop->windowType() == Qt::Tool && stop->windowHandle()->transientParent() == form->windowHandle();
+    // A title and a close box, no minimise or maximise button.
+    titleAndClose = (stop->windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                            Qt::WindowMinMaxButtonsHint)) ==
+                    (Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QObject::connect(stop, &QWidget::windowTitleChanged, stop, [&, stop](const QString &title) {
       if (stoppedAt.isEmpty() && title == QStringLiteral(" 10%")) {
         stoppedAt = title;
@@ -758,6 +763,7 @@ TEST_F(StopWindowOfARun, IsOwnedByTheMainWindowAndEscStopsTheRun) {
   });
   form->action("MenuStart")->trigger();
   EXPECT_TRUE(owned);
+  EXPECT_TRUE(titleAndClose);
   EXPECT_EQ(stoppedAt, " 10%");
   EXPECT_EQ(form->stopWindow(), nullptr);
   EXPECT_TRUE(form->isEnabled());

@@ -276,6 +276,11 @@ TEST_F(Form1Input, TheAboutBoxTakesTheKeyboardAsItOpens) {
     ASSERT_NE(about, nullptr);
     EXPECT_FALSE(form().isEnabled());
     EXPECT_EQ(about->List1->count(), 10);
+    // A fixed tool window: a title and a close box, no minimise or maximise button.
+    const Qt::WindowFlags border = Qt::WindowType_Mask | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint;
+    EXPECT_EQ(about->windowFlags() & border,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The keys go where the focus is, in the window that is active.
     ASSERT_TRUE(QTest::qWaitFor([about] { return QApplication::activeWindow() == about; }));
     QWidget *focus = QApplication::focusWidget();
