@@ -218,9 +218,12 @@ void List1_Click(Form9Env &env, Form9State &st) {
   st.DelEnabled = st.SelectedSet != st.ActiveSet;
   if (const Status written = WriteSelectedSet(storePath(env), st.SelectedSet); !written)
     show(env, written.message());
-  if (st.SelectedSet == st.ActiveSet)
+  // A new count text runs the box's change, and the folder check with it: the check runs once.
+  const std::string count = std::to_string(st.ArrayCount);
+  if (st.Text2 != count)
+    SetText2(env, st, count);
+  else if (st.SelectedSet == st.ActiveSet)
     ActCtrl(env, st);
-  SetText2(env, st, std::to_string(st.ArrayCount));
   if (missing) {
     st.Check1 = true;
     if (st.Check2) {

@@ -1,5 +1,6 @@
 #include "easelink/form9core.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -93,6 +94,22 @@ TEST_F(EaseWindowTest, PathWithBlanksKeepsTheLampGreen) {
   EXPECT_TRUE(st.LampGreen);
   ASSERT_EQ(fx.dlg.messages.size(), 1U);
   EXPECT_NE(fx.dlg.messages[0].text.find("corrupted"), std::string::npos);
+}
+
+// Choosing the active set while a data file of the folder is gone says so once: the selection and
+// the count it shows check the folder in one step.
+TEST_F(EaseWindowTest, AFolderThatDoesNotReadIsReportedOnceASelection) {
+  ASSERT_TRUE(InFile(fx.c, project("hall left.LLA")));
+  load();
+  ASSERT_TRUE(FasEase(fx.p, engine, fx.t.Tag, "/tmp", 1, RowOf(st, 1), env.folder));
+  fs::remove(env.folder + PluginFileName(1, false));
+  ASSERT_EQ(st.SelectedSet, st.ActiveSet);
+  st.Text2.clear();
+  st.ListIndex = st.ActiveSet - 1;
+  List1_Click(env, st);
+  const auto corrupted = std::count_if(fx.dlg.messages.begin(), fx.dlg.messages.end(),
+                                       [](const auto &m) { return m.text.find("corrupted") != std::string::npos; });
+  EXPECT_EQ(corrupted, 1);
 }
 
 TEST_F(EaseWindowTest, MovedProjectsAreFoundOrGreyed) {
