@@ -110,6 +110,20 @@ TEST_F(RoomWindowLook, TheReferencePointReadOutShowsWhole) {
   EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }
 
+// Restored from maximised by the window manager, the window keeps nearly the working area on the
+// working area: its tool bar, picture and status read-out stay in sight and whole.
+TEST_F(RoomWindowLook, RestoredFromMaximisedTheWindowKeepsTheWorkingArea) {
+  const QRect working = room().screen()->availableGeometry();
+  room().showNormal();
+  QTest::qWait(50);
+  EXPECT_TRUE(working.contains(room().geometry()))
+      << room().geometry().x() << "," << room().geometry().y() << " " << room().width() << "x" << room().height();
+  EXPECT_GE(room().width(), working.width() * 3 / 4);
+  EXPECT_GE(room().height(), working.height() * 3 / 4);
+  const QStringList findings = LookOver(&room(), RoomWindowCheck());
+  EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+}
+
 // The room window on the screens users meet. The window lays itself out for the screen it starts
 // on, so each size runs in a process whose screen has that size (ORQ_LOOK_SCREEN, set per test by
 // the build); a whole run of the program looks at the size of its own screen only.
