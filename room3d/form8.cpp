@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <iostream>
 
 #include "engine/compat.h"
@@ -27,6 +28,9 @@ namespace orq {
 namespace {
 
 QString q(const std::string &s) { return QString::fromStdString(s); }
+
+// Pixels kept free for a window manager's border on each side of the restored window.
+constexpr int kFrameAllowance = 8;
 
 } // namespace
 
@@ -70,6 +74,12 @@ void Form8::Form_Load() {
                                                                  : QRect(0, 0, 1280, 800);
   const int menuHeight = menuBar()->sizeHint().height();
   Layout(area.width() * kTwipsPerPixel, (area.height() - menuHeight) * kTwipsPerPixel);
+  // Restored from maximised, the window keeps the working area less a title bar and frame rather
+  // than the small size it was made with, where the tool bar and picture cannot show.
+  if (!isVisible()) {
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    setGeometry(area.adjusted(kFrameAllowance, titleBar + kFrameAllowance, -kFrameAllowance, -kFrameAllowance));
+  }
   showMaximized();
   layoutClient();
   // 6. The main window gives way.

@@ -90,6 +90,8 @@ void Form8::buildDesign() {
   ctl<QListWidget>("List1")->addItems({QStringLiteral("hook"), QStringLiteral("arc"), QStringLiteral("bow")});
   ctl<QCheckBox>("Check5", 4)->hide();
   ctl<QLabel>("Label2")->setWordWrap(true);
+  // The reference point's coordinates break between themselves when feet or long figures need it.
+  ctl<QLabel>("Label9")->setWordWrap(true);
   client_->installEventFilter(this); // its resize lays the window out again
 }
 

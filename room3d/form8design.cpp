@@ -199,7 +199,7 @@ void areasPanel(Builder &b) {
 }
 
 void optionsPanel(Builder &b) {
-  b.add(K::Group, "", "Frame6", -1, {975, 660, 3900, 6900}, true);
+  b.add(K::Group, "", "Frame6", -1, {975, 660, 3900, 7250}, true);
   b.text("Frame6", -1, "Paramerts");
   const char *boxes[3] = {"Ear level", "Long axes", "Radius of Together"};
   for (int i = 0; i < 3; ++i) {
@@ -222,17 +222,18 @@ void optionsPanel(Builder &b) {
   b.text("Combo1", -1, "", "Style loudspeaker");
   b.add(K::Label, "Frame6", "Label4", 7, {1950, 4330, 1100, 285});
   b.add(K::Combo, "Frame6", "Combo2", -1, {1950, 4620, 1700, 360});
-  b.add(K::Group, "Frame6", "Frame8", -1, {120, 5100, 3660, 1650});
+  b.add(K::Group, "Frame6", "Frame8", -1, {120, 5100, 3660, 2000});
   b.text("Frame8", -1, "0 dB ref.point:");
   b.add(K::Button, "Frame8", "Command6", 0, {60, 300, 360, 330});
   b.text("Command6", 0, "<", "Change Areace");
   b.add(K::Label, "Frame8", "Label3", -1, {480, 330, 1100, 285});
   b.add(K::Button, "Frame8", "Command6", 2, {1640, 300, 360, 330});
   b.text("Command6", 2, ">", "Change Areace");
-  b.add(K::Label, "Frame8", "Label9", -1, {2060, 330, 1500, 285});
-  b.add(K::ScrollH, "Frame8", "HScroll5", 1, {60, 800, 3500, 255});
+  // The point's three coordinates with their units take a row of their own across the frame.
+  b.add(K::Label, "Frame8", "Label9", -1, {60, 690, 3540, 450});
+  b.add(K::ScrollH, "Frame8", "HScroll5", 1, {60, 1200, 3500, 255});
   b.text("HScroll5", 1, "", "Left - Rihgt");
-  b.add(K::ScrollH, "Frame8", "HScroll5", 0, {60, 1200, 3500, 255});
+  b.add(K::ScrollH, "Frame8", "HScroll5", 0, {60, 1580, 3500, 255});
   b.text("HScroll5", 0, "", "For - Back");
 }
 

@@ -17,6 +17,13 @@ namespace {
 
 constexpr const char *kProduct = "ORQ";
 
+// The scene file's name with the extension ".llc". A name already ending in ".llc" in any letter
+// case stays as it is: on a file system that tells cases apart, "Hall.LLC" and "Hall.llc" are two
+// files, and the scene the user named is the one to read and write.
+std::string SceneFileName(const std::string &path) {
+  return LowerAscii(FileExtension(path)) == ".llc" ? path : ChangeExtension(path, ".llc");
+}
+
 void ShowRead(Dialogs &dlg, const SceneReadResult &res) {
   if (!res.message.empty()) {
     dlg.MsgBox(res.message, MsgButtons::OK, MsgIcon::Exclamation);
@@ -130,7 +137,7 @@ bool HasSceneHeader(const std::string &path) {
 std::optional<std::string> OpenScene(RoomContext &r, Dialogs &dlg) {
   Scene &s = r.s;
   const std::string before = s.ViaFichierLLC;
-  s.ViaFichierLLC = ChangeExtension(s.ViaFichierLLC, ".llc");
+  s.ViaFichierLLC = SceneFileName(s.ViaFichierLLC);
   FileDialogArgs args;
   args.Path = s.ViaFichierLLC;
   args.Caption = "Open a File";
@@ -177,7 +184,7 @@ std::optional<std::string> OpenScene(RoomContext &r, Dialogs &dlg) {
 
 std::optional<std::string> SaveSceneAs(Scene &s, Dialogs &dlg) {
   const std::string before = s.ViaFichierLLC;
-  s.ViaFichierLLC = ChangeExtension(s.ViaFichierLLC, ".llc");
+  s.ViaFichierLLC = SceneFileName(s.ViaFichierLLC);
   FileDialogArgs args;
   args.Path = s.ViaFichierLLC;
   args.Caption = "Save a File";
@@ -186,7 +193,7 @@ std::optional<std::string> SaveSceneAs(Scene &s, Dialogs &dlg) {
   if (ShowFileDialog(dlg, args) != kFileChosen) {
     return std::nullopt;
   }
-  const std::string path = ChangeExtension(args.Path, ".llc");
+  const std::string path = SceneFileName(args.Path);
   std::string keptAs;
   const Status st = WriteSceneOver(s, path, keptAs);
   ShowKept(dlg, path, keptAs);

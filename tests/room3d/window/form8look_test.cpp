@@ -4,11 +4,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -93,6 +95,32 @@ TEST_F(RoomWindowLook, TheAreasPanelShowsLongCoordinatesWhole) {
     c.get<QLineEdit>("Text1", i)->setText(QStringLiteral("-35.87 m"));
   int looked = 0;
   const QStringList findings = LookOver(&room(), RoomWindowCheck(), &looked);
+  EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+}
+
+// The reference point's read-out under the options panel's area buttons: its three coordinates
+// read whole once a click on ">" has placed the point on an area.
+TEST_F(RoomWindowLook, TheReferencePointReadOutShowsWhole) {
+  const ControlRegistry &c = room().controls();
+  QTest::mouseClick(c.get<QPushButton>("Check1", 7), Qt::LeftButton);
+  QTest::mouseClick(c.get<QPushButton>("Command6", 2), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(c.get<QLabel>("Label9")->text().startsWith(QStringLiteral("x=")));
+  const QStringList findings = LookOver(&room(), RoomWindowCheck());
+  EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+}
+
+// Restored from maximised by the window manager, the window keeps nearly the working area on the
+// working area: its tool bar, picture and status read-out stay in sight and whole.
+TEST_F(RoomWindowLook, RestoredFromMaximisedTheWindowKeepsTheWorkingArea) {
+  const QRect working = room().screen()->availableGeometry();
+  room().showNormal();
+  QTest::qWait(50);
+  EXPECT_TRUE(working.contains(room().geometry()))
+      << room().geometry().x() << "," << room().geometry().y() << " " << room().width() << "x" << room().height();
+  EXPECT_GE(room().width(), working.width() * 3 / 4);
+  EXPECT_GE(room().height(), working.height() * 3 / 4);
+  const QStringList findings = LookOver(&room(), RoomWindowCheck());
   EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }
 

@@ -209,5 +209,29 @@ TEST(RoomSceneFiles, NoToReplacingAnExistingSceneOpensItUnderItsOwnCaption) {
   EXPECT_TRUE(*ReadFileBytes(target) == earlier);
 }
 
+// A scene named with an upper-case extension stays that file: "Save as" over it, an Open or a
+// "Save as" given up, and then "Save" all write it, never a lower-case twin beside it.
+TEST(RoomSceneFiles, ASceneNamedInUpperCaseIsTheFileSaveWrites) {
+  RoomStart run;
+  Form8 &room = run.room();
+  const std::string hall = run.temp("Hall.LLC");
+  const std::string twin = run.temp("Hall.llc");
+  run.dialogs.files.push_back(hall);
+  Pick(room, "MenuSaveAs");
+  EXPECT_EQ(room.windowTitle().toStdString(), "ORQ [" + hall + "]  (3D) Saved");
+  ASSERT_TRUE(FileExists(hall));
+  EXPECT_FALSE(FileExists(twin));
+  for (const char *givenUp : {"MenuOpen", "MenuSaveAs"}) {
+    Pick(room, givenUp); // no file chosen
+    run.app.scene.Par.LongAxes = static_cast<std::int16_t>(run.app.scene.Par.LongAxes + 100);
+    Pick(room, "MenuSave");
+    EXPECT_FALSE(FileExists(twin)) << givenUp;
+    const ParsedScene back = ParseScene(*ReadFileBytes(hall));
+    ASSERT_TRUE(back.whole()) << givenUp;
+    ASSERT_TRUE(back.par.has_value()) << givenUp;
+    EXPECT_EQ(back.par->LongAxes, run.app.scene.Par.LongAxes) << givenUp;
+  }
+}
+
 } // namespace
 } // namespace orq
