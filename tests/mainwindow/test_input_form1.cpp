@@ -204,6 +204,24 @@ TEST_F(Form1Input, AClickOnALevelLabelRemovesItAndPlacesNoOther) {
   EXPECT_EQ(shownLabels(), 0);
 }
 
+// The limits of a parameter row stand in the status strip while its box is focused; a tab change
+// clears them, and no box of another family brings them back.
+TEST_F(Form1Input, TheLimitsOfAParameterRowStayClearedOverThePlaneBoxes) {
+  const auto limits = [this] { return w<QLabel>("Label10", 4)->text().toStdString(); };
+  click(w<QWidget>("TabStripOption", 11));
+  click(w<QLineEdit>("VarPar", 0)); // "Elements"
+  ASSERT_EQ(limits(), "[ 1, 25]");
+  click(w<QWidget>("TabStripOption", 10));
+  ASSERT_EQ(limits(), "");
+  auto *plane = w<QLineEdit>("VarTri", 1);
+  click(plane);
+  ASSERT_TRUE(plane->hasFocus());
+  EXPECT_EQ(limits(), "");
+  QTest::keyClicks(plane, QStringLiteral("2"));
+  QTest::keyClick(plane, Qt::Key_Return);
+  EXPECT_EQ(limits(), "");
+}
+
 // Option buttons come in pairs: a click on the chosen one keeps it chosen, and choosing in one
 // pair leaves the others as they were.
 TEST_F(Form1Input, OptionButtonPairsKeepTheirChoice) {
