@@ -19,8 +19,11 @@ enum class EditorFamily { VarPar, VarCan, VarMod, VarTri };
 struct EditorState {
   // The text of the focused box when it gained the focus; empty after every commit.
   std::optional<std::string> AncienTexte;
-  std::string HelpText;   // Label10(3): help on the focused box
-  std::string LimitsText; // Label10(4): the limits of a focused parameter row, "*" when it has none
+  // What a box gaining the focus puts into the status strip, until the window has shown it:
+  // Label10(3) the help on the box (any family), Label10(4) the limits of a parameter row, "*"
+  // when it has none. Other events leave the strip as it is.
+  std::optional<std::string> HelpText;
+  std::optional<std::string> LimitsText;
 
   // The help text of a box: for a parameter row the tooltip of its caption, otherwise the
   // tooltip of the box. Empty: no help.

@@ -606,10 +606,15 @@ void Form1::MenuTribune_Click(int Index) {
   if (!MoveTribune(app_.project, Index, Overlay)) {
     return;
   }
-  {
-    auto *check = ctl<QCheckBox>("CheckTri", Index);
-    const QSignalBlocker block(check);
-    check->setChecked(true);
+  // Ticking the plane's box switches the plane on as a click on it does, boxes' colours and
+  // activation mask included; a box already ticked runs nothing.
+  auto *check = ctl<QCheckBox>("CheckTri", Index);
+  if (!check->isChecked()) {
+    {
+      const QSignalBlocker block(check);
+      check->setChecked(true);
+    }
+    CheckTri_Click(Index);
   }
   RenouvelerTable2(core_, 7);
   RenouvelerTable2(core_, 41);

@@ -217,8 +217,16 @@ private:
 
   void showAll() {
     form_.ShowTable();
-    controls_.get<QLabel>("Label10", 3)->setText(QString::fromStdString(state_.HelpText));
-    controls_.get<QLabel>("Label10", 4)->setText(QString::fromStdString(state_.LimitsText));
+    showStatus(3, state_.HelpText);
+    showStatus(4, state_.LimitsText);
+  }
+
+  // A status label takes the text a focus gain left for it, once.
+  void showStatus(int item, std::optional<std::string> &text) {
+    if (text) {
+      controls_.get<QLabel>("Label10", item)->setText(QString::fromStdString(*text));
+      text.reset();
+    }
   }
 
   Form1 &form_;

@@ -204,6 +204,24 @@ TEST_F(Form1Input, AClickOnALevelLabelRemovesItAndPlacesNoOther) {
   EXPECT_EQ(shownLabels(), 0);
 }
 
+// The limits of a parameter row stand in the status strip while its box is focused; a tab change
+// clears them, and no box of another family brings them back.
+TEST_F(Form1Input, TheLimitsOfAParameterRowStayClearedOverThePlaneBoxes) {
+  const auto limits = [this] { return w<QLabel>("Label10", 4)->text().toStdString(); };
+  click(w<QWidget>("TabStripOption", 11));
+  click(w<QLineEdit>("VarPar", 0)); // "Elements"
+  ASSERT_EQ(limits(), "[ 1, 25]");
+  click(w<QWidget>("TabStripOption", 10));
+  ASSERT_EQ(limits(), "");
+  auto *plane = w<QLineEdit>("VarTri", 1);
+  click(plane);
+  ASSERT_TRUE(plane->hasFocus());
+  EXPECT_EQ(limits(), "");
+  QTest::keyClicks(plane, QStringLiteral("2"));
+  QTest::keyClick(plane, Qt::Key_Return);
+  EXPECT_EQ(limits(), "");
+}
+
 // Option buttons come in pairs: a click on the chosen one keeps it chosen, and choosing in one
 // pair leaves the others as they were.
 TEST_F(Form1Input, OptionButtonPairsKeepTheirChoice) {
@@ -315,6 +333,13 @@ public:
 
   QLineEdit *box(const char *name, int index) { return w<QLineEdit>(name, index); }
   QString status(int item) { return w<QLabel>("Label10", item)->text(); }
+  // The four boxes of a plane look as those of the active plane 1 do.
+  void expectActiveBoxes(int plane) {
+    const QColor active = box("VarTri", 0)->palette().color(QPalette::Base);
+    for (int j = 0; j < 4; ++j) {
+      EXPECT_EQ(box("VarTri", (4 * plane) + j)->palette().color(QPalette::Base), active) << "box " << j;
+    }
+  }
   // Types into a box as a user does: a click gives it the focus, the keys go in, Enter commits.
   void typeInto(QLineEdit *edit, const QString &text) {
     click(edit);
@@ -1029,6 +1054,7 @@ std::vector<Row> Form1Table::form1Rows() {
          const Tribune &plane = t.application().project.Tribunes[2];
          EXPECT_NEAR(plane.Xa, t.form().Overlay.A.Y, 1e-3);
          EXPECT_NEAR(plane.Xb, t.form().Overlay.B.Y, 1e-3);
+         t.expectActiveBoxes(2);
        }},
       {"Combo1_KeyPress", "Combo1", "the key p in the model list", "the list written to a text file",
        [](T &t) {
@@ -1238,6 +1264,7 @@ std::vector<Row> Form1Table::form1Rows() {
          EXPECT_TRUE(t.application().project.TribuneActive[4]);
          const Tribune &plane = t.application().project.Tribunes[4];
          EXPECT_TRUE(std::abs(plane.Xa - a.Y) < 0.01 || std::abs(plane.Xb - a.Y) < 0.01);
+         t.expectActiveBoxes(4);
        }},
       {"combo5_Scroll", "Combo5", "keys through the open band list, Escape", "the shown band in force again",
        [](T &t) {
