@@ -237,12 +237,6 @@ TEST_F(Form9Window, GainBoxShowsTheStoredTextAndTheCutOffRoundsHalvesToEven) {
   delete w.data();
 }
 
-} // namespace
-} // namespace orq
-
-namespace orq {
-namespace {
-
 TEST_F(Form9Window, EveryCutOffEntryReadsWholeInItsBox) {
   QPointer<Form9> w = open();
   ASSERT_FALSE(w.isNull());
@@ -297,12 +291,6 @@ TEST_F(Form9Window, GainHeaderHasItsSecondLineWhenTheHighPassIsOnAtLoad) {
   EXPECT_LE(header->geometry().bottom(), w->controls().get<QLineEdit>(QStringLiteral("Text3"), 1)->y());
   delete w.data();
 }
-
-} // namespace
-} // namespace orq
-
-namespace orq {
-namespace {
 
 // The program ends with the window on screen and a gain still being typed.
 TEST_F(Form9Window, DestroyedWhileAGainIsTypedReachesNoHandler) {
