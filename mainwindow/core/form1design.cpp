@@ -52,11 +52,13 @@ std::vector<DesignControl> buildDesign() {
   add(K::Button, "ToolBar2", "Command5", 5, {2000, 120, 480, 480}, false, I::Play);
   add(K::Button, "ToolBar2", "Command5", 12, {6000, 120, 480, 480}, false, I::Close);
   add(K::Combo, "ToolBar2", "Combo5", -1, {3600, 180, 1500, 360});
-  // The response options of the level tool: "graf" and absolute or relative levels.
-  add(K::Panel, "ToolBar2", "Frame10", -1, {1500, 90, 2400, 540}, true);
-  add(K::Check, "Frame10", "Check3", -1, {0, 120, 700, 300});
-  add(K::Radio, "Frame10", "Option10", 0, {750, 120, 800, 300});
-  add(K::Radio, "Frame10", "Option10", 1, {1550, 120, 800, 300});
+  // The response options of the level tool: "graf", and absolute or relative levels one above the
+  // other. Between the tool options and Command5(5), which the layout puts 600 twips short of the
+  // bar's middle, a 1024-pixel screen leaves 1740 twips: too little for the three in one row.
+  add(K::Panel, "ToolBar2", "Frame10", -1, {1500, 90, 1560, 540}, true);
+  add(K::Check, "Frame10", "Check3", -1, {0, 120, 720, 300});
+  add(K::Radio, "Frame10", "Option10", 0, {760, 0, 800, 270});
+  add(K::Radio, "Frame10", "Option10", 1, {760, 270, 800, 270});
 
   // Snapshot strip.
   add(K::SunkenPanel, "", "Picture10", -1, {0, 720, 450, 6000}, true);

@@ -337,6 +337,9 @@ TEST_P(MainWindowAtSize, EveryTabPanelShowsWholeTextsAndNoStrayOverlaps) {
   ASSERT_EQ(app.project.NbElements, GetParam().project.elements);
   ASSERT_EQ(app.project.NbQueue, GetParam().project.tail);
   ASSERT_EQ(app.project.VerDispersion >= 0, GetParam().project.automatic);
+  // With the level tool chosen the tool bar also shows its response options beside the band list.
+  click("OptionP", 0);
+  ASSERT_FALSE(widget("Frame10")->isHidden());
   for (int tab = 10; tab <= 16; ++tab) {
     form->TabStripOption_Click(tab);
     QCoreApplication::processEvents();
