@@ -166,6 +166,103 @@ TEST_F(RoomInput, LeavingACornerBoxByAClickCommitsIt) {
   }
 }
 
+// What the areas panel shows: every area box that can show a value, then the rectangle boxes.
+std::string areaPanelTexts(Form8 &room) {
+  QStringList shown;
+  for (int i = 0; i < 28; ++i) {
+    if (i < 20 || (i >= 22 && i <= 24)) {
+      shown << QStringLiteral("Text1(%1)=").arg(i) + room.controls().get<QLineEdit>("Text1", i)->text();
+    }
+  }
+  for (int i = 0; i < 8; ++i) {
+    shown << QStringLiteral("Text4(%1)=").arg(i) + room.controls().get<QLineEdit>("Text4", i)->text();
+  }
+  return shown.join(QStringLiteral("; ")).toStdString();
+}
+
+// After "+" and after "Fasten" the panel shows the area as the record holds it, as choosing the
+// area again shows it, and Enter in an ear-height box leaves the record as it is.
+TEST(RoomAreaBoxes, AfterPlusAndFastenTheBoxesShowTheRecord) {
+  struct Case {
+    const char *what;
+    bool plus; // "+" on edge a-b; otherwise "Fasten" of a second area lying beside the first
+  };
+  for (const Case &k : {Case{"+ on edge a-b", true}, Case{"Fasten", false}}) {
+    SCOPED_TRACE(k.what);
+    RoomStart fresh;
+    Form8 &w = fresh.room();
+    Scene &s = fresh.app.scene;
+    s.Par.RadiusTogether = 50;
+    // Area 1 has its ear level at 1.20 m over the front edge and 2.70 m over the back edge.
+    for (std::size_t c = 1; c <= 4; ++c) {
+      s.Tapi[0].PtEar[c].Z = s.Tapi[0].Pt[c].Z + (c <= 2 ? 120 : 270);
+    }
+    if (!k.plus) {
+      // A second area beyond the front edge, its back corners 20 cm off area 1's front corners,
+      // its ears all at 2.70 m.
+      TapiRecord &t = s.Tapi[1];
+      t = s.Tapi[0];
+      const Coord3d a = s.Tapi[0].Pt[1];
+      const Coord3d b = s.Tapi[0].Pt[2];
+      const Coord3d down{a.X - s.Tapi[0].Pt[4].X, a.Y - s.Tapi[0].Pt[4].Y, 0};
+      t.Pt = {};
+      t.Pt[1] = {a.X + 2 * down.X, a.Y + 2 * down.Y, a.Z};
+      t.Pt[2] = {b.X + 2 * down.X, b.Y + 2 * down.Y, b.Z};
+      t.Pt[3] = {b.X + 12, b.Y - 16, b.Z};
+      t.Pt[4] = {a.X + 12, a.Y - 16, a.Z};
+      for (std::size_t c = 1; c <= 4; ++c) {
+        t.PtEar[c] = {t.Pt[c].X, t.Pt[c].Y, t.Pt[c].Z + 270};
+      }
+      s.TapiPresent[1] = -1;
+    }
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const auto press = [](QWidget *b) {
+      QTest::mouseClick(b, Qt::LeftButton);
+      QCoreApplication::processEvents();
+    };
+    press(w.controls().get<QPushButton>("Command2", 2));
+    press(w.controls().get<QPushButton>("Check1", 4));
+    if (k.plus) {
+      press(w.controls().get<QCheckBox>("Check7"));
+      press(w.panels().Command26(1));
+    } else {
+      press(w.controls().get<QPushButton>("Command9", 2)); // area 2
+      ASSERT_EQ(w.selection().CurrentTapi, 1);
+      press(w.controls().get<QPushButton>("Command17"));
+    }
+    const int cur = w.selection().CurrentTapi;
+    ASSERT_EQ(cur, 1);
+    const TapiRecord fastened = s.Tapi[1];
+    // The back corners c and d took area 1's front ear heights.
+    ASSERT_NEAR(fastened.PtEar[3].Z - fastened.Pt[3].Z, 120, 0.01);
+    ASSERT_NEAR(fastened.PtEar[4].Z - fastened.Pt[4].Z, 120, 0.01);
+    const std::string shown = areaPanelTexts(w);
+    EXPECT_EQ(w.controls().get<QLineEdit>("Text1", 14)->text().toStdString(), "1.20 m");
+    EXPECT_EQ(w.controls().get<QLineEdit>("Text1", 18)->text().toStdString(), "1.20 m");
+    // Enter in each ear-height box ("Zp"), then with "Heigth" ticked in each "Hp" box, keeps the record.
+    for (int i : {12, 13, 14, 15, -1, 16, 17, 18, 19}) {
+      if (i < 0) {
+        press(w.controls().get<QCheckBox>("Check9"));
+        continue;
+      }
+      auto *box = w.controls().get<QLineEdit>("Text1", i);
+      press(box);
+      QTest::keyClick(box, Qt::Key_Return);
+      QCoreApplication::processEvents();
+    }
+    for (std::size_t c = 1; c <= 4; ++c) {
+      EXPECT_NEAR(s.Tapi[1].PtEar[c].Z, fastened.PtEar[c].Z, 0.01) << "corner " << c;
+      EXPECT_NEAR(s.Tapi[1].Pt[c].Z, fastened.Pt[c].Z, 0.01) << "corner " << c;
+    }
+    // Choosing the area again shows the same.
+    press(w.controls().get<QPushButton>("Command9", 0));
+    press(w.controls().get<QPushButton>("Command9", 2));
+    ASSERT_EQ(w.selection().CurrentTapi, cur);
+    EXPECT_EQ(areaPanelTexts(w), shown);
+  }
+}
+
 } // namespace
 } // namespace orq
 
