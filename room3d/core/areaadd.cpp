@@ -72,6 +72,7 @@ void Command17_Click(PanelContext &c) {
   Scene &s = c.r.s;
   const int cur = c.r.sel.CurrentTapi;
   TapiRecord &t = s.Tapi[cur];
+  bool moved = false;
   for (int i = 1; i <= 4; ++i) {
     const auto ui = static_cast<std::size_t>(i);
     int bestArea = -1;
@@ -93,10 +94,16 @@ void Command17_Click(PanelContext &c) {
       continue;
     t.Pt[ui] = s.Tapi[bestArea].Pt[bestCorner];
     t.PtEar[ui] = s.Tapi[bestArea].PtEar[bestCorner];
-    for (int b : {i - 1, i + 3, i + 7})
+    moved = true;
+    // X, Y, floor height, then the ear height and the ear above the floor: the corner took the
+    // target's ear height too, and a box left showing the old one would store it back on Enter.
+    for (int b : {i - 1, i + 3, i + 7, i + 11})
       Tapi2Text1(c, b);
   }
   CalcTapi(t, cur, c.r.painter);
+  // The rectangle boxes describe the area as it now lies, as choosing it again shows them.
+  if (moved)
+    Tapi2Text4(c);
 }
 
 void Command10_Click(PanelContext &c) {

@@ -12,7 +12,8 @@ namespace orq {
 void Command26_Click(PanelContext &c, int Index);
 
 // "Fasten": each corner of the current area moves onto the nearest corner of another present area
-// strictly closer in plan than the snap radius, taking its height and ear height. Then a redraw.
+// strictly closer in plan than the snap radius, taking its height and ear height; the panel shows
+// every moved corner and the rectangle again. Then a redraw.
 void Command17_Click(PanelContext &c);
 
 // "Del": removes the current area and selects the next one; the last area stays. Then a redraw.

@@ -40,6 +40,10 @@ void showBox(PanelContext &c, int i) {
     if (c.ui.areas.Check9 != 0) {
       box(c, 12 + corner) = FormatSpace(c.u, t.Pt[k].Z + PanelLength(c, box(c, 16 + corner)));
       Text1_DblClick(c, 12 + corner);
+    } else {
+      // The ear keeps its height, so its height above the moved floor changes; a box left showing
+      // the old one would store it back once "Heigth" is ticked.
+      box(c, 16 + corner) = FormatSpace(c.u, t.PtEar[k].Z - t.Pt[k].Z);
     }
   } else if (i < 16) {
     box(c, i) = FormatSpace(c.u, t.PtEar[k].Z);

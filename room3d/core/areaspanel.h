@@ -20,7 +20,8 @@ void Command9_Click(PanelContext &c, int Index);
 
 // Shows the current area in box Index, or in every box (from the highest) without one. Boxes that
 // depend on the shown one are filled and committed on the way ("Zp" from "Zo" while "Heigth" is
-// ticked; the "Hp" boxes from a common height that is not 0).
+// ticked; the "Hp" boxes from a common height that is not 0); while "Heigth" is clear "Zo" shows
+// its corner's "Hp" again, and "Zp" and "Hp" always show each other.
 void Tapi2Text1(PanelContext &c, std::optional<int> Index = std::nullopt);
 
 // Shows the current area as a rectangle: angles, base point, length and widths. The "hor" box

@@ -156,6 +156,8 @@ void Picture1_DragDrop(PanelContext &c, DragSource source, int index) {
       Text1_DblClick(c, k + 3);
     }
   }
+  // The rectangle boxes describe the area as it now lies, as choosing it again shows them.
+  Tapi2Text4(c);
 }
 
 } // namespace orq

@@ -63,8 +63,9 @@ struct BandEnds {
 BandEnds MoveBand(const ParRecord &Par, ProjectionCache &cache, int W, int H, const std::array<Coord3d, 4> &corners,
                   std::bitset<4> moved);
 
-// The drop on the picture: commits the boxes the drag changed, each through its panel's commit.
-// A drop elsewhere is not passed here and commits nothing. Then a redraw.
+// The drop on the picture: commits the boxes the drag changed, each through its panel's commit,
+// and shows a dropped area's rectangle again. A drop elsewhere is not passed here and commits
+// nothing. Then a redraw.
 void Picture1_DragDrop(PanelContext &c, DragSource source, int index);
 
 } // namespace orq

@@ -166,6 +166,166 @@ TEST_F(RoomInput, LeavingACornerBoxByAClickCommitsIt) {
   }
 }
 
+// What the areas panel shows: every area box that can show a value, then (when asked) the
+// rectangle boxes.
+std::string areaPanelTexts(Form8 &room, bool rectangle) {
+  QStringList shown;
+  for (int i = 0; i < 28; ++i) {
+    if (i < 20 || (i >= 22 && i <= 24)) {
+      shown << QStringLiteral("Text1(%1)=").arg(i) + room.controls().get<QLineEdit>("Text1", i)->text();
+    }
+  }
+  for (int i = 0; i < (rectangle ? 8 : 0); ++i) {
+    shown << QStringLiteral("Text4(%1)=").arg(i) + room.controls().get<QLineEdit>("Text4", i)->text();
+  }
+  return shown.join(QStringLiteral("; ")).toStdString();
+}
+
+void press(QWidget *w) {
+  QTest::mouseClick(w, Qt::LeftButton);
+  QCoreApplication::processEvents();
+}
+
+// The panel shows the current area as the record holds it: Enter in each ear-height box ("Zp"),
+// or with "Heigth" ticked in each ear-above-floor box ("Hp"), keeps the record, and choosing the
+// area again (the previous then the next area) shows the same boxes. (Enter in one of the two rows
+// shows the other row again, so each row is tried from its own start.)
+void expectBoxesShowTheRecord(Form8 &w, Scene &s, bool aboveFloor, bool rectangle = true) {
+  const int cur = w.selection().CurrentTapi;
+  const std::string shown = areaPanelTexts(w, rectangle);
+  const TapiRecord was = s.Tapi[static_cast<std::size_t>(cur)];
+  if (aboveFloor) {
+    press(w.controls().get<QCheckBox>("Check9"));
+  }
+  for (int i = aboveFloor ? 16 : 12; i < (aboveFloor ? 20 : 16); ++i) {
+    auto *box = w.controls().get<QLineEdit>("Text1", i);
+    press(box);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  const TapiRecord &now = s.Tapi[static_cast<std::size_t>(cur)];
+  for (std::size_t c = 1; c <= 4; ++c) {
+    EXPECT_NEAR(now.PtEar[c].Z, was.PtEar[c].Z, 0.01) << "corner " << c << (aboveFloor ? " Hp" : " Zp");
+    EXPECT_NEAR(now.Pt[c].Z, was.Pt[c].Z, 0.01) << "corner " << c << (aboveFloor ? " Hp" : " Zp");
+  }
+  press(w.controls().get<QPushButton>("Command9", 0));
+  press(w.controls().get<QPushButton>("Command9", 2));
+  ASSERT_EQ(w.selection().CurrentTapi, cur);
+  EXPECT_EQ(areaPanelTexts(w, rectangle), shown);
+}
+
+// After "+" and after "Fasten" the panel shows the area as the record holds it, as choosing the
+// area again shows it, and Enter in an ear-height box leaves the record as it is.
+TEST(RoomAreaBoxes, AfterPlusAndFastenTheBoxesShowTheRecord) {
+  struct Case {
+    const char *what;
+    bool plus; // "+" on edge a-b; otherwise "Fasten" of a second area lying beside the first
+  };
+  const Case cases[] = {{"+ on edge a-b", true}, {"Fasten", false}};
+  for (const auto &[k, aboveFloor] : {std::pair{&cases[0], false}, std::pair{&cases[0], true},
+                                      std::pair{&cases[1], false}, std::pair{&cases[1], true}}) {
+    SCOPED_TRACE(k->what);
+    RoomStart fresh;
+    Form8 &w = fresh.room();
+    Scene &s = fresh.app.scene;
+    s.Par.RadiusTogether = 50;
+    // Area 1 has its ear level at 1.20 m over the front edge and 2.70 m over the back edge.
+    for (std::size_t c = 1; c <= 4; ++c) {
+      s.Tapi[0].PtEar[c].Z = s.Tapi[0].Pt[c].Z + (c <= 2 ? 120 : 270);
+    }
+    if (!k->plus) {
+      // A second area beyond the front edge, its back corners 20 cm off area 1's front corners,
+      // its ears all at 2.70 m.
+      TapiRecord &t = s.Tapi[1];
+      t = s.Tapi[0];
+      const Coord3d a = s.Tapi[0].Pt[1];
+      const Coord3d b = s.Tapi[0].Pt[2];
+      const Coord3d down{a.X - s.Tapi[0].Pt[4].X, a.Y - s.Tapi[0].Pt[4].Y, 0};
+      t.Pt = {};
+      t.Pt[1] = {a.X + 2 * down.X, a.Y + 2 * down.Y, a.Z};
+      t.Pt[2] = {b.X + 2 * down.X, b.Y + 2 * down.Y, b.Z};
+      t.Pt[3] = {b.X + 12, b.Y - 16, b.Z};
+      t.Pt[4] = {a.X + 12, a.Y - 16, a.Z};
+      for (std::size_t c = 1; c <= 4; ++c) {
+        t.PtEar[c] = {t.Pt[c].X, t.Pt[c].Y, t.Pt[c].Z + 270};
+      }
+      s.TapiPresent[1] = -1;
+    }
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    press(w.controls().get<QPushButton>("Command2", 2));
+    press(w.controls().get<QPushButton>("Check1", 4));
+    if (k->plus) {
+      press(w.controls().get<QCheckBox>("Check7"));
+      press(w.panels().Command26(1));
+    } else {
+      press(w.controls().get<QPushButton>("Command9", 2)); // area 2
+      ASSERT_EQ(w.selection().CurrentTapi, 1);
+      press(w.controls().get<QPushButton>("Command17"));
+    }
+    const int cur = w.selection().CurrentTapi;
+    ASSERT_EQ(cur, 1);
+    const TapiRecord fastened = s.Tapi[1];
+    // The back corners c and d took area 1's front ear heights.
+    ASSERT_NEAR(fastened.PtEar[3].Z - fastened.Pt[3].Z, 120, 0.01);
+    ASSERT_NEAR(fastened.PtEar[4].Z - fastened.Pt[4].Z, 120, 0.01);
+    EXPECT_EQ(w.controls().get<QLineEdit>("Text1", 14)->text().toStdString(), "1.20 m");
+    EXPECT_EQ(w.controls().get<QLineEdit>("Text1", 18)->text().toStdString(), "1.20 m");
+    expectBoxesShowTheRecord(w, s, aboveFloor);
+  }
+}
+
+// A corner dropped on the picture, and a floor height typed while "Heigth" is clear, leave the
+// panel showing the area as stored: the ear above the floor follows, and after the drop the
+// rectangle too. (A typed box leaves the rectangle boxes alone: they may hold a rectangle being
+// typed for "Make".)
+TEST(RoomAreaBoxes, AfterACornerMovesTheBoxesShowTheRecord) {
+  struct Case {
+    const char *what;
+    std::function<void(Form8 &)> step;
+    bool rectangle; // the rectangle boxes show the moved area
+  };
+  const Case cases[] = {
+      {"corner a dropped on the picture",
+       [](Form8 &w) {
+         press(w.controls().get<QCheckBox>("Check4")); // "Move"
+         QLabel *a = w.panels().Label26(0);
+         CanvasWidget &pic = w.picture1();
+         const QPoint to = a->mapFrom(&pic, QPoint(pic.width() / 2 + 90, pic.height() / 2 + 70));
+         QTest::mousePress(a, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+         QTest::mouseMove(a, to);
+         QTest::mouseRelease(a, Qt::LeftButton, Qt::NoModifier, to);
+         QCoreApplication::processEvents();
+       },
+       true},
+      {"floor height of corner a typed",
+       [](Form8 &w) {
+         auto *zo = w.controls().get<QLineEdit>("Text1", 8);
+         press(zo);
+         QTest::keyClick(zo, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClicks(zo, QStringLiteral("0.5"));
+         QTest::keyClick(zo, Qt::Key_Return);
+         QCoreApplication::processEvents();
+       },
+       false},
+  };
+  for (const auto &[k, aboveFloor] : {std::pair{&cases[0], false}, std::pair{&cases[0], true},
+                                      std::pair{&cases[1], false}, std::pair{&cases[1], true}}) {
+    SCOPED_TRACE(k->what);
+    RoomStart fresh;
+    Form8 &w = fresh.room();
+    Scene &s = fresh.app.scene;
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    press(w.controls().get<QPushButton>("Command2", 2));
+    press(w.controls().get<QPushButton>("Check1", 4));
+    const TapiRecord before = s.Tapi[0];
+    k->step(w);
+    ASSERT_FALSE(s.Tapi[0].Pt[1].X == before.Pt[1].X && s.Tapi[0].Pt[1].Z == before.Pt[1].Z) << "corner a moved";
+    expectBoxesShowTheRecord(w, s, aboveFloor, k->rectangle);
+  }
+}
+
 } // namespace
 } // namespace orq
 
