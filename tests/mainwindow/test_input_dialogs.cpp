@@ -792,7 +792,7 @@ TEST(StopWindowOfARoomRun, IsOwnedByTheRoomViewAndEscStopsTheRun) {
     Key(Qt::Key_Escape);
     stopped = w.app.engine.TapiageEnCours == 0;
   });
-  room.Command5_Click();
+  QTest::mouseClick(room.controls().get<QPushButton>(QStringLiteral("Command5")), Qt::LeftButton);
   EXPECT_TRUE(owned);
   EXPECT_TRUE(stopped);
   EXPECT_EQ(room.stopWindow(), nullptr);
