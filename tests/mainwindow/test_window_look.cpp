@@ -341,8 +341,11 @@ TEST_P(MainWindowAtSize, EveryTabPanelShowsWholeTextsAndNoStrayOverlaps) {
   click("OptionP", 0);
   ASSERT_FALSE(widget("Frame10")->isHidden());
   for (int tab = 10; tab <= 16; ++tab) {
-    form->TabStripOption_Click(tab);
-    QCoreApplication::processEvents();
+    if (widget("TabStripOption", tab)->isHidden()) {
+      form->TabStripOption_Click(tab); // a tab the strip does not show: opened as the program does
+    } else {
+      click("TabStripOption", tab);
+    }
     expectLooksWhole("tab " + std::to_string(tab));
   }
 }

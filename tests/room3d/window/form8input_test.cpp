@@ -355,7 +355,8 @@ TEST_F(RoomInput, OpenClearsThePictureBeforeItsDialog) {
     behind.push_back(drawnPixels(pic));
   };
   click(ctl<QPushButton>("Command7"));
-  room().Command2_Click(2); // a redraw still to come when the menu opens the dialog
+  // "Plan", its redraw still to come when the menu opens the dialog.
+  QTest::mouseClick(ctl<QPushButton>("Command2", 2), Qt::LeftButton);
   ctl<QAction>("MenuOpen")->trigger();
   ASSERT_EQ(behind.size(), 2U);
   EXPECT_EQ(behind[0], 0) << "the Open button";
