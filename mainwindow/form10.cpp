@@ -77,6 +77,10 @@ void Form10::Command21_Click() {
 }
 
 void Form10::closeEvent(QCloseEvent *event) {
+  if (programEnding_) {
+    event->accept();
+    return;
+  }
   // The gallery stays for the run: closing only minimises it.
   event->ignore();
   showMinimized();

@@ -1,5 +1,6 @@
 // The room view's picture gallery: up to 22 pictures behind letter buttons in a black strip.
-// Closing the window minimises it; the pictures stay for the whole run.
+// Closing the window minimises it; the pictures stay for the whole run. Only while the program
+// ends does a close close it, so the gallery never holds the end of the program.
 #pragma once
 
 #include <QImage>
@@ -23,6 +24,8 @@ public:
   // "Copy ": the shown picture to the clipboard.
   void Command21_Click();
   int NbCliches() const { return gallery_.count(); }
+  // While the program ends, a close closes the gallery instead of minimising it.
+  void setProgramEnding(bool ending) { programEnding_ = ending; }
   const ControlRegistry &controls() const { return controls_; }
 
 protected:
@@ -32,6 +35,7 @@ private:
   ControlRegistry controls_;
   PictureGallery gallery_;
   QWidget *strip_ = nullptr;
+  bool programEnding_ = false;
 };
 
 } // namespace orq

@@ -30,7 +30,10 @@ void ApplicationWindows::showEase() {
   };
   host.showMain = [this] { form1_->ReturnFromEase(); };
   // Queued, so that an end asked for during the start-up takes effect once the event loop runs.
-  host.endProgram = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
+  host.endProgram = [this] {
+    QMetaObject::invokeMethod(
+        qApp, [this] { endProgram(); }, Qt::QueuedConnection);
+  };
   host.showArray = [this] { form1_->MenuMassif_Click(); };
   host.toRoom = [this](const std::string &Text8, const std::array<std::string, kSetRows> &SlotPaths,
                        EaseRelation &rel) { roomView().EaseToLLC(Text8, SlotPaths, rel); };

@@ -298,7 +298,11 @@ void Form1::closeEvent(QCloseEvent *event) {
   event->accept();
   RemoveScratchFolder(app_.folders);
   // The program ends with its main window, whatever other window is open.
-  QCoreApplication::quit();
+  if (app_.windows.EndProgram) {
+    app_.windows.EndProgram();
+  } else {
+    QCoreApplication::quit();
+  }
 }
 
 void Form1::afterProjectCommand() { ShowTable(); }

@@ -71,11 +71,11 @@ int main(int argc, char **argv) {
       notifier->setEnabled(false);
       // In the three-dimensional mode the room view keeps its scene and the program ends at once.
       if (windows.endRoomView()) {
-        QCoreApplication::quit();
+        windows.endProgram();
         return;
       }
       form.close();
-      QCoreApplication::quit();
+      windows.endProgram();
     });
     struct sigaction sa {};
     sa.sa_handler = onTerminate;

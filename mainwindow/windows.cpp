@@ -24,6 +24,7 @@ ApplicationWindows::ApplicationWindows(Application &app) : app_(app) {
   };
   app_.windows.ShowPolar = [this] { showPolar(); };
   app_.windows.ShowEase = [this] { showEase(); };
+  app_.windows.EndProgram = [this] { endProgram(); };
   form1_ = std::make_unique<Form1>(app_);
 }
 
@@ -73,6 +74,18 @@ Form10 &ApplicationWindows::gallery() {
   return *gallery_;
 }
 
+void ApplicationWindows::endProgram() {
+  // Quitting closes every window first and stops at one that stays open; the gallery lets itself
+  // be closed for as long as the quit runs.
+  if (gallery_ != nullptr) {
+    gallery_->setProgramEnding(true);
+  }
+  QCoreApplication::quit();
+  if (gallery_ != nullptr) {
+    gallery_->setProgramEnding(false);
+  }
+}
+
 void ApplicationWindows::showGallery() {
   Form10 &g = gallery();
   g.showNormal();
@@ -99,7 +112,7 @@ Form8 &ApplicationWindows::roomView() {
     links.AddSnapshot = [this](const QImage &picture) { gallery().addd(picture); };
     links.ShowGallery = [this] { showGallery(); };
     links.ShowTextEditor = [this] { showRoomTextEditor(); };
-    links.EndProgram = [] { QCoreApplication::quit(); };
+    links.EndProgram = [this] { endProgram(); };
     links.DebugOn = [this] { return form1_->controls().get<QAction>(QStringLiteral("MenuDebug"))->isChecked(); };
     links.MainIcon = [this] { return form1_->windowIcon(); };
     room_ = std::make_unique<Form8>(app_, form1_->core(), std::move(links));

@@ -43,6 +43,9 @@ public:
   // A termination request in the three-dimensional mode: the room view's scene goes to its backup
   // file, with nothing asked. False when the request is not the room view's to handle.
   bool endRoomView();
+  // Ends the program: the windows close and the event loop ends. The gallery, whose close box only
+  // minimises it, closes with the others here.
+  void endProgram();
   // The Array window while it is loaded, null otherwise.
   Form4 *arrayWindow() const { return array_; }
   void showArray(bool mBoxVisible);

@@ -40,6 +40,8 @@ struct WindowLinks {
   std::function<std::string(const std::string &picture2, const std::string &picture3)> SaveArrayPictures;
   std::function<void()> ShowPolar; // the polar diagram window, without waiting for it
   std::function<void()> ShowEase;  // the EASE window, which hides the main window while it is open
+  // Ends the program: every window closes and the event loop ends, the gallery included.
+  std::function<void()> EndProgram;
 };
 
 struct Application {

@@ -10,13 +10,19 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "engine/compat.h"
 #include "engine/modelfile.h"
 #include "engine/settings.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form10.h"
 #include "mainwindow/form7.h"
 #include "mainwindow/windows.h"
 #include "room3d/core/scenecommands.h"
@@ -72,6 +78,67 @@ TEST_F(RoomWindow, OutsideTheThreeDimensionalModeClosingGivesTheMainWindowBack) 
   EXPECT_FALSE(run.room().isVisible());
   EXPECT_TRUE(run.windows->form1().isVisible());
   EXPECT_FALSE(std::filesystem::exists(exe() + kInsuranceName));
+}
+
+// The gallery's close box only minimises it; it never holds the end of the program. Every way of
+// ending the program ends its event loop, with the gallery open or minimised.
+TEST_F(RoomWindow, TheProgramEndsWhileTheGalleryIsOpenOrMinimised) {
+  struct Case {
+    const char *name;
+    bool mode3D;
+    bool minimised;
+    std::function<void(RoomStart &)> end;
+  };
+  const auto roomClose = [](RoomStart &run) {
+    QTest::mouseClick(run.room().controls().get<QPushButton>("Command14"), Qt::LeftButton);
+  };
+  const auto exitButton = [](RoomStart &run) {
+    QTest::mouseClick(run.windows->form1().widget(QStringLiteral("Command5"), 12), Qt::LeftButton);
+  };
+  const auto exitMenu = [](RoomStart &run) {
+    run.windows->form1().controls().get<QAction>(QStringLiteral("MenuQuitter"))->trigger();
+  };
+  const auto closeBox = [](RoomStart &run) { run.windows->form1().windowHandle()->close(); };
+  const std::vector<Case> cases = {
+      {"the room view's close, the gallery open", true, false, roomClose},
+      {"the room view's close, the gallery minimised", true, true, roomClose},
+      {"\"Exit program\", the gallery minimised", false, true, exitButton},
+      {"the File menu's exit, the gallery open", false, false, exitMenu},
+      {"the main window's close box, the gallery minimised", false, true, closeBox},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir exeFolder;
+    QTemporaryDir cwdFolder;
+    RoomStart run(exeFolder.path().toStdString() + "/", cwdFolder.path().toStdString());
+    if (!c.mode3D) {
+      run.app.modes.Mode3D = false;
+      run.windows->showRoomView();
+    }
+    QTest::mouseClick(run.room().controls().get<QPushButton>("Command8"), Qt::LeftButton); // "Photo view"
+    Form10 &gallery = run.windows->gallery();
+    ASSERT_TRUE(QTest::qWaitFor([&gallery] { return gallery.isVisible(); }, 5000));
+    if (c.minimised) {
+      gallery.windowHandle()->close(); // its close box
+      ASSERT_TRUE(QTest::qWaitFor([&gallery] { return gallery.isMinimized(); }, 5000));
+      ASSERT_TRUE(gallery.isVisible());
+    }
+    if (!c.mode3D) {
+      // Back in the main window, the gallery still there.
+      QTest::mouseClick(run.room().controls().get<QPushButton>("Command14"), Qt::LeftButton);
+      ASSERT_TRUE(QTest::qWaitFor([&run] { return run.windows->form1().isVisible(); }, 5000));
+    }
+    QTimer::singleShot(0, &run.windows->form1(), [&c, &run] { c.end(run); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(20000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the event loop ran on";
+    EXPECT_TRUE(run.dialogs.messages.empty()) << run.dialogs.lastMessage();
+    if (c.mode3D) {
+      EXPECT_TRUE(std::filesystem::exists(exeFolder.path().toStdString() + "/" + kInsuranceName));
+    }
+  }
 }
 
 TEST_F(RoomWindow, ChangesWithinOnePassDrawOnce) {
