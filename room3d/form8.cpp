@@ -54,6 +54,9 @@ void Form8::Form_Load() {
   // A window loaded afresh starts without areas, selection, tool button or debug listing of its
   // own.
   ctl<QWidget>("Picture3")->hide();
+  // The picture of an earlier opening goes: nothing shows there until this scene is loaded.
+  picture1().canvas().Cls();
+  picture1().update();
   app_.scene.Tapi.fill(TapiRecord{});
   app_.scene.TapiPresent.fill(0);
   sel_ = RoomSelection{};

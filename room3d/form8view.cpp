@@ -165,7 +165,11 @@ void Form8::RenouvelerVue() {
   ctl<QLabel>("Label1", 0)->setText(q(ZoomText(Par.Zoom)));
   ctl<QLabel>("Label1", 1)->setText(q(AzimuthText(Par.Azimuth)));
   ctl<QLabel>("Label1", 2)->setText(q(ElevationText(Par.Elevation)));
-  // The axes go over the scene: over the redraw still to come, or over the picture as it is.
+  // The axes go over the scene: over the redraw still to come, or over the picture as it is. Before
+  // the scene is loaded there is none, and the picture stays empty.
+  if (!loaded_) {
+    return;
+  }
   if (redrawPending_) {
     axesOnTop_ = true;
     return;

@@ -141,6 +141,42 @@ TEST_F(RoomWindow, TheProgramEndsWhileTheGalleryIsOpenOrMinimised) {
   }
 }
 
+// While the room view asks whether to replace an existing scene file, its picture is empty: no
+// axes and no scene of an earlier opening are drawn before this opening's scene is loaded.
+TEST_F(RoomWindow, ThePictureIsEmptyWhileTheReplaceQuestionIsUp) {
+  { RoomStart first(exe(), cwd.path().toStdString()); } // converts the project and writes its scene
+  std::vector<QImage> behind;
+  RoomStart run(exe(), cwd.path().toStdString(), [&behind](RoomStart &r) {
+    r.dialogs.beforeMessage = [&behind, &r](const std::string &text) {
+      if (text.find(" exists. Replace it with the project converted now?") != std::string::npos) {
+        behind.push_back(r.room().picture1().canvas().Image().copy());
+        r.dialogs.answers.push_front(MsgAnswer::No); // the file stays and opens
+      }
+    };
+  });
+  ASSERT_EQ(behind.size(), 1u) << run.dialogs.lastMessage();
+  QCoreApplication::processEvents();
+  // The scene opened is drawn; opened again, the question comes over an empty picture once more.
+  const QImage opened = run.room().picture1().canvas().Image().copy();
+  run.app.modes.Mode3D = false;
+  run.windows->showRoomView();
+  ASSERT_EQ(behind.size(), 2u) << run.dialogs.lastMessage();
+  const auto drawn = [](const QImage &image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        n += image.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  EXPECT_GT(drawn(opened), 100) << "the scene opened is drawn";
+  for (const QImage &image : behind) {
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(drawn(image), 0) << "pixels drawn behind the question";
+  }
+}
+
 TEST_F(RoomWindow, ChangesWithinOnePassDrawOnce) {
   RoomStart run(exe(), cwd.path().toStdString());
   Form8 &room = run.room();

@@ -20,15 +20,23 @@
 
 namespace orq {
 
-// Scripted answers; beforeFile runs when a file dialog would open, while the window shows what
-// stands behind it.
+// Scripted answers; beforeFile runs when a file dialog would open and beforeMessage when a message
+// would show, while the window shows what stands behind it.
 struct RoomDialogs : ScriptedDialogs {
   std::function<void()> beforeFile;
+  std::function<void(const std::string &text)> beforeMessage;
   std::string FileDialogWindow(const FileDialogSetup &setup) override {
     if (beforeFile) {
       beforeFile();
     }
     return ScriptedDialogs::FileDialogWindow(setup);
+  }
+  MsgAnswer MsgBox(const std::string &text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
+                   const std::string &title = "ORQ") override {
+    if (beforeMessage) {
+      beforeMessage(text);
+    }
+    return ScriptedDialogs::MsgBox(text, buttons, icon, title);
   }
 };
 
@@ -42,14 +50,18 @@ struct RoomStart {
 
   RoomStart() : RoomStart(std::string(), std::string()) {}
   // Starts from the given program folder (ending in "/") and current folder; empty ones are the
-  // fixture's own temporary folders.
-  RoomStart(const std::string &programFolder, const std::string &currentFolder) {
+  // fixture's own temporary folders. prepare runs before the start, when the dialogs are there.
+  RoomStart(const std::string &programFolder, const std::string &currentFolder,
+            const std::function<void(RoomStart &)> &prepare = {}) {
     const std::string exe = programFolder.empty() ? exeDir.path().toStdString() + "/" : programFolder;
     EXPECT_TRUE(WriteTextLines(exe + kModelTableFile, BuiltInModelTable()).ok());
     app.dialogs = &dialogs;
     app.clock = [] { return 1000.0; };
     app.settings = &settings;
     windows = std::make_unique<ApplicationWindows>(app);
+    if (prepare) {
+      prepare(*this);
+    }
     StartEnvironment e;
     e.argument = "/3D";
     e.programFolder = exe;
