@@ -54,6 +54,7 @@ int main(int argc, char **argv) {
   env.exeBaseName = exeBaseName.toStdString();
   env.programFolder = QCoreApplication::applicationDirPath().toStdString();
   env.currentDirectory = QDir::currentPath().toStdString();
+  env.tempPath = QDir::tempPath().toStdString();
   env.getenv = [](const char *name) -> std::optional<std::string> {
     const char *v = std::getenv(name);
     return v != nullptr ? std::optional<std::string>(v) : std::nullopt;

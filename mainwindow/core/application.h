@@ -23,6 +23,9 @@ struct StartEnvironment {
   std::string programFolder;
   std::string currentDirectory;
   std::function<std::optional<std::string>(const char *)> getenv;
+  // The platform's temporary folder, the scratch folder's parent after TMP and TEMP; empty when
+  // there is none to take.
+  std::string tempPath;
 };
 
 // How a window asks for another one: the application object that owns the windows fills these in,

@@ -60,12 +60,17 @@ ProjectLocation LocateProject(std::string text, const std::string &currentDirect
 }
 
 std::string ScratchFolder(const std::function<std::optional<std::string>(const char *)> &getenv,
-                          const std::string &viaExe) {
+                          const std::string &systemTemp, const std::string &viaExe) {
   for (const char *name : {"TMP", "TEMP", "TMPDIR"}) {
     const std::optional<std::string> v = getenv(name);
     if (v && !TrimBlanks(*v).empty()) {
       return WithBackslash(*v);
     }
+  }
+  // Not the program folder while there is a temporary one: every file dialog over the program
+  // folder would list the scratch folder beside the user's own.
+  if (!TrimBlanks(systemTemp).empty()) {
+    return WithBackslash(systemTemp);
   }
   return viaExe;
 }

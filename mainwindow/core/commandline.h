@@ -32,9 +32,10 @@ struct ProjectLocation {
 // an existing file whose extension differs from ".LLA" only in letter case is taken as it is.
 ProjectLocation LocateProject(std::string text, const std::string &currentDirectory);
 
-// The scratch folder: TMP, then TEMP, then TMPDIR, then the program folder; each with its final
-// separator. getenv gives a variable's value or nothing.
+// The scratch folder: TMP, then TEMP, then TMPDIR, then the system's temporary folder (when one is
+// given), then the program folder; each with its final separator. getenv gives a variable's value
+// or nothing.
 std::string ScratchFolder(const std::function<std::optional<std::string>(const char *)> &getenv,
-                          const std::string &viaExe);
+                          const std::string &systemTemp, const std::string &viaExe);
 
 } // namespace orq

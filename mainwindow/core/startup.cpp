@@ -33,7 +33,7 @@ std::optional<LastProjectMenu> ReadFolders(Application &app, const StartEnvironm
   f.ViaHelp = f.ViaExe;
   f.ViaPLR = f.ViaExe;
   auto getenv = env.getenv ? env.getenv : [](const char *) { return std::optional<std::string>(); };
-  f.ViaTemp = ScratchFolder(getenv, f.ViaExe);
+  f.ViaTemp = ScratchFolder(getenv, env.tempPath, f.ViaExe);
   // Scratch copies are written on every load: a program folder that cannot take them gives way
   // to the system's scratch folder.
   if (f.ViaTemp == f.ViaExe && !FolderWritable(f.ViaExe)) {

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,8 +10,11 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "engine/compat.h"
 #include "engine/fronts.h"
@@ -87,17 +91,18 @@ TEST(CommandLine, ProjectLocationSplitsQuotesAndForcesTheExtension) {
   EXPECT_EQ(LocateProject(d + "/Stage.lla", d).Fichier, "Stage.LLA"); // the name itself must match
 }
 
-TEST(CommandLine, ScratchFolderLooksAtTmpTempTmpdirThenTheProgramFolder) {
+TEST(CommandLine, ScratchFolderLooksAtTmpTempTmpdirTheSystemsTemporaryFolderThenTheProgramFolder) {
   auto env = [](std::map<std::string, std::string> vars) {
     return [vars](const char *n) -> std::optional<std::string> {
       auto it = vars.find(n);
       return it == vars.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
   };
-  EXPECT_EQ(ScratchFolder(env({{"TMP", "/t1"}, {"TEMP", "/t2"}, {"TMPDIR", "/t3"}}), "/exe/"), "/t1/");
-  EXPECT_EQ(ScratchFolder(env({{"TMP", ""}, {"TEMP", "/t2"}}), "/exe/"), "/t2/");
-  EXPECT_EQ(ScratchFolder(env({{"TMPDIR", "/t3/"}}), "/exe/"), "/t3/");
-  EXPECT_EQ(ScratchFolder(env({}), "/exe/"), "/exe/");
+  EXPECT_EQ(ScratchFolder(env({{"TMP", "/t1"}, {"TEMP", "/t2"}, {"TMPDIR", "/t3"}}), "/sys", "/exe/"), "/t1/");
+  EXPECT_EQ(ScratchFolder(env({{"TMP", ""}, {"TEMP", "/t2"}}), "/sys", "/exe/"), "/t2/");
+  EXPECT_EQ(ScratchFolder(env({{"TMPDIR", "/t3/"}}), "/sys", "/exe/"), "/t3/");
+  EXPECT_EQ(ScratchFolder(env({{"TMP", " "}}), "/sys", "/exe/"), "/sys/");
+  EXPECT_EQ(ScratchFolder(env({}), "", "/exe/"), "/exe/");
 }
 
 TEST(SettingsStore, ValuesRoundTripPerSectionAndMissingKeysGiveNothing) {
@@ -249,6 +254,26 @@ TEST_F(StartUp, CommandLineModesAndProjectsContinueAtOnce) {
   EXPECT_EQ(boxText(named, "VarPar", 0), " 4");
   EXPECT_EQ(app2.project.NbElements, 4);
   EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// With TMP and TEMP unset the scratch copies go into the system's temporary folder, not into the
+// program folder, where every file dialog over it would list them; closing takes them away.
+TEST_F(StartUp, TheScratchFolderLiesInTheSystemsTemporaryFolder) {
+  QTemporaryDir systemTemp;
+  StartEnvironment e = env();
+  e.tempPath = systemTemp.path().toStdString();
+  form->Form_Load(e, 15000, 12000);
+  form->MenuContinue_Click();
+  const auto scratch = [](const QString &folder) {
+    return QDir(folder).entryList({QStringLiteral("orq-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+  };
+  EXPECT_EQ(scratch(exeDir.path()), QStringList());
+  EXPECT_EQ(scratch(systemTemp.path()).size(), 1);
+  form->show();
+  ASSERT_NE(form->windowHandle(), nullptr);
+  form->windowHandle()->close();
+  EXPECT_EQ(scratch(systemTemp.path()), QStringList());
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastMessage();
 }
 
 TEST_F(StartUp, AfterAFirstStartClosingAsksNothing) {
