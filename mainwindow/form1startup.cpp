@@ -224,21 +224,18 @@ void Form1::loadStart(const StartEnvironment &env, std::optional<int> innerWidth
   DefMesureB(app_.units, app_.units.UniteTaille);
   showUnits();
 
-  // 12. The project: the default one on a first start, or the one named on the command line.
-  const std::string &exe = app_.folders.ViaExe;
-  if (textCommand_.empty()) {
-    if (!FileExists(exe + std::string(kDefaultProject))) {
-      CreateDefaultProject(core_, listHooks_, lists_, env, [this] { Translation(); });
-      ShowTable();
-    }
-  } else {
-    const ProjectLocation loc = LocateProject(textCommand_, env.currentDirectory);
-    app_.folders.Fichier = loc.Fichier;
-    app_.folders.ViaSource = loc.ViaSource;
+  // 12. The project named on the command line; else, or when that file was refused, the default
+  // one, written first on a first start.
+  bool named = false;
+  if (!textCommand_.empty()) {
     Translation();
     setTabStripVisible(true);
-    InFile(core_, loc.ViaSource + loc.Fichier);
+    named = OpenNamedProject(core_, textCommand_, env.currentDirectory);
     setTabStripVisible(false);
+  }
+  if (!named && !FileExists(app_.folders.ViaExe + std::string(kDefaultProject))) {
+    CreateDefaultProject(core_, listHooks_, lists_, env, [this] { Translation(); });
+    ShowTable();
   }
   // 13. The model the list shows is the main model.
   LoadModelFile(lists_.text(ModelCombo::Combo1));

@@ -123,6 +123,18 @@ void CreateDefaultProject(Form1Core &c, WindowModelListHooks &hooks, const Model
   }
 }
 
+bool OpenNamedProject(Form1Core &c, const std::string &text, const std::string &currentDirectory) {
+  const ProjectLocation loc = LocateProject(text, currentDirectory);
+  c.f.Fichier = loc.Fichier;
+  c.f.ViaSource = loc.ViaSource;
+  if (InFile(c, loc.ViaSource + loc.Fichier)) {
+    return true;
+  }
+  c.f.Fichier.clear();
+  c.f.ViaSource = c.f.ViaDefaultSource;
+  return false;
+}
+
 void StartModeFromLabel(StartModes &modes, int Index) {
   if (Index == 1) {
     modes.ModeEASE = true;

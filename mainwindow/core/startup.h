@@ -33,6 +33,11 @@ ModelFilesOutcome PrepareModelFiles(Form1Core &c, ModelLists &lists);
 void CreateDefaultProject(Form1Core &c, WindowModelListHooks &hooks, const ModelLists &lists,
                           const StartEnvironment &env, const std::function<void()> &translation);
 
+// Reads the project named on the command line (text as given) as the current project. A file the
+// reader refuses (missing, or no project) binds nothing: no current project and the default project
+// folder, as on a plain start, so nothing is ever saved over the refused file. False then.
+bool OpenNamedProject(Form1Core &c, const std::string &text, const std::string &currentDirectory);
+
 // The time-out of the start screen: it continues once more than 25 seconds have passed on the
 // monotonic clock since its first tick.
 class StartTimeout {

@@ -256,6 +256,58 @@ TEST_F(StartUp, CommandLineModesAndProjectsContinueAtOnce) {
   EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
+// A file named on the command line that the reader refuses binds nothing: the window holds the
+// default project as after a plain start (written first on a first start), closing it untouched
+// asks nothing and opens no model chooser, and the refused file stays as it was.
+TEST_F(StartUp, ARefusedCommandLineFileIsNeverWrittenOver) {
+  struct Case {
+    const char *name;
+    std::optional<std::string> bytes; // none: the file does not exist
+    const char *message;
+  };
+  const std::vector<Case> cases = {
+      {"notes.LLA", std::string("Notes on the hall, no ORQ.\r\n"), " is not a project file."},
+      {"gone.LLA", std::nullopt, "\" does not exist"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = cwd.path().toStdString() + "/" + c.name;
+    if (c.bytes) {
+      ASSERT_TRUE(WriteFileAtomic(path, *c.bytes).ok());
+    }
+    const bool firstStart = !FileExists(exe() + "Default.LLA");
+    Application started;
+    ScriptedDialogs asked;
+    started.dialogs = &asked;
+    started.clock = [] { return 1000.0; };
+    started.settings = &settings;
+    Form1 window(started);
+    window.Form_Load(env(path), 15000, 12000);
+    ASSERT_EQ(asked.messages.size(), 1u);
+    EXPECT_NE(asked.messages[0].text.find(path + c.message), std::string::npos) << asked.messages[0].text;
+    EXPECT_EQ(FileExists(exe() + "Default.LLA"), true) << (firstStart ? "a first start" : "a later start");
+    EXPECT_EQ(started.folders.Fichier, "Default.LLA");
+    EXPECT_EQ(started.folders.ViaSource, cwd.path().toStdString() + "/");
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("ORQ - (Default)")))
+        << window.windowTitle().toStdString();
+    EXPECT_EQ(boxText(window, "VarPar", 0), " 2");
+    EXPECT_EQ(static_cast<QComboBox *>(window.widget("Combo1"))->currentText(), "QA200");
+    window.show();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    window.windowHandle()->close(); // the close box; every question would be answered Yes
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(asked.messages.size(), 1u) << asked.lastMessage();
+    EXPECT_TRUE(asked.chooserShown.empty());
+    if (c.bytes) {
+      const Result<std::string> after = ReadFileBytes(path);
+      ASSERT_TRUE(after);
+      EXPECT_EQ(*after, *c.bytes);
+    } else {
+      EXPECT_FALSE(FileExists(path));
+    }
+  }
+}
+
 // With TMP and TEMP unset the scratch copies go into the system's temporary folder, not into the
 // program folder, where every file dialog over it would list them; closing takes them away.
 TEST_F(StartUp, TheScratchFolderLiesInTheSystemsTemporaryFolder) {
