@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
 #include <cstdlib>
 #include <sys/socket.h>
@@ -20,13 +21,66 @@
 
 namespace {
 
-// A termination request from outside closes the program the way its close box does.
+// A termination request from outside reaches the event loop through this pair of sockets.
 int signalPipe[2] = {-1, -1};
 
 void onTerminate(int) {
   const char c = 1;
   [[maybe_unused]] const auto n = ::write(signalPipe[0], &c, 1);
 }
+
+// Carries out a termination request: the room view's close in the three-dimensional mode (its
+// scene goes to the backup file), else the main window's close box. A request that comes while
+// the start-up still runs (a question of the start-up is up) waits for the event loop: a quit
+// asked before the loop runs would be lost.
+class TerminationRequest {
+public:
+  explicit TerminationRequest(orq::ApplicationWindows &windows) : windows_(windows) {}
+
+  void watch() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
+      return;
+    }
+    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &windows_.form1());
+    QObject::connect(notifier, &QSocketNotifier::activated, &windows_.form1(), [this, notifier] {
+      char c = 0;
+      [[maybe_unused]] const auto n = ::read(signalPipe[1], &c, 1);
+      notifier->setEnabled(false);
+      asked_ = true;
+      if (looping_) {
+        end();
+      }
+    });
+    struct sigaction sa {};
+    sa.sa_handler = onTerminate;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+  }
+
+  // Called once the event loop runs.
+  void loopRuns() {
+    looping_ = true;
+    if (asked_) {
+      end();
+    }
+  }
+
+private:
+  void end() {
+    if (windows_.endRoomView()) {
+      windows_.endProgram();
+      return;
+    }
+    windows_.form1().close();
+    windows_.endProgram();
+  }
+
+  orq::ApplicationWindows &windows_;
+  bool asked_ = false;
+  bool looping_ = false;
+};
 
 } // namespace
 
@@ -64,27 +118,8 @@ int main(int argc, char **argv) {
   orq::Form1 &form = windows.form1();
   dialogs.setParent(&form);
 
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
-    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &form);
-    QObject::connect(notifier, &QSocketNotifier::activated, &form, [&form, &windows, notifier] {
-      char c = 0;
-      [[maybe_unused]] const auto n = ::read(signalPipe[1], &c, 1);
-      notifier->setEnabled(false);
-      // In the three-dimensional mode the room view keeps its scene and the program ends at once.
-      if (windows.endRoomView()) {
-        windows.endProgram();
-        return;
-      }
-      form.close();
-      windows.endProgram();
-    });
-    struct sigaction sa {};
-    sa.sa_handler = onTerminate;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGINT, &sa, nullptr);
-  }
+  TerminationRequest termination(windows);
+  termination.watch();
 
   form.showMaximized();
   form.Form_Load(env);
@@ -92,6 +127,7 @@ int main(int argc, char **argv) {
     // The start-up has said why in a message; the program ends without its window.
     return 0;
   }
+  QTimer::singleShot(0, &form, [&termination] { termination.loopRuns(); });
   const int code = QApplication::exec();
   // The scratch copies of this run go with it, however the window was closed.
   orq::RemoveScratchFolder(app.folders);
