@@ -21,6 +21,7 @@
 
 #include "engine/compat.h"
 #include "ui/canvaswidget.h"
+#include "ui/controlfactory.h"
 #include "views/core/bumperview.h"
 
 namespace orq {
@@ -125,6 +126,7 @@ void Form4::buildArrayFrame(QWidget *client) {
   controls_.place(p1, 240, 240, 6480, 5835);
   auto *bar = controls_.make<QScrollBar>(array, QStringLiteral("Slider1"));
   bar->setOrientation(Qt::Horizontal);
+  TakeFocusOnClick(bar);
   bar->setPageStep(10);
   controls_.place(bar, 600, 6240, 2775, 360);
   auto *arrayProps = controls_.make<QGroupBox>(array, QStringLiteral("Frame3"));

@@ -1,0 +1,99 @@
+// The main window under the keyboard and the mouse: a click on a scroll bar commits the box being
+// edited.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "engine/compat.h"
+#include "tests/mainwindow/windows_fixture.h"
+#include "tests/ui/scrollbarpart.h"
+#include "tests/ui/windowcheck.h"
+
+namespace orq {
+namespace {
+
+// The main window on a copy of a 16-element project with angles set by hand, shown and active so
+// that clicks and keys go where they go on a desktop.
+class KeyboardWindow : public AppWindows {
+protected:
+  QTemporaryDir work;
+
+  void SetUp() override {
+    AppWindows::SetUp();
+    form().Form_Load(env(project("views16")), 15000, 12000);
+    form().show();
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    dialogs.messages.clear();
+  }
+  // A copy of a project of the test data, so that a save the window makes stays in the test's folder.
+  std::string project(const char *name) {
+    const QString path = work.path() + "/" + name + ".LLA";
+    if (!QFile::exists(path)) {
+      EXPECT_TRUE(QFile::copy(QStringLiteral(ORQ_TEST_DATA "/project/") + name + ".LLA", path));
+    }
+    return path.toStdString();
+  }
+  template <class T> T *w(const char *name, int index = -1) {
+    auto *found = qobject_cast<T *>(form().control(QString::fromLatin1(name), index));
+    if (found == nullptr) {
+      throw std::runtime_error(std::string("no control ") + name);
+    }
+    return found;
+  }
+  void click(QWidget *widget, QPoint at = {}) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+  }
+  static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, k, modifiers);
+    QCoreApplication::processEvents();
+  }
+  static void type(const char *text) {
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClicks(focused, QString::fromLatin1(text));
+  }
+};
+
+// A value typed into a box commits when the user clicks a scroll bar of the section view; the bar
+// moves the view as well.
+TEST_F(KeyboardWindow, AClickOnAScrollBarOfTheViewCommitsTheBoxBeingEdited) {
+  click(w<QWidget>("TabStripOption", 11));
+  auto *inclination = w<QLineEdit>("VarPar", 3);
+  struct Case {
+    const char *typed;
+    const char *bar;
+    QStyle::SubControl arrow;
+    const char *shown;
+    double angle;
+  };
+  const Case cases[] = {{"7", "SliderH", QStyle::SC_ScrollBarAddLine, " 7 dg", -7.0},
+                        {"-4", "SliderV", QStyle::SC_ScrollBarSubLine, "-4 dg", 4.0}};
+  for (const Case &c : cases) {
+    auto *bar = w<QScrollBar>(c.bar);
+    click(inclination);
+    ASSERT_TRUE(inclination->hasFocus());
+    inclination->selectAll();
+    type(c.typed);
+    const int was = bar->value();
+    click(bar, ScrollBarPartCentre(bar, c.arrow));
+    EXPECT_TRUE(bar->hasFocus()) << c.bar;
+    EXPECT_EQ(inclination->text().toStdString(), c.shown) << c.bar;
+    EXPECT_DOUBLE_EQ(app.project.AngleDepart, c.angle) << c.bar;
+    EXPECT_NE(bar->value(), was) << c.bar;
+  }
+}
+
+} // namespace
+} // namespace orq
