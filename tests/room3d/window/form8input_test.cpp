@@ -86,6 +86,29 @@ TEST_F(RoomInput, EverySelectionOfTheCamberListStoresTheShape) {
   EXPECT_EQ(app.scene.Tapi[cur].Tip, 8);
 }
 
+// The keyboard arriving in the camber list chooses nothing: Tab from "Tip" past "Heigth" leaves the
+// shape typed there; a key that then moves the selection chooses the row it moves to.
+TEST_F(RoomInput, TabIntoTheCamberListKeepsTheShape) {
+  const int cur = openAreas(false);
+  ASSERT_GE(cur, 0);
+  auto *list = ctl<QListWidget>("List1");
+  auto *tip = ctl<QLineEdit>("Text1", 24);
+  click(tip);
+  tip->selectAll();
+  QTest::keyClicks(tip, QStringLiteral("2")); // bow
+  QTest::keyClick(tip, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(ctl<QCheckBox>("Check9")->hasFocus());
+  QTest::keyClick(ctl<QCheckBox>("Check9"), Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(list->hasFocus());
+  EXPECT_EQ(app.scene.Tapi[cur].Tip, 8);
+  EXPECT_EQ(tip->text(), QStringLiteral("2"));
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(app.scene.Tapi[cur].Tip, 6 + list->currentRow());
+  EXPECT_NE(app.scene.Tapi[cur].Tip, 8);
+}
+
 // A corner label dragged over the picture previews the corner in its boxes; over a panel or over
 // another control lying on the picture there is no preview, and a drop there commits nothing.
 TEST_F(RoomInput, AMarkerDroppedOffThePictureItselfCommitsNothing) {
