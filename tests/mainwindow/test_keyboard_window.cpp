@@ -1,5 +1,5 @@
 // The main window under the keyboard and the mouse: a click on a scroll bar commits the box being
-// edited.
+// edited, and the note on manual splay follows each project opened.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -92,6 +92,25 @@ TEST_F(KeyboardWindow, AClickOnAScrollBarOfTheViewCommitsTheBoxBeingEdited) {
     EXPECT_EQ(inclination->text().toStdString(), c.shown) << c.bar;
     EXPECT_DOUBLE_EQ(app.project.AngleDepart, c.angle) << c.bar;
     EXPECT_NE(bar->value(), was) << c.bar;
+  }
+}
+
+// The note on manual splay on the optimisation tab follows the project each File > Open loads.
+TEST_F(KeyboardWindow, TheManualSplayNoteFollowsEveryProjectOpened) {
+  click(w<QWidget>("TabStripOption", 12));
+  auto *note = w<QPushButton>("Command33");
+  ASSERT_TRUE(note->isVisible());
+  struct Case {
+    const char *project;
+    bool manual;
+  };
+  for (const Case c : {Case{"look2auto", false}, Case{"views16", true}}) {
+    dialogs.files = {project(c.project)};
+    form().action(QStringLiteral("MenuOuvrir"))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(app.project.VerDispersion < 0, c.manual) << c.project;
+    EXPECT_EQ(w<QRadioButton>("Option6", c.manual ? 1 : 0)->isChecked(), true) << c.project;
+    EXPECT_EQ(note->isVisible(), c.manual) << c.project;
   }
 }
 
