@@ -16,6 +16,7 @@
 #include "engine/units.h"
 #include "room3d/core/toolbar.h"
 #include "room3d/form8.h"
+#include "room3d/form8lines.h"
 #include "room3d/form8panels.h"
 #include "ui/canvaswidget.h"
 
@@ -237,6 +238,7 @@ void Form8::placeMarkers() {
     }
     QRadioButton *b = Option3(n);
     b->move(static_cast<int>((*at)[0]) - b->width() / 2, static_cast<int>((*at)[1]) - b->height() / 2);
+    FocusWhileOnPicture(b);
   }
   if (drawState_.refMarker) {
     QLabel *marker = Image1();

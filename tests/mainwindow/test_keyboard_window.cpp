@@ -1,5 +1,6 @@
-// The main window under the keyboard and the mouse: a click on a scroll bar commits the box being
-// edited, and the note on manual splay follows each project opened.
+// The main window under the keyboard and the mouse: Tab walks the boxes the user sees, a click on
+// a scroll bar commits the box being edited, and the note on manual splay follows each project
+// opened.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -65,6 +66,47 @@ protected:
     QTest::keyClicks(focused, QString::fromLatin1(text));
   }
 };
+
+// With "Text Box" ticked, hinge angles typed one after another with Tab between them go into the
+// hinges the user sees, one after the other; with it clear, Tab walks the angle lists only.
+TEST_F(KeyboardWindow, TabWalksTheHingeBoxesOrTheListsTheUserSees) {
+  ASSERT_LT(app.project.VerDispersion, 0) << "angles set by hand";
+  click(w<QWidget>("TabStripOption", 14));
+  auto *typed = w<QCheckBox>("Check6");
+  click(typed);
+  ASSERT_TRUE(typed->isChecked());
+  click(w<QLineEdit>("VarCan", 0));
+  ASSERT_TRUE(w<QLineEdit>("VarCan", 0)->hasFocus());
+  for (const char *angle : {"5", "6", "7"}) {
+    type(angle);
+    key(Qt::Key_Tab);
+  }
+  EXPECT_TRUE(w<QLineEdit>("VarCan", 3)->hasFocus()) << ControlName(QApplication::focusWidget()).toStdString();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(w<QLineEdit>("VarCan", i)->text().toStdString(), PlainNumber(static_cast<double>(5 + i)) + " dg") << i;
+    EXPECT_FLOAT_EQ(app.project.Batterie[static_cast<std::size_t>(i + 2)].Splay, static_cast<float>(5 + i)) << i;
+  }
+
+  // The lists in front: from "Text Box" back, and on back, the keyboard stops on lists only.
+  click(typed);
+  ASSERT_FALSE(typed->isChecked());
+  ASSERT_TRUE(typed->hasFocus());
+  for (int k = 0; k < 4; ++k) {
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(ControlName(QApplication::focusWidget()).left(8).toStdString(), "ListCan(");
+  }
+}
+
+// The model list lies over the model row's box: Shift+Tab from the first row under it reaches the
+// list, not the box beneath.
+TEST_F(KeyboardWindow, TheKeyboardNeverReachesTheBoxUnderTheModelList) {
+  click(w<QWidget>("TabStripOption", 11));
+  click(w<QLineEdit>("VarPar", 4));
+  ASSERT_TRUE(w<QLineEdit>("VarPar", 4)->hasFocus());
+  key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), w<QComboBox>("Combo1"))
+      << ControlName(QApplication::focusWidget()).toStdString();
+}
 
 // A value typed into a box commits when the user clicks a scroll bar of the section view; the bar
 // moves the view as well.

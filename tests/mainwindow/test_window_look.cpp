@@ -21,6 +21,7 @@
 #include "mainwindow/windows.h"
 #include "tests/mainwindow/startup_fixture.h"
 #include "tests/mainwindow/windows_fixture.h"
+#include "tests/ui/tabwalk.h"
 #include "tests/ui/windowcheck.h"
 #include "ui/canvaswidget.h"
 #include "views/form2.h"
@@ -134,11 +135,12 @@ protected:
     dialogs.messages.clear();
   }
 
-  static void expectWhole(const QWidget *w, const WindowCheck &check = {}) {
+  static void expectWhole(QWidget *w, const WindowCheck &check = {}) {
     ASSERT_NE(w, nullptr);
     int looked = 0;
     QStringList findings = LookOver(w, check, &looked);
     findings << FitsWorkingArea(w, {GetParam().width, GetParam().height + kTitleBar}, kTitleBar);
+    findings << WalkWithTab(w);
     EXPECT_GT(looked, 0) << w->objectName().toStdString();
     EXPECT_TRUE(findings.isEmpty()) << w->windowTitle().toStdString() << ":\n" << findings.join('\n').toStdString();
   }
@@ -330,6 +332,22 @@ protected:
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     QCoreApplication::processEvents();
   }
+
+  void openTab(int tab) {
+    if (widget("TabStripOption", tab)->isHidden()) {
+      form->TabStripOption_Click(tab); // a tab the strip does not show: opened as the program does
+    } else {
+      click("TabStripOption", tab);
+    }
+  }
+
+  // Tab from the first control to the last: every stop is a control the user sees.
+  void expectKeyboardSeesWhatItReaches(const std::string &where) {
+    QStringList stops;
+    const QStringList findings = WalkWithTab(form.get(), &stops);
+    EXPECT_GT(stops.size(), 10) << where;
+    EXPECT_TRUE(findings.isEmpty()) << where << ":\n" << findings.join('\n').toStdString();
+  }
 };
 
 TEST_P(MainWindowAtSize, EveryTabPanelShowsWholeTextsAndNoStrayOverlaps) {
@@ -341,13 +359,22 @@ TEST_P(MainWindowAtSize, EveryTabPanelShowsWholeTextsAndNoStrayOverlaps) {
   click("OptionP", 0);
   ASSERT_FALSE(widget("Frame10")->isHidden());
   for (int tab = 10; tab <= 16; ++tab) {
-    if (widget("TabStripOption", tab)->isHidden()) {
-      form->TabStripOption_Click(tab); // a tab the strip does not show: opened as the program does
-    } else {
-      click("TabStripOption", tab);
-    }
+    openTab(tab);
     expectLooksWhole("tab " + std::to_string(tab));
   }
+}
+
+// The keyboard walks each tab panel as the user sees it: the hinge lists under their boxes while
+// "Text Box" is ticked, the boxes under the lists while it is clear, the model row's box under
+// the model list are never reached.
+TEST_P(MainWindowAtSize, TabStopsOnlyOnControlsTheUserSees) {
+  for (int tab = 10; tab <= 16; ++tab) {
+    openTab(tab);
+    expectKeyboardSeesWhatItReaches("tab " + std::to_string(tab));
+  }
+  openTab(14);
+  click("Check6");
+  expectKeyboardSeesWhatItReaches("tab 14, \"Text Box\" switched");
 }
 
 // Each panel laid over the window, opened as the user opens it: it covers what lies beneath,
