@@ -155,7 +155,6 @@ void Form8Panels::placeAreaMarkers() {
   for (int n = 0; n <= kLastTapi; ++n) {
     if (const auto &at = m.centre[static_cast<std::size_t>(n)]) {
       centreOn(Option4(n), *at);
-      FocusWhileOnPicture(Option4(n));
       Option4(n)->raise();
     }
   }

@@ -6,12 +6,6 @@
 
 namespace orq {
 
-void FocusWhileOnPicture(QWidget *marker) {
-  const QWidget *picture = marker->parentWidget();
-  const bool seen = picture != nullptr && marker->geometry().intersects(picture->rect());
-  marker->setFocusPolicy(seen ? Qt::StrongFocus : Qt::NoFocus);
-}
-
 MarkerLine::MarkerLine(QWidget *parent, QColor colour, int width, Qt::PenStyle style, bool xorPen)
     : QWidget(parent), colour_(colour), width_(width), style_(style), xor_(xorPen) {
   setAttribute(Qt::WA_TransparentForMouseEvents);

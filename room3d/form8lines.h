@@ -8,10 +8,6 @@
 
 namespace orq {
 
-// A marker on the picture takes the keyboard only while some of it lies on the picture: one whose
-// point projects off the picture is not seen, so Tab passes it by.
-void FocusWhileOnPicture(QWidget *marker);
-
 class MarkerLine : public QWidget {
 public:
   // A line of width pixels in colour and style; with xorPen its pixels are the colour XOR the

@@ -16,9 +16,9 @@
 #include "engine/units.h"
 #include "room3d/core/toolbar.h"
 #include "room3d/form8.h"
-#include "room3d/form8lines.h"
 #include "room3d/form8panels.h"
 #include "ui/canvaswidget.h"
+#include "ui/focuschain.h"
 
 namespace orq {
 
@@ -238,7 +238,6 @@ void Form8::placeMarkers() {
     }
     QRadioButton *b = Option3(n);
     b->move(static_cast<int>((*at)[0]) - b->width() / 2, static_cast<int>((*at)[1]) - b->height() / 2);
-    FocusWhileOnPicture(b);
   }
   if (drawState_.refMarker) {
     QLabel *marker = Image1();
@@ -303,6 +302,8 @@ void Form8::Picture1_MouseMove(Qt::MouseButtons buttons, double X, double Y) {
 }
 
 void Form8::Picture1_MouseUp() { pan_.Release(); }
+
+bool Form8::focusNextPrevChild(bool next) { return FocusNextSeen(this, next); }
 
 bool Form8::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonPress && watched == ctl<QWidget>("Picture3")) {

@@ -22,6 +22,7 @@
 #include "engine/compat.h"
 #include "ui/canvaswidget.h"
 #include "ui/controlfactory.h"
+#include "ui/focuschain.h"
 #include "views/core/bumperview.h"
 
 namespace orq {
@@ -446,6 +447,8 @@ std::string Form4::SavePictures(const std::string &arrayPath, const std::string 
   const Status module = ctl<CanvasWidget>("Picture2")->canvas().SavePicture(modulePath);
   return module ? std::string() : module.message();
 }
+
+bool Form4::focusNextPrevChild(bool next) { return FocusNextSeen(this, next); }
 
 bool Form4::eventFilter(QObject *watched, QEvent *event) {
   auto *p1 = ctl<CanvasWidget>("Picture1");

@@ -341,11 +341,12 @@ protected:
     }
   }
 
-  // Tab from the first control to the last: every stop is a control the user sees.
-  void expectKeyboardSeesWhatItReaches(const std::string &where) {
+  // Tab from the first control to the last: every stop, at least `least` of them, is a control
+  // the user sees.
+  void expectKeyboardSeesWhatItReaches(const std::string &where, int least = 10) {
     QStringList stops;
     const QStringList findings = WalkWithTab(form.get(), &stops);
-    EXPECT_GT(stops.size(), 10) << where;
+    EXPECT_GE(stops.size(), least) << where;
     EXPECT_TRUE(findings.isEmpty()) << where << ":\n" << findings.join('\n').toStdString();
   }
 };
@@ -378,7 +379,7 @@ TEST_P(MainWindowAtSize, TabStopsOnlyOnControlsTheUserSees) {
 }
 
 // Each panel laid over the window, opened as the user opens it: it covers what lies beneath,
-// lies on top and takes the clicks within it.
+// lies on top and takes the clicks within it, and Tab passes by what lies beneath.
 TEST_P(MainWindowAtSize, EveryOverlayCoversWhatLiesBeneath) {
   // The point response: a click on the section view, then "SPL" from the point's menu.
   auto *section = static_cast<CanvasWidget *>(widget("Picture1"));
@@ -393,6 +394,7 @@ TEST_P(MainWindowAtSize, EveryOverlayCoversWhatLiesBeneath) {
   QCoreApplication::processEvents();
   ASSERT_FALSE(widget("Frame6")->isHidden());
   expectLooksWhole("point response");
+  expectKeyboardSeesWhatItReaches("point response");
   // A click where a tab button lies beneath the panel reaches the panel, not the button.
   QWidget *tab = widget("TabStripOption", 11);
   const QPoint under = tab->mapTo(form.get(), tab->rect().center());
@@ -407,11 +409,13 @@ TEST_P(MainWindowAtSize, EveryOverlayCoversWhatLiesBeneath) {
   click("Command15", 3);
   ASSERT_FALSE(widget("Frame11")->isHidden());
   expectLooksWhole("polar panel");
+  expectKeyboardSeesWhatItReaches("polar panel");
   click("Command9", 0);
   ASSERT_TRUE(widget("Frame11")->isHidden());
   click("Command1");
   ASSERT_FALSE(widget("Picture9")->isHidden());
   expectLooksWhole("module drawing");
+  expectKeyboardSeesWhatItReaches("module drawing");
   click("Command9", 2);
 
   // A snapshot taken and opened from the strip.
@@ -420,6 +424,7 @@ TEST_P(MainWindowAtSize, EveryOverlayCoversWhatLiesBeneath) {
   click("Command16", 1);
   ASSERT_FALSE(widget("Picture21", 1)->isHidden());
   expectLooksWhole("snapshot");
+  expectKeyboardSeesWhatItReaches("snapshot", 3); // the snapshot covers the drawing and the planes
 }
 
 // The level map while it runs: its picture covers the section view, and the stop window beside

@@ -50,9 +50,10 @@ TEST(WindowLook, TabFindsControlsTakingTheKeyboardUnseen) {
 
   QStringList stops;
   const QStringList findings = WalkWithTab(&window, &stops);
-  EXPECT_EQ(stops, QStringList({"VarCan(0)", "VarCan(1)", "ListCan(1)", "VarCan(2)", "TextComment"}));
-  EXPECT_EQ(findings, QStringList({"SliderH takes no focus on a click", "VarCan(1) takes the keyboard under ListCan(1)",
-                                   "VarCan(2) takes the keyboard but none of it shows"}));
+  EXPECT_EQ(stops.join(QLatin1Char(' ')).toStdString(), "VarCan(0) VarCan(1) ListCan(1) VarCan(2) TextComment");
+  EXPECT_EQ(findings.join(QLatin1Char('\n')).toStdString(), "SliderH takes no focus on a click\n"
+                                                            "VarCan(1) takes the keyboard under ListCan(1)\n"
+                                                            "VarCan(2) takes the keyboard but none of it shows");
 }
 
 TEST(WindowLook, FindsCutTextsStrayOverlapsAndEnabledDisplayOnlyControls) {
