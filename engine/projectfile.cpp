@@ -456,6 +456,8 @@ bool InFile2(Form1Core &c, const std::string &ViaFichier, bool Ex) {
   if (c.hooks.ChoixModele)
     c.hooks.ChoixModele(c.t.VarPar[16].Text);
   RenouvelerTable(c, -1);
+  // The note on manual splay follows the loaded project's splay, as the tool bar's option does.
+  c.t.Command33Visible = c.p.VerDispersion < 0;
   bool oldVersion = content.OldVersion;
   const bool upgraded = AfterProjectLoad(c, oldVersion, path, Ex, rewrite);
   c.t.Caption += "*";

@@ -25,6 +25,7 @@
 #include "mainwindow/core/viewcommands.h"
 #include "mainwindow/tabpanels.h"
 #include "ui/canvaswidget.h"
+#include "ui/focuschain.h"
 
 namespace orq {
 
@@ -295,6 +296,8 @@ void Form1::MenuContenu_Click() {
   const QString path = QString::fromStdString(app_.folders.ViaHelp + "QM58.hlp");
   QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
+
+bool Form1::focusNextPrevChild(bool next) { return FocusNextSeen(this, next); }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event) {
   if (watched == ctl<QFrame>("TabStrip1")) {

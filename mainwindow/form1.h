@@ -293,6 +293,8 @@ public:
 protected:
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // Tab and Shift+Tab pass by a control lying unseen under another one.
+  bool focusNextPrevChild(bool next) override;
 
 private:
   template <class T> T *ctl(const char *name, int index = -1) const { return controls_.get<T>(name, index); }

@@ -301,8 +301,9 @@ public:
       QWidget::setTabOrder(prevFocus, box);
       prevFocus = box;
     }
-    // The model list stands over the model row's box.
+    // The model list stands over the model row's box, which the keyboard then never reaches.
     ctl<QComboBox>("Combo1")->raise();
+    ctl<QLineEdit>("VarPar", 16)->setFocusPolicy(Qt::NoFocus);
   }
   void connectControls() override {
     for (int k = 0; k < kParRows; ++k) {
@@ -351,8 +352,6 @@ public:
       if (i > 0) {
         ctl<QLabel>("Label2", i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       }
-      ctl<QComboBox>("ListCan", i)->setFocusPolicy(Qt::StrongFocus);
-      ctl<QLineEdit>("VarCan", i)->setFocusPolicy(Qt::StrongFocus);
       // Whole degrees until a model gives the hinges their own step and maximum.
       HingeList &hinge = app_.table.ListCan[static_cast<std::size_t>(i)];
       hinge.Items.clear();
@@ -363,6 +362,22 @@ public:
       hinge.BuiltMax = -1;
       ShowList(ctl<QComboBox>("ListCan", i), hinge.Items, hinge.ListIndex);
     }
+    // Tab walks the hinge boxes in their order, then the lists in theirs; the family behind the
+    // other takes no focus (show).
+    QWidget *prevFocus = nullptr;
+    const auto then = [&prevFocus](QWidget *next) {
+      if (prevFocus != nullptr) {
+        QWidget::setTabOrder(prevFocus, next);
+      }
+      prevFocus = next;
+    };
+    for (const char *family : {"VarCan", "ListCan"}) {
+      for (int i = 0; i < kHingeBoxes; ++i) {
+        then(ctl<QWidget>(family, i));
+      }
+    }
+    then(ctl<QCheckBox>("Check6"));
+    then(ctl<QPushButton>("Command19"));
   }
   void connectControls() override {
     for (int i = 0; i < kHingeBoxes; ++i) {
@@ -391,12 +406,13 @@ public:
       ShowList(list, t.ListCan[s].Items, t.ListCan[s].ListIndex);
       list->setVisible(t.ListCan[s].Visible);
       list->setEnabled(t.ListCan[s].Enabled);
-      // The "Text Box" switch decides which of the two the user sees.
-      if (t.Check6) {
-        box->raise();
-      } else {
-        list->raise();
-      }
+      // The "Text Box" switch decides which of the two the user sees; the keyboard reaches only
+      // what shows, so no key goes into a list or box lying unseen under the other.
+      QWidget *front = t.Check6 ? static_cast<QWidget *>(box) : list;
+      QWidget *behind = t.Check6 ? static_cast<QWidget *>(list) : box;
+      front->raise();
+      front->setFocusPolicy(Qt::StrongFocus);
+      behind->setFocusPolicy(front->isHidden() ? Qt::StrongFocus : Qt::NoFocus);
       showLabel(ctl<QLabel>("Label2", i), t.Label2[s]);
     }
     auto *typed = ctl<QCheckBox>("Check6");

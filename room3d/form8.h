@@ -136,6 +136,8 @@ public:
 protected:
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // Tab and Shift+Tab pass by a control lying unseen under another one.
+  bool focusNextPrevChild(bool next) override;
 
 private:
   friend class Form8Panels;

@@ -153,10 +153,16 @@ void Form8Panels::connectAreas() {
   check("Check9", Check9_Click, false);
   check("Check7", Check7_Click, true); // the "+" buttons show at the markers' places
   check("Check4", Check4_Click, true); // the markers are placed again
-  // Every selection runs the camber step, by the mouse or by the keys; a click on the row already
-  // selected runs it as well.
+  // Every selection runs the camber step, by the mouse or by a key that moves it; a click on the
+  // row already selected runs it as well. The keyboard arriving in the list (Tab) only marks a row
+  // as current and chooses nothing.
   auto *list = w_.ctl<QListWidget>("List1");
-  connect(list, &QListWidget::currentRowChanged, this, [this](int row) { List1_Click(row); });
+  connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+    const QList<QListWidgetItem *> chosen = list->selectedItems();
+    if (!chosen.isEmpty()) {
+      List1_Click(list->row(chosen.first()));
+    }
+  });
   list->viewport()->installEventFilter(this);
   connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem *item) {
     if (list->row(item) == list1Pressed_) {
@@ -234,7 +240,9 @@ void Form8Panels::List1_Click(int row) {
 bool Form8Panels::eventFilter(QObject *watched, QEvent *event) {
   if (auto *list = w_.ctl<QListWidget>("List1"); watched == list->viewport()) {
     if (event->type() == QEvent::MouseButtonPress) {
-      list1Pressed_ = list->currentRow(); // the row selected before the click
+      // The row selected before the click: a click on it changes no selection.
+      const QList<QListWidgetItem *> chosen = list->selectedItems();
+      list1Pressed_ = chosen.isEmpty() ? -1 : list->row(chosen.first());
     }
     return false;
   }

@@ -18,6 +18,7 @@
 #include "room3d/form8.h"
 #include "room3d/form8panels.h"
 #include "ui/canvaswidget.h"
+#include "ui/focuschain.h"
 
 namespace orq {
 
@@ -305,6 +306,8 @@ void Form8::Picture1_MouseMove(Qt::MouseButtons buttons, double X, double Y) {
 }
 
 void Form8::Picture1_MouseUp() { pan_.Release(); }
+
+bool Form8::focusNextPrevChild(bool next) { return FocusNextSeen(this, next); }
 
 bool Form8::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonPress && watched == ctl<QWidget>("Picture3")) {

@@ -51,7 +51,15 @@ QStyle::StandardPixmap StandardPixmapOf(ControlIcon icon) {
   return QStyle::SP_CustomBase;
 }
 
+void TakeFocusOnClick(QScrollBar *bar) { bar->setFocusPolicy(Qt::ClickFocus); }
+
 namespace {
+
+QScrollBar *scrollBar(Qt::Orientation orientation, QWidget *parent) {
+  auto *bar = new QScrollBar(orientation, parent);
+  TakeFocusOnClick(bar);
+  return bar;
+}
 
 QFrame *frame(QWidget *parent, QFrame::Shape shape, QFrame::Shadow shadow) {
   auto *f = new QFrame(parent);
@@ -96,9 +104,9 @@ QWidget *CreateControl(ControlKind kind, QWidget *parent, QFrame::Shadow frameSh
   case ControlKind::List:
     return new QListWidget(parent);
   case ControlKind::ScrollV:
-    return new QScrollBar(Qt::Vertical, parent);
+    return scrollBar(Qt::Vertical, parent);
   case ControlKind::ScrollH:
-    return new QScrollBar(Qt::Horizontal, parent);
+    return scrollBar(Qt::Horizontal, parent);
   case ControlKind::Canvas:
     return new CanvasWidget(parent);
   case ControlKind::TextArea:

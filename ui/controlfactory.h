@@ -7,9 +7,14 @@
 
 #include "ui/controlkinds.h"
 
+class QScrollBar;
+
 namespace orq {
 
 QStyle::StandardPixmap StandardPixmapOf(ControlIcon icon);
+// A window's scroll bar takes the focus when it is clicked, as the window's other controls do
+// (Qt's bars take none), so the box being edited commits before the bar moves the view.
+void TakeFocusOnClick(QScrollBar *bar);
 // The frames (panels with a border, lines, box marks) get the shadow given.
 QWidget *CreateControl(ControlKind kind, QWidget *parent, QFrame::Shadow frameShadow = QFrame::Plain);
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "ui/canvaswidget.h"
+#include "ui/controlfactory.h"
 #include "ui/twips.h"
 
 namespace orq {
@@ -47,6 +48,7 @@ Form3::Form3(const Project &p, const EngineState &e, const Units &u, std::functi
   picture_->setGeometry(0, 0, side, side);
   scroll_ = new QScrollBar(Qt::Horizontal, client);
   scroll_->setObjectName(QStringLiteral("HScroll1"));
+  TakeFocusOnClick(scroll_);
   scroll_->setGeometry(TwipsToPixels(kBarLeft), side + 4, TwipsToPixels(kBarWidth), TwipsToPixels(kBarHeight));
   scroll_->setRange(2, 6000);
   // A drag redraws once, when the thumb is let go; arrows, pages and keys redraw at once.

@@ -21,6 +21,8 @@
 
 #include "engine/compat.h"
 #include "ui/canvaswidget.h"
+#include "ui/controlfactory.h"
+#include "ui/focuschain.h"
 #include "views/core/bumperview.h"
 
 namespace orq {
@@ -125,6 +127,7 @@ void Form4::buildArrayFrame(QWidget *client) {
   controls_.place(p1, 240, 240, 6480, 5835);
   auto *bar = controls_.make<QScrollBar>(array, QStringLiteral("Slider1"));
   bar->setOrientation(Qt::Horizontal);
+  TakeFocusOnClick(bar);
   bar->setPageStep(10);
   controls_.place(bar, 600, 6240, 2775, 360);
   auto *arrayProps = controls_.make<QGroupBox>(array, QStringLiteral("Frame3"));
@@ -444,6 +447,8 @@ std::string Form4::SavePictures(const std::string &arrayPath, const std::string 
   const Status module = ctl<CanvasWidget>("Picture2")->canvas().SavePicture(modulePath);
   return module ? std::string() : module.message();
 }
+
+bool Form4::focusNextPrevChild(bool next) { return FocusNextSeen(this, next); }
 
 bool Form4::eventFilter(QObject *watched, QEvent *event) {
   auto *p1 = ctl<CanvasWidget>("Picture1");

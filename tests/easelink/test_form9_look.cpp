@@ -17,6 +17,7 @@
 #include "engine/compat.h"
 #include "engine/project_fixture.h"
 #include "engine/projectfile.h"
+#include "tests/ui/tabwalk.h"
 #include "tests/ui/windowcheck.h"
 
 namespace orq {
@@ -135,6 +136,7 @@ TEST_P(EaseWindowAtSize, FifteenRowsWithDetailsShowWholeAndFitTheWorkingArea) {
   int looked = 0;
   QStringList findings = LookOver(&w, check, &looked);
   findings << FitsWorkingArea(&w, GetParam(), 30);
+  findings << WalkWithTab(&w);
   EXPECT_GT(looked, 60);
   EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }

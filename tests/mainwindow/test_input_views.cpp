@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -24,6 +23,7 @@
 #include "mainwindow/form10.h"
 #include "mainwindow/form11.h"
 #include "tests/mainwindow/windows_fixture.h"
+#include "tests/ui/scrollbarpart.h"
 #include "ui/canvaswidget.h"
 
 namespace orq {
@@ -299,21 +299,6 @@ TEST_F(ViewsInput, EveryStepOfTheArrayWindowRunsFromItsInput) {
 namespace orq {
 namespace {
 
-// The centre of a part of a scroll bar (arrow, thumb), in its own pixels.
-QPoint partCentre(const QScrollBar *bar, QStyle::SubControl part) {
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = bar->orientation();
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = bar->pageStep();
-  option.subControls = QStyle::SC_All;
-  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-}
-
 TEST_F(ViewsInput, EveryStepOfThePolarWindowRunsFromItsInput) {
   Form3 *w = nullptr;
   QScrollBar *bar = nullptr;
@@ -334,7 +319,9 @@ TEST_F(ViewsInput, EveryStepOfThePolarWindowRunsFromItsInput) {
          drawn = w->drawings();
        }},
       {"hScroll1_Change: a click on the right arrow steps one space unit and redraws once",
-       [&](Form1 &) { QTest::mouseClick(bar, Qt::LeftButton, {}, partCentre(bar, QStyle::SC_ScrollBarAddLine)); },
+       [&](Form1 &) {
+         QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPartCentre(bar, QStyle::SC_ScrollBarAddLine));
+       },
        [&](Form1 &) {
          EXPECT_EQ(bar->value(), 200);
          EXPECT_EQ(w->drawings(), ++drawn);
@@ -356,9 +343,10 @@ TEST_F(ViewsInput, EveryStepOfThePolarWindowRunsFromItsInput) {
        }},
       {"hScroll1_Change: a click in the groove right of the thumb steps one page and redraws once",
        [&](Form1 &) {
-         QTest::mouseClick(
-             bar, Qt::LeftButton, {},
-             (partCentre(bar, QStyle::SC_ScrollBarSlider) + partCentre(bar, QStyle::SC_ScrollBarAddLine)) / 2);
+         QTest::mouseClick(bar, Qt::LeftButton, {},
+                           (ScrollBarPartCentre(bar, QStyle::SC_ScrollBarSlider) +
+                            ScrollBarPartCentre(bar, QStyle::SC_ScrollBarAddLine)) /
+                               2);
        },
        [&](Form1 &) {
          EXPECT_EQ(bar->value(), 210);
@@ -366,7 +354,7 @@ TEST_F(ViewsInput, EveryStepOfThePolarWindowRunsFromItsInput) {
        }},
       {"hScroll1_Change: dragging the thumb redraws once, when it is let go",
        [&](Form1 &) {
-         const QPoint from = partCentre(bar, QStyle::SC_ScrollBarSlider);
+         const QPoint from = ScrollBarPartCentre(bar, QStyle::SC_ScrollBarSlider);
          QTest::mousePress(bar, Qt::LeftButton, {}, from);
          for (int dx = 10; dx <= 60; dx += 10) {
            QTest::mouseMove(bar, from + QPoint(dx, 0));

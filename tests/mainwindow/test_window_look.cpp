@@ -21,6 +21,7 @@
 #include "mainwindow/windows.h"
 #include "tests/mainwindow/startup_fixture.h"
 #include "tests/mainwindow/windows_fixture.h"
+#include "tests/ui/tabwalk.h"
 #include "tests/ui/windowcheck.h"
 #include "ui/canvaswidget.h"
 #include "views/form2.h"
@@ -134,11 +135,12 @@ protected:
     dialogs.messages.clear();
   }
 
-  static void expectWhole(const QWidget *w, const WindowCheck &check = {}) {
+  static void expectWhole(QWidget *w, const WindowCheck &check = {}) {
     ASSERT_NE(w, nullptr);
     int looked = 0;
     QStringList findings = LookOver(w, check, &looked);
     findings << FitsWorkingArea(w, {GetParam().width, GetParam().height + kTitleBar}, kTitleBar);
+    findings << WalkWithTab(w);
     EXPECT_GT(looked, 0) << w->objectName().toStdString();
     EXPECT_TRUE(findings.isEmpty()) << w->windowTitle().toStdString() << ":\n" << findings.join('\n').toStdString();
   }
@@ -330,6 +332,23 @@ protected:
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     QCoreApplication::processEvents();
   }
+
+  void openTab(int tab) {
+    if (widget("TabStripOption", tab)->isHidden()) {
+      form->TabStripOption_Click(tab); // a tab the strip does not show: opened as the program does
+    } else {
+      click("TabStripOption", tab);
+    }
+  }
+
+  // Tab from the first control to the last: every stop, at least `least` of them, is a control
+  // the user sees.
+  void expectKeyboardSeesWhatItReaches(const std::string &where, int least = 10) {
+    QStringList stops;
+    const QStringList findings = WalkWithTab(form.get(), &stops);
+    EXPECT_GE(stops.size(), least) << where;
+    EXPECT_TRUE(findings.isEmpty()) << where << ":\n" << findings.join('\n').toStdString();
+  }
 };
 
 TEST_P(MainWindowAtSize, EveryTabPanelShowsWholeTextsAndNoStrayOverlaps) {
@@ -341,17 +360,26 @@ TEST_P(MainWindowAtSize, EveryTabPanelShowsWholeTextsAndNoStrayOverlaps) {
   click("OptionP", 0);
   ASSERT_FALSE(widget("Frame10")->isHidden());
   for (int tab = 10; tab <= 16; ++tab) {
-    if (widget("TabStripOption", tab)->isHidden()) {
-      form->TabStripOption_Click(tab); // a tab the strip does not show: opened as the program does
-    } else {
-      click("TabStripOption", tab);
-    }
+    openTab(tab);
     expectLooksWhole("tab " + std::to_string(tab));
   }
 }
 
+// The keyboard walks each tab panel as the user sees it: the hinge lists under their boxes while
+// "Text Box" is ticked, the boxes under the lists while it is clear, the model row's box under
+// the model list are never reached.
+TEST_P(MainWindowAtSize, TabStopsOnlyOnControlsTheUserSees) {
+  for (int tab = 10; tab <= 16; ++tab) {
+    openTab(tab);
+    expectKeyboardSeesWhatItReaches("tab " + std::to_string(tab));
+  }
+  openTab(14);
+  click("Check6");
+  expectKeyboardSeesWhatItReaches("tab 14, \"Text Box\" switched");
+}
+
 // Each panel laid over the window, opened as the user opens it: it covers what lies beneath,
-// lies on top and takes the clicks within it.
+// lies on top and takes the clicks within it, and Tab passes by what lies beneath.
 TEST_P(MainWindowAtSize, EveryOverlayCoversWhatLiesBeneath) {
   // The point response: a click on the section view, then "SPL" from the point's menu.
   auto *section = static_cast<CanvasWidget *>(widget("Picture1"));
@@ -366,6 +394,7 @@ TEST_P(MainWindowAtSize, EveryOverlayCoversWhatLiesBeneath) {
   QCoreApplication::processEvents();
   ASSERT_FALSE(widget("Frame6")->isHidden());
   expectLooksWhole("point response");
+  expectKeyboardSeesWhatItReaches("point response");
   // A click where a tab button lies beneath the panel reaches the panel, not the button.
   QWidget *tab = widget("TabStripOption", 11);
   const QPoint under = tab->mapTo(form.get(), tab->rect().center());
@@ -380,11 +409,13 @@ TEST_P(MainWindowAtSize, EveryOverlayCoversWhatLiesBeneath) {
   click("Command15", 3);
   ASSERT_FALSE(widget("Frame11")->isHidden());
   expectLooksWhole("polar panel");
+  expectKeyboardSeesWhatItReaches("polar panel");
   click("Command9", 0);
   ASSERT_TRUE(widget("Frame11")->isHidden());
   click("Command1");
   ASSERT_FALSE(widget("Picture9")->isHidden());
   expectLooksWhole("module drawing");
+  expectKeyboardSeesWhatItReaches("module drawing");
   click("Command9", 2);
 
   // A snapshot taken and opened from the strip.
@@ -393,6 +424,7 @@ TEST_P(MainWindowAtSize, EveryOverlayCoversWhatLiesBeneath) {
   click("Command16", 1);
   ASSERT_FALSE(widget("Picture21", 1)->isHidden());
   expectLooksWhole("snapshot");
+  expectKeyboardSeesWhatItReaches("snapshot", 3); // the snapshot covers the drawing and the planes
 }
 
 // The level map while it runs: its picture covers the section view, and the stop window beside

@@ -3,11 +3,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "tests/ui/tabwalk.h"
 #include "tests/ui/windowcheck.h"
 
 namespace orq {
@@ -22,6 +25,35 @@ template <class T> T *control(QWidget *parent, const char *name, int index, QRec
   w->setGeometry(at);
   w->setText(QString::fromLatin1(text));
   return w;
+}
+
+// The walk with Tab stops on each control that takes the keyboard, passes a text area that keeps
+// the key, and names a box lying under another control, one cut off entirely and a scroll bar
+// that a click leaves without the focus.
+TEST(WindowLook, TabFindsControlsTakingTheKeyboardUnseen) {
+  QWidget window;
+  window.resize(300, 200);
+  auto *panel = new QWidget(&window);
+  panel->setObjectName(QStringLiteral("Frame1"));
+  panel->setGeometry(0, 0, 300, 150);
+  control<QLineEdit>(panel, "VarCan", 0, {10, 10, 80, 22});
+  control<QLineEdit>(panel, "VarCan", 1, {100, 10, 80, 22}); // under the list placed after it
+  control<QLineEdit>(panel, "ListCan", 1, {100, 10, 80, 22});
+  control<QLineEdit>(panel, "VarCan", 2, {320, 10, 80, 22}); // past the panel's edge
+  auto *notes = new QPlainTextEdit(panel);
+  notes->setObjectName(QStringLiteral("TextComment"));
+  notes->setGeometry(10, 50, 200, 60);
+  auto *bar = new QScrollBar(Qt::Horizontal, &window);
+  bar->setObjectName(QStringLiteral("SliderH"));
+  bar->setGeometry(10, 170, 200, 16);
+  window.show();
+
+  QStringList stops;
+  const QStringList findings = WalkWithTab(&window, &stops);
+  EXPECT_EQ(stops.join(QLatin1Char(' ')).toStdString(), "VarCan(0) VarCan(1) ListCan(1) VarCan(2) TextComment");
+  EXPECT_EQ(findings.join(QLatin1Char('\n')).toStdString(), "SliderH takes no focus on a click\n"
+                                                            "VarCan(1) takes the keyboard under ListCan(1)\n"
+                                                            "VarCan(2) takes the keyboard but none of it shows");
 }
 
 TEST(WindowLook, FindsCutTextsStrayOverlapsAndEnabledDisplayOnlyControls) {

@@ -408,6 +408,8 @@ QString ControlName(const QWidget *w) {
   return w->objectName();
 }
 
+QRect ShownRect(const QWidget *w, const QWidget *top) { return visibleRect(w, top); }
+
 QStringList LookOver(const QWidget *top, const WindowCheck &check, int *looked) {
   QStringList findings;
   std::vector<const QWidget *> shown;

@@ -6,6 +6,7 @@
 // so a test shows them all at once.
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,9 @@ struct KnownFinding {
 
 // The control's name as its window's procedures name it: "VarPar(3)", or "Command1" for a single one.
 QString ControlName(const QWidget *w);
+
+// The part of w the user can see, in top's coordinates: its own rectangle cut by every container's.
+QRect ShownRect(const QWidget *w, const QWidget *top);
 
 // Looks over every visible control inside top; an empty list means the window looks as designed.
 // looked, when given, counts the controls seen, so a test can tell a look at an empty window.

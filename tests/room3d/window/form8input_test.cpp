@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -27,6 +26,7 @@
 #include "room3d/form8lines.h"
 #include "room3d/form8panels.h"
 #include "tests/room3d/window/room_start.h"
+#include "tests/ui/scrollbarpart.h"
 #include "ui/canvaswidget.h"
 
 namespace orq {
@@ -86,6 +86,29 @@ TEST_F(RoomInput, EverySelectionOfTheCamberListStoresTheShape) {
   EXPECT_EQ(app.scene.Tapi[cur].Tip, 8);
 }
 
+// The keyboard arriving in the camber list chooses nothing: Tab from "Tip" past "Heigth" leaves the
+// shape typed there; a key that then moves the selection chooses the row it moves to.
+TEST_F(RoomInput, TabIntoTheCamberListKeepsTheShape) {
+  const int cur = openAreas(false);
+  ASSERT_GE(cur, 0);
+  auto *list = ctl<QListWidget>("List1");
+  auto *tip = ctl<QLineEdit>("Text1", 24);
+  click(tip);
+  tip->selectAll();
+  QTest::keyClicks(tip, QStringLiteral("2")); // bow
+  QTest::keyClick(tip, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(ctl<QCheckBox>("Check9")->hasFocus());
+  QTest::keyClick(ctl<QCheckBox>("Check9"), Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(list->hasFocus());
+  EXPECT_EQ(app.scene.Tapi[cur].Tip, 8);
+  EXPECT_EQ(tip->text(), QStringLiteral("2"));
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(app.scene.Tapi[cur].Tip, 6 + list->currentRow());
+  EXPECT_NE(app.scene.Tapi[cur].Tip, 8);
+}
+
 // A corner label dragged over the picture previews the corner in its boxes; over a panel or over
 // another control lying on the picture there is no preview, and a drop there commits nothing.
 TEST_F(RoomInput, AMarkerDroppedOffThePictureItselfCommitsNothing) {
@@ -136,18 +159,28 @@ TEST_F(RoomInput, AMarkerDroppedOffThePictureItselfCommitsNothing) {
   }
 }
 
-// A corner typed into its X box is committed when the user leaves the box for the picture or for
-// another box: the box shows the value in the space unit and the area's corner moves.
+// A corner typed into its X box is committed when the user leaves the box for the picture, for
+// another box or for a scroll bar of the view: the box shows the value in the space unit and the
+// area's corner moves (and the bar moves the view as well).
 TEST_F(RoomInput, LeavingACornerBoxByAClickCommitsIt) {
   const int cur = openAreas(false);
   ASSERT_GE(cur, 0);
+  auto *azimuth = ctl<QScrollBar>("HScroll2");
+  auto *zoom = ctl<QScrollBar>("VScroll22");
   struct Case {
     const char *what;
     const char *typed;
     double x; // cm
-    bool onPicture;
+    QWidget *target;
+    QPoint at;
   };
-  const Case cases[] = {{"a click on the picture", "8", 800, true}, {"a click into the Y box", "-3", -300, false}};
+  const Case cases[] = {
+      {"a click on the picture", "8", 800, &room().picture1(), QPoint(20, 20)},
+      {"a click into the Y box", "-3", -300, ctl<QLineEdit>("Text1", 4), QPoint()},
+      {"a click on the azimuth bar's arrow", "5", 500, azimuth,
+       ScrollBarPartCentre(azimuth, QStyle::SC_ScrollBarSubLine)},
+      {"a click on the zoom bar's arrow", "6", 600, zoom, ScrollBarPartCentre(zoom, QStyle::SC_ScrollBarSubLine)},
+  };
   for (const Case &c : cases) {
     auto *box = ctl<QLineEdit>("Text1", 0);
     click(box);
@@ -155,14 +188,15 @@ TEST_F(RoomInput, LeavingACornerBoxByAClickCommitsIt) {
     box->selectAll();
     QTest::keyClicks(box, QString::fromLatin1(c.typed));
     EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
-    if (c.onPicture) {
-      click(&room().picture1(), QPoint(20, 20));
-    } else {
-      click(ctl<QLineEdit>("Text1", 4));
-    }
+    const auto *bar = qobject_cast<QScrollBar *>(c.target);
+    const int was = bar != nullptr ? bar->value() : 0;
+    click(c.target, c.at);
     EXPECT_FALSE(box->hasFocus()) << c.what;
     EXPECT_EQ(box->text(), QString::fromLatin1(c.typed) + QStringLiteral(" m")) << c.what;
     EXPECT_NEAR(app.scene.Tapi[cur].Pt[1].X, c.x, 0.01) << c.what;
+    if (bar != nullptr) {
+      EXPECT_NE(bar->value(), was) << c.what << ": the view moves too";
+    }
   }
 }
 
@@ -562,19 +596,7 @@ void drive(Room &r, const Row &row) {
 // Drags the thumb of a horizontal scroll bar by dx pixels; what seen shows is taken while the
 // button is still down.
 QString dragThumb(QScrollBar *bar, int dx, const std::function<QString()> &seen) {
-  QStyleOptionSlider opt;
-  opt.initFrom(bar);
-  opt.subControls = QStyle::SC_All;
-  opt.orientation = Qt::Horizontal;
-  opt.state |= QStyle::State_Horizontal;
-  opt.minimum = bar->minimum();
-  opt.maximum = bar->maximum();
-  opt.sliderPosition = bar->sliderPosition();
-  opt.sliderValue = bar->value();
-  opt.singleStep = bar->singleStep();
-  opt.pageStep = bar->pageStep();
-  const QPoint thumb =
-      bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar).center();
+  const QPoint thumb = ScrollBarPartCentre(bar, QStyle::SC_ScrollBarSlider);
   QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb);
   QTest::mouseMove(bar, thumb + QPoint(dx / 2, 0));
   QTest::mouseMove(bar, thumb + QPoint(dx, 0));

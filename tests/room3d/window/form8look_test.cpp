@@ -22,6 +22,7 @@
 #include "mainwindow/windows.h"
 #include "room3d/form8.h"
 #include "tests/mainwindow/windows_fixture.h"
+#include "tests/ui/tabwalk.h"
 #include "tests/ui/windowcheck.h"
 
 namespace orq {
@@ -71,6 +72,7 @@ protected:
       }
       int looked = 0;
       QStringList findings = LookOver(&room(), RoomWindowCheck(), &looked);
+      findings << WalkWithTab(&room());
       if (more) {
         findings << more();
       }

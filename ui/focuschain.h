@@ -1,0 +1,18 @@
+// Tab and Shift+Tab over a window as its user sees it: the keyboard goes to the next control that
+// takes it and shows where it stands, never to one lying under another control (an angle list
+// under its hinge box, the panels' boxes under a panel laid over them).
+#pragma once
+
+class QWidget;
+
+namespace orq {
+
+// Whether the user sees w in its window: the middle of what its containers leave of it is w's own.
+bool SeenInWindow(const QWidget *w);
+
+// Gives the focus to the next (or, with next false, the previous) control of window in its focus
+// chain that takes the keyboard by Tab and is seen; false when no other one is. A window's
+// focusNextPrevChild calls it.
+bool FocusNextSeen(QWidget *window, bool next);
+
+} // namespace orq
