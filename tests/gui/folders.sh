@@ -1,6 +1,7 @@
 # Opens "Environment" from the "File" menu of the 16-element project: the Folders window shows the
-# six folders, each the program's folder here, in white path boxes (orq-folders.png); "OK" closes
-# it and stores them in the settings file, which held none before.
+# six folders in white path boxes (orq-folders.png), the scratch folder the system's temporary folder
+# (the drive runs without TMP, TEMP or TMPDIR) and the others the program's folder; "OK" closes it and
+# stores them in the settings file, which held none before.
 drive() {
   local main folders ox oy ini
   main=$(wait_window '^ORQ')
@@ -28,5 +29,5 @@ drive() {
   wait_gone '^Folders$' 10
   settle 0.5
   grep -qx "Source=$work/" "$ini" || fail "OK did not store the source folder $work/ in $ini"
-  grep -qx "Temp=$work/" "$ini" || fail "OK did not store the scratch folder $work/ in $ini"
+  grep -qx "Temp=/tmp/" "$ini" || fail "OK did not store the scratch folder /tmp/ in $ini"
 }
