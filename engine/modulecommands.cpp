@@ -148,6 +148,9 @@ bool Command23_Click(Form1Core &c, EngineState &e) {
     return false;
   }
   RenouvelerTable(c, -1);
+  // The whole-table refresh leaves the Modules tab alone; it must show the flat model at once, or
+  // a box committed while it still shows the curved value would write that into the split model.
+  RenouvelerTable(c, 16);
   if (c.hooks.Clair) {
     c.hooks.Clair();
   }

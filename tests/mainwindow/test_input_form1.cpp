@@ -427,6 +427,37 @@ public:
   std::string exeFolder() const { return exe(); }
 };
 
+// Calculation > Splitting: the Modules tab shows the flat model at once, and "Cancel" there, which
+// reads the model's file again, leaves the project's save commands off for the rest of the run.
+TEST_F(Form1Table, ASplitModelIsShownAtOnceAndTheProjectStaysUnsaveable) {
+  openModulesTab();
+  typeInto(box("VarMod", 19), "3"); // the sagitta of the curved front
+  pick(w<QComboBox>("Combo4"), 3);
+  const QString curvedFront = box("VarMod", 1)->text();
+  ASSERT_TRUE(act("MenuLaboratoire")->isVisible());
+  act("MenuLaboratoire")->trigger();
+  const Modele &m = application().project.ModelePrincipal;
+  ASSERT_EQ(application().project.NbElements, 25);
+  EXPECT_EQ(w<QComboBox>("Combo4")->currentText(), "Flat");
+  EXPECT_EQ(box("VarMod", 20)->text(), "0");
+  EXPECT_NE(box("VarMod", 1)->text(), curvedFront);
+  EXPECT_NEAR(ParseNumber(box("VarMod", 1)->text().toStdString()), m.HFront, 0.01);
+  EXPECT_EQ(ParseNumber(box("VarMod", 19)->text().toStdString()), 0);
+  const auto saveOffered = [this] {
+    return act("MenuGarder")->isEnabled() || act("MenuGarderA")->isEnabled() || act("MenuDefault")->isEnabled() ||
+           w<QPushButton>("Command5", 2)->isEnabled();
+  };
+  EXPECT_FALSE(saveOffered());
+  click(w<QPushButton>("Command15", 5)); // "Cancel"
+  EXPECT_FALSE(saveOffered());
+  // File > New offers no save of the split project either; the new project stays unsaveable.
+  scripted().messages.clear();
+  act("MenuNouveau")->trigger();
+  EXPECT_TRUE(scripted().messages.empty()) << scripted().lastMessage();
+  EXPECT_NE(application().project.NbElements, 25);
+  EXPECT_FALSE(saveOffered());
+}
+
 TEST_P(Form1Table, UserInputReachesTheProcedure) {
   const Row &row = GetParam();
   SCOPED_TRACE(std::string(row.procedure) + " via " + row.control + ": " + row.input + " -> " + row.sees);
