@@ -27,6 +27,8 @@
 
 #include "engine/modelfile.h"
 #include "engine/module1.h"
+#include "engine/modulecommands.h"
+#include "engine/projectfile.h"
 #include "mainwindow/frmabout.h"
 #include "mainwindow/windows.h"
 #include "tests/mainwindow/windows_fixture.h"
@@ -456,6 +458,37 @@ TEST_F(Form1Table, ASplitModelIsShownAtOnceAndTheProjectStaysUnsaveable) {
   EXPECT_TRUE(scripted().messages.empty()) << scripted().lastMessage();
   EXPECT_NE(application().project.NbElements, 25);
   EXPECT_FALSE(saveOffered());
+}
+
+// "Save As..." onto an existing model file (a factory one) asks first: "No" leaves the file as it
+// was, "Yes" replaces it. A longer name is cut to 16 characters, and the user is told the file.
+TEST_F(Form1Table, SaveAsOfAModelAsksBeforeReplacingAModelFile) {
+  openModulesTab();
+  const std::string factory = exeFolder() + "QA100.lspk";
+  ASSERT_TRUE(FileExists(factory));
+  const std::string before = fileText(factory);
+  typeInto(box("VarMod", 3), "41");
+  scripted().messages.clear();
+  scripted().files.push_back(factory);
+  scripted().answers.push_back(MsgAnswer::No);
+  click(w<QPushButton>("Command15", 4));
+  ASSERT_EQ(scripted().messages.size(), 1u);
+  EXPECT_EQ(scripted().messages[0].text, ReplaceFileQuestion(factory));
+  EXPECT_EQ(scripted().messages[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(fileText(factory), before);
+
+  scripted().files.push_back(factory);
+  scripted().answers.push_back(MsgAnswer::Yes);
+  click(w<QPushButton>("Command15", 4));
+  EXPECT_NE(fileText(factory), before);
+  EXPECT_EQ(w<QComboBox>("Combo3")->currentText(), "QA100");
+
+  scripted().messages.clear();
+  scripted().files.push_back(exeFolder() + "ABCDEFGHIJKLMNOPQR.lspk");
+  click(w<QPushButton>("Command15", 4));
+  EXPECT_EQ(scripted().lastMessage(), std::string(kModelNameCut) + "ABCDEFGHIJKLMNOP.lspk");
+  EXPECT_TRUE(FileExists(exeFolder() + "ABCDEFGHIJKLMNOP.lspk"));
+  EXPECT_FALSE(FileExists(exeFolder() + "ABCDEFGHIJKLMNOPQR.lspk"));
 }
 
 TEST_P(Form1Table, UserInputReachesTheProcedure) {
