@@ -288,6 +288,8 @@ Status CommandRen(const std::string &path, int a, std::string_view name) {
 }
 
 Status WriteRow(const std::string &path, int a, int row, const SetRow &value, int selectedSet) {
+  if (const Status fits = CheckSlotPath(value.Path); !fits)
+    return fits;
   Result<DataSetStore> s = DataSetStore::Load(path);
   if (!s)
     return s.status();
@@ -300,7 +302,16 @@ Status WriteRow(const std::string &path, int a, int row, const SetRow &value, in
   return s->Save(path);
 }
 
+Status CheckSlotPath(std::string_view path) {
+  if (path.find('|') != std::string_view::npos)
+    return Status::failure("A project whose path holds \"|\" cannot be put in a row: \"" + std::string(path) +
+                           "\".\r\nRename the file or its folder, then choose it again.");
+  return Status::success();
+}
+
 Status CheckSlotRecord(int row, const SetRow &value) {
+  if (const Status path = CheckSlotPath(value.Path); !path)
+    return path;
   DataSetStore probe;
   if (const Status st = probe.SetText(1, SlotRecordText(value)); !st)
     return Status::failure("Row " + std::to_string(row) + " cannot be stored. " + st.message());

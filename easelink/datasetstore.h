@@ -135,10 +135,16 @@ Result<bool> CommandDel(const std::string &path, int selectedSet, int activeSet)
 Status CommandRen(const std::string &path, int a, std::string_view name);
 
 // The slot record of one row of the set at list position a, and record 2 = selectedSet (the row
-// buttons and drag and drop). Nothing happens for a position outside the sets.
+// buttons and drag and drop). Nothing happens for a position outside the sets. A path with "|" is
+// refused (CheckSlotPath) and the store is not changed.
 Status WriteRow(const std::string &path, int a, int row, const SetRow &value, int selectedSet);
 
-// Whether row's slot record fits its record; else the refusal WriteRow would give.
+// A row's project path may not hold "|": its slot record would be cut there when read, and the row
+// would name another file. Else the message to show.
+Status CheckSlotPath(std::string_view path);
+
+// Whether row's slot record fits its record and its path is allowed; else the refusal WriteRow
+// would give.
 Status CheckSlotRecord(int row, const SetRow &value);
 
 // Whether "Activate" and "Apply" can store the rows: the store reads and the slot record of every

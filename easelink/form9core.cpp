@@ -371,6 +371,12 @@ void Label13_DragDrop(Form9Env &env, Form9State &st, int i, int source) {
   if (!fromProject && (source < 0 || source >= kSetRows))
     return;
   const std::string sourceCaption = fromProject ? st.Label3 : st.Label13[static_cast<std::size_t>(source)];
+  // A path the row cannot take is refused before the question.
+  const std::string sourcePath = fromProject ? env.c.f.ViaFichierLLA : st.Label13Tip[static_cast<std::size_t>(source)];
+  if (const Status fits = CheckSlotPath(sourcePath); !fits) {
+    show(env, fits.message());
+    return;
+  }
   if (env.c.dlg.MsgBox("To replace " + st.Label13[static_cast<std::size_t>(i)] + " on " + sourceCaption,
                        MsgButtons::YesNo) != MsgAnswer::Yes)
     return;

@@ -53,8 +53,9 @@ struct EngineState {
   std::optional<std::vector<double>> CleSAPR;
 
   // After a curved model was split into flat segments: the project cannot be saved for the rest
-  // of the run, and the model in memory (flat, under the curved model's name) must not be saved
-  // over the curved model's file until another model is loaded (the loader clears the flag).
+  // of the run (no model or project load lifts it), and the model in memory (flat, under the curved
+  // model's name) must not be saved over the curved model's file until another model is loaded
+  // (the loader clears that flag).
   bool ProjectSaveDisabled = false;
   bool SplitModelCurrent = false;
 

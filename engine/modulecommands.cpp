@@ -2,11 +2,13 @@
 
 #include <fstream>
 
+#include "engine/compat.h"
 #include "engine/filedialog.h"
 #include "engine/fronts.h"
 #include "engine/modelfile.h"
 #include "engine/module1.h"
 #include "engine/polar.h"
+#include "engine/projectfile.h"
 
 namespace orq {
 
@@ -114,17 +116,27 @@ bool SaveModuleAs(Form1Core &c, const EngineState &e) {
     return false;
   }
   const std::string chosen = FileBaseName(args.Path);
-  const std::string name = chosen.substr(0, kFixedName);
-  if (name != chosen && FileExists(ModelFilePath(c.f.ViaExe, name))) {
-    const MsgAnswer a = c.dlg.MsgBox("The name is cut to 16 characters: the model " + name +
-                                         " already exists. Do you want to replace it?",
-                                     MsgButtons::YesNo, MsgIcon::Question, "Save a module");
-    if (a != MsgAnswer::Yes) {
-      return false;
-    }
-  }
   Modele &m = c.p.ModelePrincipal;
-  std::array<std::uint8_t, kFixedName> before = m.Name;
+  // The name as the record holds it: 16 bytes, cut at a character boundary.
+  Modele probe = m;
+  SetFixedText(probe.Name, chosen);
+  const std::string name = TrimBlanks(ModeleName(probe));
+  if (const Status allowed = CheckModelFileName(name); !allowed) {
+    message(c, allowed.message());
+    return false;
+  }
+  const std::string target = ModelFilePath(c.f.ViaExe, name);
+  if (name != TrimBlanks(chosen)) {
+    c.dlg.MsgBox(kModelNameCut + FileBaseName(target) + FileExtension(target), MsgButtons::OK, MsgIcon::Information,
+                 "Save a module");
+  }
+  // A write-protected file is not asked about: the save refuses it with its own message.
+  if (FileExists(target) && !IsReadOnlyFile(target) &&
+      c.dlg.MsgBox(ReplaceFileQuestion(target), MsgButtons::YesNo, MsgIcon::Question, "Save a module") !=
+          MsgAnswer::Yes) {
+    return false;
+  }
+  const std::array<std::uint8_t, kFixedName> before = m.Name;
   SetFixedText(m.Name, name);
   if (!SaveModule(c, e)) {
     m.Name = before;
@@ -148,6 +160,9 @@ bool Command23_Click(Form1Core &c, EngineState &e) {
     return false;
   }
   RenouvelerTable(c, -1);
+  // The whole-table refresh leaves the Modules tab alone; it must show the flat model at once, or
+  // a box committed while it still shows the curved value would write that into the split model.
+  RenouvelerTable(c, 16);
   if (c.hooks.Clair) {
     c.hooks.Clair();
   }

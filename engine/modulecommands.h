@@ -19,6 +19,8 @@ inline constexpr const char *kSplitModelNotSaved =
     "This model was split into flat segments in memory and cannot be saved over its file.\r\n"
     "Choose the model again to drop the splitting.";
 inline constexpr const char *kPolarNameTooLong = "Polar file names hold at most 16 characters: ";
+// "Save As..." with a longer name: the model is saved under the name cut to 16 characters.
+inline constexpr const char *kModelNameCut = "Model names hold at most 16 characters: the model is saved as ";
 
 // The names of the 25 front shapes in the order of the model's Type, "Flat" to "Up-Bow-Flat".
 inline constexpr std::array<const char *, 25> kFrontShapeNames = {
@@ -48,9 +50,10 @@ bool ExportPolarFile(Form1Core &c);
 // back with its tail and fills the lists).
 bool SaveModule(Form1Core &c, const EngineState &e);
 
-// "Save As...": chooses a name in the file dialog and saves the model under it (cut to 16
-// characters; when the cut changed the name and a model of the cut name exists, the user is asked
-// before it is replaced). True when written.
+// "Save As...": chooses a name in the file dialog and saves the model under it in the program
+// folder. A name longer than the record's 16 characters is cut, and the user is told the name
+// saved; a model file of that name is replaced only after "Yes" to the replace question. True when
+// written.
 bool SaveModuleAs(Form1Core &c, const EngineState &e);
 
 // "Cancel": loads the model chosen in the Modules tab's list again from its file, dropping what

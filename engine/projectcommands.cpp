@@ -118,6 +118,10 @@ void deleteReport(const std::string &p) {
 } // namespace
 
 bool PasChange(Form1Core &c) {
+  // A project that may not be saved (a split model) has nothing to offer: going on drops it, as
+  // closing the window does.
+  if (c.hooks.ProjectSaveBanned && c.hooks.ProjectSaveBanned())
+    return true;
   const std::string scratch = ScratchCopyFolder(c.f);
   bool answer = true;
   if (projectChanged(scratch, c.t)) {

@@ -13,7 +13,8 @@ namespace orq {
 // The unsaved-changes check: true when the caller may replace or leave the project, false when
 // the user cancelled or the save the user asked for did not happen (name prompt cancelled,
 // replacement declined, read-only target, write error). A saved-state copy that is missing or
-// unreadable, or a current-state copy that cannot be written, counts as a change.
+// unreadable, or a current-state copy that cannot be written, counts as a change. While the
+// project may not be saved (hooks.ProjectSaveBanned) nothing is asked and the answer is true.
 bool PasChange(Form1Core &c);
 
 // The view fitted to a newly loaded project: the geometry solved, then the fit, the scroll and

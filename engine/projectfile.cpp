@@ -343,6 +343,10 @@ Result<std::string> Dage(const std::string &File) {
   return text;
 }
 
+std::string ReplaceFileQuestion(const std::string &path) {
+  return " The file " + path + " already exists. Do you want to replace existing file?";
+}
+
 bool ExFile(Form1Core &c, const std::string &Via, std::string &NomFichier, bool Ex, bool askAlways) {
   std::string name = NomFichier;
   if (name.empty() || name == kDefaultProject) {
@@ -369,8 +373,8 @@ bool ExFile(Form1Core &c, const std::string &Via, std::string &NomFichier, bool 
       return false;
     }
     if (name != kSavedStateCopy && (target != c.f.ViaFichierLLA || askAlways)) {
-      const MsgAnswer a = c.dlg.MsgBox(" The file " + target + " already exists. Do you want to replace existing file?",
-                                       MsgButtons::YesNo, MsgIcon::Question, c.f.ViaFichierLLA);
+      const MsgAnswer a =
+          c.dlg.MsgBox(ReplaceFileQuestion(target), MsgButtons::YesNo, MsgIcon::Question, c.f.ViaFichierLLA);
       if (a != MsgAnswer::Yes)
         return false;
     }

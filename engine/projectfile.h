@@ -18,6 +18,9 @@ inline constexpr std::string_view kSavedStateCopy = "$~(1)~$.LLA";
 inline constexpr std::string_view kCurrentStateCopy = "$~(2)~$.LLA";
 inline constexpr std::string_view kDefaultProject = "Default.LLA";
 
+// The question asked before a save replaces an existing file (Yes replaces, No writes nothing).
+std::string ReplaceFileQuestion(const std::string &path);
+
 // The folder of the two scratch copies: a subfolder of f.ViaTemp that this process made for
 // itself ("orq-" with the process id and a random part, made only where no such entry exists), so
 // two running programs never share their copies; ViaTemp itself stays what the settings hold.

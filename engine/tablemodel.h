@@ -131,6 +131,7 @@ struct Form1Hooks {
   std::function<void()> DessinBandeTribunes; // draw the levels along the planes into the band plot
   std::function<void(int)> DessinModele;     // draw the module scheme with the dimension of a row (-1 none)
   std::function<void()> DessinBatterie;      // draw the array in the section view
+  std::function<bool()> ProjectSaveBanned;   // the project may not be saved for the rest of the run
 };
 
 // The engine half of the main window: the state it works on and what it calls.

@@ -89,6 +89,7 @@ Form1::Form1(Application &app, QWidget *parent)
   h.DessinModele = [this](int Index) { DessinModele(Index); };
   h.DessinBandeTribunes = [this] { DessinBandeTribunes(); };
   h.ClearStatus = [this] { ClearStatus(); };
+  h.ProjectSaveBanned = [this] { return app_.engine.ProjectSaveDisabled; };
   h.UpdateLastProject = [this](const std::string &path) {
     if (app_.settings != nullptr) {
       showLastProject(UpdateLastProject(*app_.settings, path));

@@ -115,6 +115,8 @@ Form7::Form7(Form7Target target, std::string ViaExe, Dialogs &dialogs, QWidget *
     Command21[i]->setText(QString::fromUtf8(texts[i][0]));
     Command21[i]->setToolTip(QString::fromUtf8(texts[i][1]));
     controls_.place(Command21[i], 120 + 1400 * i, 2260, 1300, 345);
+    // No button is the default: Enter in a box must not press "Erase" (or any other).
+    Command21[i]->setAutoDefault(false);
     connect(Command21[i], &QPushButton::clicked, this, [this, i] { Command21_Click(i); });
   }
   // Adopting waits for a change in a box.

@@ -553,5 +553,54 @@ TEST(Form9Input, EveryProcedureAnswersItsInput) {
   }
 }
 
+// A project whose path holds "|" (a lawful file name here) is refused wherever the user puts it in
+// a row, with a message, before any question: the row and the store stay as they were.
+TEST(Form9Input, AProjectPathWithABarIsRefusedInARow) {
+  struct Case {
+    const char *input;
+    std::function<void(Desk &)> give;
+  };
+  const std::vector<Case> cases = {
+      {"click on row 2's button", [](Desk &d) { Desk::click(d.get<QPushButton>("Command9", 2)); }},
+      {"the project dropped onto row 2's label",
+       [](Desk &d) {
+         Desk::drop(d.get<QLabel>("Label13", 2), 55, {5, 5});
+       }},
+      {"the project dropped onto the rows' frame",
+       [](Desk &d) {
+         auto *frame = d.get<QGroupBox>("Frame5");
+         Desk::drop(frame, 55, {20, frame->height() - 10});
+       }},
+  };
+  int n = 0;
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.input);
+    Desk d("bar" + std::to_string(n++));
+    ASSERT_FALSE(d.w.isNull());
+    const std::string barred = d.root + "a|b.LLA";
+    fs::copy_file(ORQ_TEST_DATA "/project/golden.LLA", barred);
+    ASSERT_TRUE(InFile(d.fx.c, barred));
+    Desk::click(d.get<QPushButton>("Check1"));
+    d.w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.w));
+    // The window's project label follows the main window's project on the timer's tick.
+    ASSERT_TRUE(QTest::qWaitFor([&d, &barred] { return d.tip("Label3", 55) == barred; }, 5000));
+    const std::string storePath = DataSetStorePath(d.root + "ex/");
+    const Result<std::string> before = ReadFileBytes(storePath);
+    ASSERT_TRUE(before);
+    d.fx.dlg.messages.clear();
+    k.give(d);
+    QApplication::processEvents();
+    ASSERT_EQ(d.fx.dlg.messages.size(), 1u);
+    EXPECT_EQ(d.fx.dlg.lastMessage(), CheckSlotPath(barred).message());
+    EXPECT_NE(d.fx.dlg.lastMessage().find(barred), std::string::npos);
+    EXPECT_EQ(d.tip("Label13", 2), d.root + "b.LLA");
+    EXPECT_EQ(d.text("Text2"), "2");
+    const Result<std::string> after = ReadFileBytes(storePath);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(*after, *before);
+  }
+}
+
 } // namespace
 } // namespace orq

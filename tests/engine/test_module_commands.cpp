@@ -1,10 +1,14 @@
 // The Modules tab's commands over the current model, with scripted dialogs and a scratch folder.
+#include <deque>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "engine/fronts.h"
 #include "engine/modelfile.h"
 #include "engine/module1.h"
 #include "engine/modulecommands.h"
+#include "engine/projectfile.h"
 #include "tests/engine/project_fixture.h"
 #include "tests/engine/test_model_support.h"
 
@@ -49,24 +53,66 @@ TEST(ModuleCommands, SaveAsWritesTheModelUnderTheChosenNameInTheProgramFolder) {
   EXPECT_EQ(ModeleName(fx.p.ModelePrincipal), "QA100B");
 }
 
-TEST(ModuleCommands, ACutNameAsksBeforeReplacingAnotherModel) {
-  ScratchDir dir;
-  Fixture fx;
-  fx.f.ViaExe = dir.folder();
-  EngineState e;
-  fx.dlg.files.push_back(dir.file("ABCDEFGHIJKLMNOP.lspk"));
-  ASSERT_TRUE(SaveModuleAs(fx.c, e));
-  const std::string before = dir.read("ABCDEFGHIJKLMNOP.lspk");
-  fx.p.ModelePrincipal.Weight = 99;
-  fx.dlg.files.push_back(dir.file("ABCDEFGHIJKLMNOPQR.lspk"));
-  fx.dlg.answers.push_back(MsgAnswer::No);
-  EXPECT_FALSE(SaveModuleAs(fx.c, e));
-  ASSERT_EQ(fx.dlg.messages.size(), 1u);
-  EXPECT_EQ(fx.dlg.messages[0].buttons, MsgButtons::YesNo);
-  EXPECT_EQ(dir.read("ABCDEFGHIJKLMNOP.lspk"), before);
-  fx.dlg.files.push_back(dir.file("ABCDEFGHIJKLMNOPQR.lspk"));
-  EXPECT_TRUE(SaveModuleAs(fx.c, e)); // the script answers Yes
-  EXPECT_NE(dir.read("ABCDEFGHIJKLMNOP.lspk"), before);
+// "Save As..." tells of a name cut to the record's 16 characters and asks before it replaces a
+// model file of the saved name (in any letter case); "No" leaves that file as it was.
+TEST(ModuleCommands, SaveAsTellsOfACutNameAndAsksBeforeReplacingAModel) {
+  const std::string existing = "ABCDEFGHIJKLMNOP.lspk";
+  const std::string told = std::string(kModelNameCut) + existing;
+  struct Case {
+    const char *what;
+    std::string typed;
+    bool fileThere;
+    std::deque<MsgAnswer> answers;
+    std::vector<std::string> messages; // "replace" stands for the question naming the existing file
+    bool replaced;
+  };
+  const std::vector<Case> cases = {
+      {"a new name", "Fresh", false, {}, {}, true},
+      {"an existing model, No", "ABCDEFGHIJKLMNOP", true, {MsgAnswer::No}, {"replace"}, false},
+      {"an existing model, Yes", "ABCDEFGHIJKLMNOP", true, {MsgAnswer::Yes}, {"replace"}, true},
+      {"the existing model in other letters, No", "abcdefghijklmnop", true, {MsgAnswer::No}, {"replace"}, false},
+      {"a long new name", "ABCDEFGHIJKLMNOPQR", false, {}, {told}, true},
+      {"a long name cut to an existing model, No",
+       "ABCDEFGHIJKLMNOPQR",
+       true,
+       {MsgAnswer::OK, MsgAnswer::No},
+       {told, "replace"},
+       false},
+      {"a long name cut to an existing model, Yes",
+       "ABCDEFGHIJKLMNOPQR",
+       true,
+       {MsgAnswer::OK, MsgAnswer::Yes},
+       {told, "replace"},
+       true},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    ScratchDir dir;
+    Fixture fx;
+    fx.f.ViaExe = dir.folder();
+    EngineState e;
+    if (k.fileThere) {
+      dir.write(existing, "a user's model");
+    }
+    fx.dlg.files.push_back(dir.file(k.typed + ".lspk"));
+    fx.dlg.answers = k.answers;
+    const Modele before = fx.p.ModelePrincipal;
+    EXPECT_EQ(SaveModuleAs(fx.c, e), k.replaced);
+    std::vector<std::string> shown;
+    for (const ScriptedDialogs::Message &m : fx.dlg.messages) {
+      shown.push_back(m.text == ReplaceFileQuestion(dir.file(existing)) ? "replace" : m.text);
+    }
+    EXPECT_EQ(shown, k.messages);
+    if (k.fileThere) {
+      EXPECT_EQ(dir.read(existing) != "a user's model", k.replaced);
+    }
+    if (k.replaced) {
+      EXPECT_EQ(fx.dlg.messages.size(), k.messages.size());
+      EXPECT_EQ(ModeleName(fx.p.ModelePrincipal), k.fileThere || k.typed.size() > 16 ? "ABCDEFGHIJKLMNOP" : k.typed);
+    } else {
+      EXPECT_EQ(ModeleName(fx.p.ModelePrincipal), ModeleName(before));
+    }
+  }
 }
 
 TEST(ModuleCommands, ASplitModelIsNotSaved) {

@@ -506,6 +506,19 @@ struct EditorScene {
   std::string targetBack() const {
     return std::string(timer.isActive() ? "timer on" : "timer off") + (apply->isHidden() ? ", Apply hidden" : "");
   }
+  // Both files written by an adoption, then Enter twice in box i: what was asked and what is left.
+  std::string enterTwiceIn(int i) {
+    QTest::mouseClick(editor->Text6[0], Qt::LeftButton);
+    Type("!");
+    QTest::mouseClick(editor->Command21[2], Qt::LeftButton);
+    EXPECT_TRUE(FileExists(exe + "Form8_CapTip1.txt") && FileExists(exe + "Form8_CapTip2.txt"));
+    QTest::mouseClick(editor->Text6[i], Qt::LeftButton);
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Enter);
+    const bool kept = FileExists(exe + "Form8_CapTip1.txt") && FileExists(exe + "Form8_CapTip2.txt");
+    return (ask.messages.empty() ? std::string("no question") : ask.lastMessage()) +
+           (kept ? ", files kept" : ", deleted");
+  }
   // The editor in the hidden half of the blink.
   void blinkHidden() {
     EXPECT_TRUE(QTest::qWaitFor([this] { return apply->isHidden(); }, 2000));
@@ -578,6 +591,10 @@ TEST(InputTextEditor, EveryEventFromTheUsersInput) {
           return s.ask.messages.back().text + (FileExists(s.exe + "Form8_CapTip1.txt") ? "kept" : "deleted");
         },
         "You want to clear the new interface deleted"},
+      R{"(none)", "Text6(0)", "a caption adopted, then Enter twice in the caption box",
+        [](EditorScene &s) { return s.enterTwiceIn(0); }, "no question, files kept"},
+      R{"(none)", "Text6(1)", "a caption adopted, then Enter twice in the tooltip box",
+        [](EditorScene &s) { return s.enterTwiceIn(1); }, "no question, files kept"},
       R{"Form_Unload", "Form7", "the close box in the hidden half of the blink",
         [](EditorScene &s) {
           s.blinkHidden();

@@ -27,6 +27,8 @@
 
 #include "engine/modelfile.h"
 #include "engine/module1.h"
+#include "engine/modulecommands.h"
+#include "engine/projectfile.h"
 #include "mainwindow/frmabout.h"
 #include "mainwindow/windows.h"
 #include "tests/mainwindow/windows_fixture.h"
@@ -426,6 +428,68 @@ public:
   MemorySettingsStore &store() { return settings; }
   std::string exeFolder() const { return exe(); }
 };
+
+// Calculation > Splitting: the Modules tab shows the flat model at once, and "Cancel" there, which
+// reads the model's file again, leaves the project's save commands off for the rest of the run.
+TEST_F(Form1Table, ASplitModelIsShownAtOnceAndTheProjectStaysUnsaveable) {
+  openModulesTab();
+  typeInto(box("VarMod", 19), "3"); // the sagitta of the curved front
+  pick(w<QComboBox>("Combo4"), 3);
+  const QString curvedFront = box("VarMod", 1)->text();
+  ASSERT_TRUE(act("MenuLaboratoire")->isVisible());
+  act("MenuLaboratoire")->trigger();
+  const Modele &m = application().project.ModelePrincipal;
+  ASSERT_EQ(application().project.NbElements, 25);
+  EXPECT_EQ(w<QComboBox>("Combo4")->currentText(), "Flat");
+  EXPECT_EQ(box("VarMod", 20)->text(), "0");
+  EXPECT_NE(box("VarMod", 1)->text(), curvedFront);
+  EXPECT_NEAR(ParseNumber(box("VarMod", 1)->text().toStdString()), m.HFront, 0.01);
+  EXPECT_EQ(ParseNumber(box("VarMod", 19)->text().toStdString()), 0);
+  const auto saveOffered = [this] {
+    return act("MenuGarder")->isEnabled() || act("MenuGarderA")->isEnabled() || act("MenuDefault")->isEnabled() ||
+           w<QPushButton>("Command5", 2)->isEnabled();
+  };
+  EXPECT_FALSE(saveOffered());
+  click(w<QPushButton>("Command15", 5)); // "Cancel"
+  EXPECT_FALSE(saveOffered());
+  // File > New offers no save of the split project either; the new project stays unsaveable.
+  scripted().messages.clear();
+  act("MenuNouveau")->trigger();
+  EXPECT_TRUE(scripted().messages.empty()) << scripted().lastMessage();
+  EXPECT_NE(application().project.NbElements, 25);
+  EXPECT_FALSE(saveOffered());
+}
+
+// "Save As..." onto an existing model file (a factory one) asks first: "No" leaves the file as it
+// was, "Yes" replaces it. A longer name is cut to 16 characters, and the user is told the file.
+TEST_F(Form1Table, SaveAsOfAModelAsksBeforeReplacingAModelFile) {
+  openModulesTab();
+  const std::string factory = exeFolder() + "QA100.lspk";
+  ASSERT_TRUE(FileExists(factory));
+  const std::string before = fileText(factory);
+  typeInto(box("VarMod", 3), "41");
+  scripted().messages.clear();
+  scripted().files.push_back(factory);
+  scripted().answers.push_back(MsgAnswer::No);
+  click(w<QPushButton>("Command15", 4));
+  ASSERT_EQ(scripted().messages.size(), 1u);
+  EXPECT_EQ(scripted().messages[0].text, ReplaceFileQuestion(factory));
+  EXPECT_EQ(scripted().messages[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(fileText(factory), before);
+
+  scripted().files.push_back(factory);
+  scripted().answers.push_back(MsgAnswer::Yes);
+  click(w<QPushButton>("Command15", 4));
+  EXPECT_NE(fileText(factory), before);
+  EXPECT_EQ(w<QComboBox>("Combo3")->currentText(), "QA100");
+
+  scripted().messages.clear();
+  scripted().files.push_back(exeFolder() + "ABCDEFGHIJKLMNOPQR.lspk");
+  click(w<QPushButton>("Command15", 4));
+  EXPECT_EQ(scripted().lastMessage(), std::string(kModelNameCut) + "ABCDEFGHIJKLMNOP.lspk");
+  EXPECT_TRUE(FileExists(exeFolder() + "ABCDEFGHIJKLMNOP.lspk"));
+  EXPECT_FALSE(FileExists(exeFolder() + "ABCDEFGHIJKLMNOPQR.lspk"));
+}
 
 TEST_P(Form1Table, UserInputReachesTheProcedure) {
   const Row &row = GetParam();

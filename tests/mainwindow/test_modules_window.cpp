@@ -9,6 +9,7 @@
 #include <QStyleOptionFrame>
 #include <gtest/gtest.h>
 
+#include "engine/fronts.h"
 #include "engine/modelfile.h"
 #include "engine/module1.h"
 #include "engine/modulecommands.h"
@@ -43,7 +44,7 @@ TEST_F(ModulesWindow, SaveAsWritesTheModelAndTheListsSelectIt) {
   EXPECT_EQ(static_cast<QComboBox *>(form->widget("Combo1"))->currentText(), "QA100B");
 }
 
-TEST_F(ModulesWindow, ASplitDisablesSavingUntilAnotherModelIsLoaded) {
+TEST_F(ModulesWindow, ASplitDisablesSavingTheProjectForTheRun) {
   EXPECT_TRUE(saveOffered());
   // A flat model splits nothing.
   form->MenuLaboratoire_Click();
@@ -64,10 +65,15 @@ TEST_F(ModulesWindow, ASplitDisablesSavingUntilAnotherModelIsLoaded) {
   EXPECT_FALSE(cancel);
   EXPECT_TRUE(dialogs.messages.empty());
 
-  // "Cancel" loads the chosen model again from its file: saving comes back.
+  // "Cancel" loads the chosen model again from its file: that model may be saved again, the
+  // project may not.
   form->Command15_Click(5);
-  EXPECT_TRUE(saveOffered());
+  EXPECT_FALSE(saveOffered());
   EXPECT_EQ(app.project.ModelePrincipal.Type, 0);
+  EXPECT_TRUE(ModelSaveAllowed(app.engine));
+  dialogs.messages.clear();
+  form->Command15_Click(1);
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastMessage();
 }
 
 TEST_F(ModulesWindow, TheSchemeMarginAndTheFrontShapes) {
