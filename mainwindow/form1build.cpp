@@ -124,7 +124,7 @@ void Form1::buildDesign() {
   for (const DesignControl &c : Form1Design()) {
     QWidget *w = create(c.kind, c.parent, c.name, c.index);
     if (c.icon != ControlIcon::None) {
-      static_cast<QPushButton *>(w)->setIcon(style()->standardIcon(StandardPixmapOf(c.icon)));
+      static_cast<QPushButton *>(w)->setIcon(ToolButtonIcon(style(), c.icon));
     }
     if (c.place != TwipRect{}) {
       controls_.place(w, c.place);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QIcon>
 #include <QStyle>
 
 #include "ui/controlkinds.h"
@@ -10,6 +11,10 @@
 namespace orq {
 
 QStyle::StandardPixmap StandardPixmapOf(ControlIcon icon);
+// The style's picture for a tool button, faded when the button is disabled. The style's own
+// disabled form keeps a black picture black (the play and close pictures), so a disabled button
+// would look as if it worked.
+QIcon ToolButtonIcon(const QStyle *style, ControlIcon icon);
 // The frames (panels with a border, lines, box marks) get the shadow given.
 QWidget *CreateControl(ControlKind kind, QWidget *parent, QFrame::Shadow frameShadow = QFrame::Plain);
 
