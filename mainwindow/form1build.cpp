@@ -79,6 +79,10 @@ void finishControl(QWidget *w, const std::string &name) {
   } else if (name == "Label10") {
     static_cast<QLabel *>(w)->setFrameShape(QFrame::Panel);
     static_cast<QLabel *>(w)->setFrameShadow(QFrame::Sunken);
+    // The read-outs hold a point's two coordinates on a 1024-pixel screen.
+    QFont small = w->font();
+    small.setPointSize(8);
+    w->setFont(small);
   } else if (name == "Label5") {
     auto *l = static_cast<QLabel *>(w);
     l->setText(QStringLiteral("SORVANE\nsound technologies"));
@@ -124,7 +128,7 @@ void Form1::buildDesign() {
   for (const DesignControl &c : Form1Design()) {
     QWidget *w = create(c.kind, c.parent, c.name, c.index);
     if (c.icon != ControlIcon::None) {
-      static_cast<QPushButton *>(w)->setIcon(style()->standardIcon(StandardPixmapOf(c.icon)));
+      static_cast<QPushButton *>(w)->setIcon(ToolButtonIcon(style(), c.icon));
     }
     if (c.place != TwipRect{}) {
       controls_.place(w, c.place);

@@ -78,6 +78,10 @@ public:
     for (const char *name : kFrontShapeNames) {
       shapes->addItem(QString::fromUtf8(name));
     }
+    // The box is narrow; its open list is as wide as its longest entry, beside its scroll bar.
+    QAbstractItemView *list = shapes->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
+                          2 * list->frameWidth());
   }
   void connectControls() override {
     for (int i = 1; i < kModBoxes; ++i) {

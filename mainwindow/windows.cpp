@@ -189,7 +189,12 @@ std::string ApplicationWindows::saveArrayPictures(const std::string &picture2, c
 void ApplicationWindows::showPolar() {
   if (polar_ == nullptr) {
     Form1 *main = form1_.get();
-    polar_ = new Form3(app_.project, app_.engine, app_.units, [main](bool on) { main->setEnabled(on); });
+    // The main window may be woken after the polar window has gone, at the end of a focus click.
+    polar_ = new Form3(app_.project, app_.engine, app_.units, [main = QPointer<Form1>(main)](bool on) {
+      if (main != nullptr) {
+        main->setEnabled(on);
+      }
+    });
     polar_->Form_Load(main->windowIcon());
   }
   polar_->show();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,6 +53,30 @@ QStyle::StandardPixmap StandardPixmapOf(ControlIcon icon) {
 }
 
 void TakeFocusOnClick(QScrollBar *bar) { bar->setFocusPolicy(Qt::ClickFocus); }
+QIcon ToolButtonIcon(const QStyle *style, ControlIcon icon) {
+  const QIcon own = style->standardIcon(StandardPixmapOf(icon));
+  QIcon faded;
+  for (const int side : {16, 24, 32, 48}) {
+    const QPixmap normal = own.pixmap(QSize(side, side));
+    if (normal.isNull()) {
+      continue;
+    }
+    QPixmap light(normal.size());
+    light.setDevicePixelRatio(normal.devicePixelRatio());
+    light.fill(Qt::transparent);
+    QPainter p(&light);
+    p.setOpacity(0.3);
+    p.drawPixmap(0, 0, normal);
+    p.end();
+    for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+      for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
+        faded.addPixmap(normal, mode, state);
+      }
+      faded.addPixmap(light, QIcon::Disabled, state);
+    }
+  }
+  return faded.isNull() ? own : faded;
+}
 
 namespace {
 

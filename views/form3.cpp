@@ -11,6 +11,7 @@
 #include "ui/canvaswidget.h"
 #include "ui/controlfactory.h"
 #include "ui/twips.h"
+#include "views/focusclick.h"
 
 namespace orq {
 
@@ -117,7 +118,10 @@ void Form3::closeEvent(QCloseEvent *event) {
   }
   if (!unloaded_) {
     unloaded_ = true;
-    if (enableMain_) {
+    if (enableMain_ && focusLost_) {
+      // The click that took the focus stays a focus change: the main window wakes after it.
+      SwallowFocusClick::Start([enable = enableMain_] { enable(true); });
+    } else if (enableMain_) {
       enableMain_(true);
     }
   }
@@ -130,7 +134,8 @@ void Form3::changeEvent(QEvent *event) {
   if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !unloaded_) {
     QTimer::singleShot(0, this, [this] {
       const QWidget *active = QApplication::activeWindow();
-      if (active != nullptr && active != this) {
+      if (active != nullptr && active != this && !unloaded_) {
+        focusLost_ = true;
         Close_Click();
       }
     });

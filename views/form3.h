@@ -1,6 +1,6 @@
 // The polar diagram window: the array's vertical directivity on a circle of the radius its bar
 // sets. While it exists the main window is disabled; it unloads on "Close", on its close box and
-// when another window of the program takes the focus.
+// when another window of the program takes the focus (that click does nothing else).
 #pragma once
 
 #include <QIcon>
@@ -21,7 +21,8 @@ class CanvasWidget;
 class Form3 : public QMainWindow {
 public:
   // enableMain switches the main window on and off. The window has no parent, so disabling the
-  // main window leaves it working; it deletes itself when unloaded.
+  // main window leaves it working; it deletes itself when unloaded. After a focus click enableMain
+  // runs once that click has ended, when this window may be gone already.
   Form3(const Project &p, const EngineState &e, const Units &u, std::function<void(bool)> enableMain);
   ~Form3() override;
 
@@ -50,6 +51,9 @@ private:
   QScrollBar *scroll_ = nullptr;
   PolarRedraw redraw_;
   bool unloaded_ = false;
+  // Set when another window of the program took the focus: the unload that follows lets the
+  // click that took it end before the main window works again.
+  bool focusLost_ = false;
   int drawings_ = 0;
 };
 

@@ -196,8 +196,11 @@ std::vector<DesignControl> buildDesign() {
     add(K::ToggleButton, "TabStrip1", "TabStripOption", k, {348 + 1548 * (k - 10), 30, 1400, 345});
   }
   add(K::SunkenPanel, "", "StatusBar1", -1, {1530, 9208, 13470, 330}, true);
+  // The units, the model name and the version are short: the three read-outs between them take
+  // the rest of the strip.
+  const int statusWidths[7] = {540, 540, 1500, 1500, 1500, 1500, 660};
   for (int i = 0; i < 7; ++i) {
-    add(K::Label, "StatusBar1", "Label10", i, {0, 0, 1500, 330});
+    add(K::Label, "StatusBar1", "Label10", i, {0, 0, statusWidths[i], 330});
   }
   add(K::Label, "", "Label5", -1, {0, 6720, 1530, 2818}, true);
   add(K::Label, "", "Image1", -1, {0, 7000, 1530, 900}, true);

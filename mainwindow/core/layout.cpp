@@ -75,12 +75,13 @@ MainWindowArea MainWindowAreaFor(PixelSize working, FrameMargins frame, FrameMar
   MainWindowArea a;
   a.inner = framed;
   if (maximisedClient) {
-    const int width = working.width - frame.left - frame.right;
-    const int height = working.height - frame.top - frame.bottom - menuBar;
-    a.inner = {std::max(0, std::min(maximisedClient->width, width)),
-               std::max(0, std::min(maximisedClient->height, height))};
+    // Maximised, a window manager may take away the borders it gives the window back when it is
+    // restored: the layout keeps to the restored window's client area, so that the window shows
+    // whole either way.
+    a.inner = {std::max(0, std::min(maximisedClient->width, framed.width)),
+               std::max(0, std::min(maximisedClient->height, framed.height))};
   }
-  a.minimum = {std::min(a.inner.width, framed.width), std::min(a.inner.height, framed.height)};
+  a.minimum = a.inner;
   return a;
 }
 

@@ -73,11 +73,11 @@ struct MainWindowArea {
   PixelSize inner;   // the client area the window is laid out for
   PixelSize minimum; // the least client area the window keeps
 };
-// The client area of the main window below its menu bar, in pixels: the one the window manager
-// gave the maximised window, else the working area less the frame the window stands in, at least
-// leastFrame (a title bar and borders). The minimum keeps room for that least frame too, which a
-// window may lose when maximised and get back when restored, so the whole window always fits the
-// working area.
+// The client area of the main window below its menu bar, in pixels: the working area less the
+// frame the window stands in, at least leastFrame (a title bar and borders), and no more than the
+// window manager gave the maximised window. A window may lose that least frame when maximised
+// and get it back when restored: laid out for this area and keeping it as its minimum, the whole
+// window, frame included, fits the working area and shows all it holds either way.
 MainWindowArea MainWindowAreaFor(PixelSize working, FrameMargins frame, FrameMargins leastFrame, int menuBar,
                                  std::optional<PixelSize> maximisedClient);
 

@@ -9,7 +9,8 @@
 # and opened from there. ORQ runs from a fresh copy of the program folder in a temporary folder, so
 # what a first start writes never lands in the build tree. The script may define `setup`, run in
 # that folder before ORQ starts (to place a scene or a settings file there); `$work` names it and
-# `$orqpid` is ORQ's process once `drive` runs.
+# `$orqpid` is ORQ's process once `drive` runs. The screen is 1280 x 1024 unless ORQ_DRIVE_SCREEN
+# names another size ("1024x768").
 #
 # Functions for the script:
 #   wait_window REGEX [SECONDS]  waits until a visible window whose title matches shows; prints its id
@@ -60,7 +61,7 @@ if [[ "${1:-}" != "--inside" ]]; then
   done
   export XDG_CONFIG_HOME="$work/.config"
   unset WAYLAND_DISPLAY TMP TEMP TMPDIR
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$(readlink -f "$0")" --inside "$work" "$(basename "$program")" \
+  xvfb-run -a -s "-screen 0 ${ORQ_DRIVE_SCREEN:-1280x1024}x24" bash "$(readlink -f "$0")" --inside "$work" "$(basename "$program")" \
     "$shotdir" "$script" "${args[@]}"
   exit $?
 fi

@@ -11,15 +11,15 @@ drive() {
   read -r ox oy < <(window_origin "$main")
   shot orq-planeline-before.png
   # The right end of plane 5's "Za" box, where no text stands: grey while the plane is off.
-  expect_colour orq-planeline-before.png $((ox + 880)) $((oy + 870)) 20 10 "rgb(192,192,192)" 200 2
+  expect_colour orq-planeline-before.png $((ox + 880)) $((oy + 865)) 20 10 "rgb(192,192,192)" 200 2
   drag "$main" 400 600 800 500 # from A to B across the section view
   settle 0.8
   # The menu opens without a chosen entry: the third entry opens the plane numbers.
   key Down Down Down Right Down Down Down Down Return
   settle 1.2
   shot orq-planeline.png
-  expect_colour orq-planeline.png $((ox + 880)) $((oy + 870)) 20 10 white 200 1
-  expect_no_colour orq-planeline.png $((ox + 880)) $((oy + 870)) 20 10 "rgb(192,192,192)" 2
+  expect_colour orq-planeline.png $((ox + 880)) $((oy + 865)) 20 10 white 200 1
+  expect_no_colour orq-planeline.png $((ox + 880)) $((oy + 865)) 20 10 "rgb(192,192,192)" 2
   # Closing asks whether to save the changed project: "No".
   kill -TERM "$orqpid"
   wait_window '^Array became updated' 10 >/dev/null

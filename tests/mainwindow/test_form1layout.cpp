@@ -84,7 +84,8 @@ TEST(Form1Layout, WideAndLowClientAreas) {
 
 // The main window's client area on a 1024 x 768 screen with a 30-pixel panel and a 22-pixel menu
 // bar, a restored window standing in at least a 24-pixel title bar and 2-pixel borders: whatever
-// the window manager did, the whole window fits the working area at its minimum.
+// the window manager did, the whole window fits the working area at its minimum, and it is laid
+// out for no more than that, so restored it shows all it holds.
 TEST(Form1Layout, MainWindowAreaLeavesRoomForTheTitleBar) {
   const PixelSize working{1024, 738};
   const FrameMargins least{2, 24, 2, 2};
@@ -98,9 +99,10 @@ TEST(Form1Layout, MainWindowAreaLeavesRoomForTheTitleBar) {
   const Case cases[] = {
       {"not yet framed", {}, std::nullopt, {1020, 690}, {1020, 690}},
       {"framed, not maximised", {3, 26, 3, 3}, std::nullopt, {1018, 687}, {1018, 687}},
-      {"maximised in its frame", {1, 24, 1, 1}, PixelSize{1022, 691}, {1022, 691}, {1020, 690}},
-      {"maximised without a title bar", {}, PixelSize{1024, 716}, {1024, 716}, {1020, 690}},
-      {"a client larger than the screen", {}, PixelSize{1280, 1000}, {1024, 716}, {1020, 690}},
+      {"maximised in its frame", {1, 24, 1, 1}, PixelSize{1022, 691}, {1020, 690}, {1020, 690}},
+      {"maximised without a title bar", {}, PixelSize{1024, 716}, {1020, 690}, {1020, 690}},
+      {"maximised smaller than the framed area", {}, PixelSize{1000, 680}, {1000, 680}, {1000, 680}},
+      {"a client larger than the screen", {}, PixelSize{1280, 1000}, {1020, 690}, {1020, 690}},
   };
   for (const Case &c : cases) {
     const MainWindowArea a = MainWindowAreaFor(working, c.frame, least, 22, c.maximised);

@@ -137,6 +137,24 @@ TEST_F(Form1Input, LeavingTheShapeListWithEscapeKeepsTheShapeShown) {
   EXPECT_FALSE(act("MenuLaboratoire")->isVisible());
 }
 
+// The open shape list is as wide as its longest entry: every shape reads whole, none cut to
+// "B…e".
+TEST_F(Form1Input, TheOpenShapeListShowsEveryShapeWhole) {
+  openModulesTab();
+  auto *shapes = w<QComboBox>("Combo4");
+  click(shapes);
+  QAbstractItemView *list = shapes->view();
+  ASSERT_TRUE(list->isVisible());
+  const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  ASSERT_EQ(list->model()->rowCount(), 25);
+  for (int row = 0; row < list->model()->rowCount(); ++row) {
+    const QString text = list->model()->index(row, 0).data().toString();
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(text) + margins, list->viewport()->width())
+        << text.toStdString() << " in " << list->viewport()->width() << " pixels";
+  }
+  QTest::keyClick(list, Qt::Key_Escape);
+}
+
 TEST_F(Form1Input, AShapeChosenFromTheListIsInForceAndAReopenedProjectShowsTheModelsShape) {
   openModulesTab();
   auto *shapes = w<QComboBox>("Combo4");

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -25,6 +26,8 @@
 #include "tests/mainwindow/windows_fixture.h"
 #include "tests/ui/scrollbarpart.h"
 #include "ui/canvaswidget.h"
+#include "views/form2.h"
+#include "views/form3.h"
 
 namespace orq {
 namespace {
@@ -409,7 +412,8 @@ TEST_F(ViewsInput, EveryStepOfThePolarWindowRunsFromItsInput) {
          QCoreApplication::processEvents();
          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
          EXPECT_EQ(windows->polarWindow(), nullptr);
-         EXPECT_TRUE(f.isEnabled());
+         // No click came with the focus change: the main window works again a moment later.
+         EXPECT_TRUE(QTest::qWaitFor([&f] { return f.isEnabled(); }, 5000));
        }},
   };
   for (const InputRow<Form1> &row : rows) {
@@ -417,6 +421,65 @@ TEST_F(ViewsInput, EveryStepOfThePolarWindowRunsFromItsInput) {
     row.input(form());
     row.sees(form());
   }
+}
+
+// Dark pixels of a button's face, darker than mid-grey: the black play picture shows them, its
+// faded form none.
+int darkPixels(QWidget *button) {
+  const QImage face = button->grab().toImage();
+  int n = 0;
+  for (int y = 0; y < face.height(); ++y) {
+    for (int x = 0; x < face.width(); ++x) {
+      n += qGray(face.pixel(x, y)) < 128 ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+// The click on the main window that takes the focus from the polar window closes that window and
+// does nothing else, though the window system delivers it after the focus has moved; while the
+// polar window is open, the play button of the disabled main window looks disabled.
+TEST_F(ViewsInput, TheClickThatTakesTheFocusFromThePolarWindowOnlyClosesIt) {
+  Form1 &f = form();
+  auto *play = at<QPushButton>("Command5", 5);
+  ASSERT_TRUE(play->isVisible());
+  const int darkEnabled = darkPixels(play);
+  EXPECT_GT(darkEnabled, 10);
+  f.action(QStringLiteral("MenuDiagramme"))->trigger();
+  QPointer<Form3> polar = windows->polarWindow();
+  ASSERT_NE(polar, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(polar));
+  ASSERT_FALSE(f.isEnabled());
+  EXPECT_EQ(darkPixels(play), 0);
+
+  // The window manager gives the main window the focus for the click, then hands on the click.
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return polar.isNull(); }, 5000));
+  // A map that starts is stopped at once; the play picture is looked at while it runs.
+  int maps = 0;
+  int darkDuringMap = -1;
+  const auto stopAnyMap = [&] {
+    QTimer::singleShot(0, &f, [&] {
+      if (Form2 *stop = f.stopWindow()) {
+        ++maps;
+        darkDuringMap = darkPixels(play);
+        stop->Command1->click();
+      }
+    });
+  };
+  stopAnyMap();
+  QTest::mouseClick(play, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(maps, 0);
+  EXPECT_TRUE(at<QLabel>("Label16")->text().isEmpty());
+  // Once the click has ended the main window works: the next click on play starts a map, during
+  // which the disabled window's play picture is faded again.
+  ASSERT_TRUE(QTest::qWaitFor([&f] { return f.isEnabled(); }, 5000));
+  EXPECT_EQ(darkPixels(play), darkEnabled);
+  stopAnyMap();
+  QTest::mouseClick(play, Qt::LeftButton);
+  EXPECT_EQ(maps, 1);
+  EXPECT_EQ(darkDuringMap, 0);
 }
 
 } // namespace

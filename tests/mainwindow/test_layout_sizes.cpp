@@ -86,6 +86,9 @@ TEST_F(StartUp, RestoredFromMaximisedTheWindowStaysOnTheWorkingArea) {
   EXPECT_LE(form->height() + titleBar, working.height());
   EXPECT_TRUE(working.contains(form->geometry()))
       << form->geometry().x() << "," << form->geometry().y() << " " << form->width() << "x" << form->height();
+  // Restored, the window still shows the status strip whole.
+  const QRect restoredBar(statusBar->mapTo(form.get(), QPoint(0, 0)), statusBar->size());
+  EXPECT_LE(restoredBar.bottom(), form->height() - 1) << "the window is " << form->height() << " high";
 }
 
 // "Check" of the hinge panel stays clear of every hinge caption, box and list, whatever the count.

@@ -12,9 +12,14 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "engine/editors.h"
+#include "engine/modelfile.h"
+#include "engine/units.h"
+#include "engine/version.h"
 #include "mainwindow/form11.h"
 #include "mainwindow/form5.h"
 #include "mainwindow/form7.h"
@@ -24,6 +29,7 @@
 #include "tests/ui/tabwalk.h"
 #include "tests/ui/windowcheck.h"
 #include "ui/canvaswidget.h"
+#include "views/core/readout.h"
 #include "views/form2.h"
 
 namespace orq {
@@ -376,6 +382,65 @@ TEST_P(MainWindowAtSize, TabStopsOnlyOnControlsTheUserSees) {
   openTab(14);
   click("Check6");
   expectKeyboardSeesWhatItReaches("tab 14, \"Text Box\" switched");
+}
+
+// The status strip's read-outs are empty until the pointer has been over the section view, so
+// each label is given the longest texts it takes: the units, the longest model name of the model
+// table, the pointer's and the line's read-outs 200 m from the origin in the longest unit, the
+// levels at a point of the section, the limits of every parameter row, the program's version.
+TEST_P(MainWindowAtSize, EachStatusLabelHoldsTheLongestTextsItTakes) {
+  std::array<QStringList, 7> texts;
+  for (const UnitDef &u : kSpaceUnits) {
+    texts[0] << QString::fromUtf8(u.name);
+  }
+  for (const UnitDef &u : kSizeUnits) {
+    texts[1] << QString::fromUtf8(u.name);
+  }
+  std::string table;
+  for (const std::string &line : BuiltInModelTable()) {
+    table += line + "\r\n";
+  }
+  for (const Modele &m : ParseModelTable(table).rows) {
+    texts[2] << QString::fromStdString(ModeleName(m));
+  }
+  Units units = app.units;
+  ASSERT_TRUE(DefMesureA(units, "ms"));
+  ReadoutInput in;
+  in.revision = version::Revision;
+  in.CurseurY = -20000;
+  in.CurseurZ = -20000;
+  in.aShown = true;
+  in.bShown = true;
+  in.A = {-20000, -20000};
+  in.B = {15000, 20000};
+  std::vector<Readout> readouts = {Timer1Readout(app.project, app.engine, units, in)};
+  // The levels at a point before the array, in metres.
+  in = ReadoutInput{};
+  in.splMode = true;
+  in.CurseurY = 1500;
+  in.CurseurZ = 1000;
+  ASSERT_TRUE(app.project.NiveauRef.has_value());
+  readouts.push_back(Timer1Readout(app.project, app.engine, app.units, in));
+  for (const Readout &r : readouts) {
+    for (std::size_t i = 0; i < r.labels.size(); ++i) {
+      if (r.labels[i] && !r.labels[i]->empty()) {
+        texts[i] << QString::fromStdString(*r.labels[i]);
+      }
+    }
+  }
+  ASSERT_GE(texts[5].size(), 2) << "no level read-out";
+  for (int row = 0; row < 26; ++row) {
+    texts[4] << QString::fromStdString(LimitsText(app.table, row));
+  }
+  for (int i = 0; i < 7; ++i) {
+    const auto *label = static_cast<QLabel *>(widget("Label10", i));
+    ASSERT_FALSE(texts[static_cast<std::size_t>(i)].isEmpty()) << i;
+    for (const QString &text : texts[static_cast<std::size_t>(i)]) {
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width())
+          << "Label10(" << i << ") cuts \"" << text.toStdString() << "\" in " << label->contentsRect().width()
+          << " pixels";
+    }
+  }
 }
 
 // Each panel laid over the window, opened as the user opens it: it covers what lies beneath,

@@ -1,0 +1,44 @@
+# While the polar diagram window is open the main window is disabled, and its tool bar's picture
+# buttons look it: the play picture is faded. A click on the main window's play button, or on its
+# exit button, takes the focus from the polar window, which closes; that click does nothing else:
+# no level map starts (the section view stays white, no stop window shows) and no save question
+# opens. After it the main window works again and its play picture is black.
+play_dark() { colour_count "$1" 862 48 28 28 black 50; }
+
+open_polar() {
+  local main=$1
+  click "$main" 244 48
+  wait_window '^Polar Diagram Window$' >/dev/null
+  settle 1
+}
+
+drive() {
+  local main n
+  main=$(wait_window '^ORQ')
+  activate "$main"
+  settle 1.5
+  for round in 1 2; do
+    open_polar "$main"
+    shot orq-polarfocus-open.png
+    n=$(play_dark orq-polarfocus-open.png)
+    ((n < 5)) || fail "the play button of the disabled main window looks enabled ($n black pixels)"
+    # The mapping button (Command5(5)) of the maximised window on the 1280 x 1024 screen.
+    xdotool mousemove --sync 876 62 click 1
+    wait_gone '^Polar Diagram Window$' 10
+    settle 1.5
+    [[ -z "$(xdotool search --onlyvisible --name '%$' 2>/dev/null || true)" ]] || fail "the click started a level map"
+    shot orq-polarfocus-play.png
+    expect_colour orq-polarfocus-play.png 680 480 40 40 "rgb(254,254,254)" 1000 1
+    n=$(play_dark orq-polarfocus-play.png)
+    ((n >= 20)) || fail "round $round: the main window's play button still looks disabled ($n black pixels)"
+  done
+  # The exit button (Command5(12)) at the right end of the tool bar: the project has changes, so
+  # a click that reached it would ask whether to save them.
+  open_polar "$main"
+  xdotool mousemove --sync 1256 62 click 1
+  wait_gone '^Polar Diagram Window$' 10
+  settle 1.5
+  [[ -z "$(xdotool search --onlyvisible --name '^ORQ$' 2>/dev/null || true)" ]] || fail "the click asked the save question"
+  alive
+  expect_title "$main" '^ORQ - '
+}
