@@ -7,12 +7,17 @@ setup() {
 }
 
 drive() {
-  local box
+  local box room ox oy
+  # The start screen is titled "ORQ" too: the question is the box shown once the room view is.
+  room=$(wait_window '\(3d\)$' 60)
   box=$(wait_window '^ORQ$' 30)
-  settle 0.5
-  shot orq-termquestion.png
-  local ox oy
-  read -r ox oy < <(window_origin "$(wait_window '\(3d\)$' 5)")
+  read -r ox oy < <(window_origin "$room")
+  # The picture is white once painted; letters drawn on it would keep it from being white whole.
+  for ((i = 0; i < 40; i++)); do
+    shot orq-termquestion.png >/dev/null
+    (($(colour_count orq-termquestion.png $((ox + 70)) $((oy + 70)) 300 200 white 2) >= 60000)) && break
+    sleep 0.5
+  done
   expect_colour orq-termquestion.png $((ox + 70)) $((oy + 70)) 300 200 white 60000 2
   kill -TERM "$orqpid"
   settle 0.5
