@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/compat.h"
+#include "tests/engine/own_folder.h"
 
 namespace orq {
 namespace {
@@ -16,10 +17,8 @@ namespace fs = std::filesystem;
 class StoreTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = (fs::temp_directory_path() / "orq_store_tests" / info->name()).string();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    ASSERT_FALSE(own.path().empty());
+    folder = own.path();
     path = DataSetStorePath(folder);
   }
   std::string bytes() const { return *ReadFileBytes(path); }
@@ -43,6 +42,7 @@ protected:
     s.SetInteger(1, active);
     ASSERT_TRUE(s.Save(path));
   }
+  testing::OwnFolder own;
   std::string folder;
   std::string path;
 };

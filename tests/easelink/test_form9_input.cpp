@@ -16,9 +16,11 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -33,6 +35,7 @@
 #include "engine/module1.h"
 #include "engine/project_fixture.h"
 #include "engine/projectfile.h"
+#include "tests/engine/own_folder.h"
 
 namespace orq {
 namespace {
@@ -44,9 +47,9 @@ namespace fs = std::filesystem;
 // "Balcony" (one array). Every data file names its row's project, so the lamp is green.
 class Desk {
 public:
-  explicit Desk(const std::string &name) {
-    root = (fs::temp_directory_path() / "orq_form9_input" / name).string() + "/";
-    fs::remove_all(root);
+  Desk() {
+    EXPECT_FALSE(own.path().empty());
+    root = own.folder();
     fs::create_directories(root + "ex");
     for (const char *p : {"a.LLA", "b.LLA"})
       fs::copy_file(ORQ_TEST_DATA "/project/golden.LLA", root + p);
@@ -125,12 +128,16 @@ public:
     QApplication::sendEvent(target, &dropped);
     QApplication::processEvents();
   }
-  // A tick of Timer1 as the user waits for it.
+  // A tick of Timer1 as the user waits for it: its handler has run once the spy, connected after
+  // the window, sees the tick.
   void waitTick() {
+    QSignalSpy tick(&w->Timer1, &QTimer::timeout);
     w->Timer1.setInterval(5);
-    QTest::qWait(40);
+    EXPECT_TRUE(tick.wait(30000)) << "Timer1 did not tick";
   }
 
+  // Every path here goes into a store record of 126 characters: the folder's own is short.
+  testing::OwnFolder own{testing::ShortFolderPattern()};
   std::string root;
   testing::Fixture fx;
   EngineState engine;
@@ -534,10 +541,9 @@ std::string withRoot(std::string text, const std::string &root) {
 }
 
 TEST(Form9Input, EveryProcedureAnswersItsInput) {
-  int n = 0;
   for (const InputRow &row : Rows()) {
     SCOPED_TRACE(std::string(row.control) + ": " + row.input);
-    Desk d("row" + std::to_string(n++));
+    Desk d;
     ASSERT_FALSE(d.w.isNull());
     ASSERT_TRUE(d.w->isVisible());
     if (row.give) {

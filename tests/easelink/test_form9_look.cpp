@@ -17,6 +17,7 @@
 #include "engine/compat.h"
 #include "engine/project_fixture.h"
 #include "engine/projectfile.h"
+#include "tests/engine/own_folder.h"
 #include "tests/ui/tabwalk.h"
 #include "tests/ui/windowcheck.h"
 
@@ -36,7 +37,10 @@ Form9Host IdleHost() {
 }
 
 TEST(EaseWindowLook, NarrowAndWithDetailsShowsWholeTextsAndNoOverlaps) {
-  QTemporaryDir dir;
+  // The rows' paths are as long as they are meant to be wherever the temporary folder lies, and
+  // fit the store's records.
+  QTemporaryDir dir(QString::fromStdString(testing::ShortFolderPattern()));
+  ASSERT_TRUE(dir.isValid());
   const std::string root = dir.path().toStdString() + "/";
   const std::string project = std::string(ORQ_TEST_DATA) + "/project/views16.LLA";
   const std::string command =
@@ -111,7 +115,10 @@ bool WriteFifteenRows(const std::string &folder, const std::string &projects, co
 class EaseWindowAtSize : public ::testing::TestWithParam<QSize> {};
 
 TEST_P(EaseWindowAtSize, FifteenRowsWithDetailsShowWholeAndFitTheWorkingArea) {
-  QTemporaryDir dir;
+  // The rows' paths are as long as they are meant to be wherever the temporary folder lies, and
+  // fit the store's records.
+  QTemporaryDir dir(QString::fromStdString(testing::ShortFolderPattern()));
+  ASSERT_TRUE(dir.isValid());
   const std::string root = dir.path().toStdString() + "/";
   ASSERT_TRUE(WriteFifteenRows(root + "ex/", root + "projects/", std::string(ORQ_TEST_DATA) + "/project/views16.LLA"));
   ::setenv("EASE_HXQ_DIR", (root + "ex").c_str(), 1);

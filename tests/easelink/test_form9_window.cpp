@@ -25,6 +25,7 @@
 #include "engine/compat.h"
 #include "engine/project_fixture.h"
 #include "engine/projectfile.h"
+#include "tests/engine/own_folder.h"
 
 namespace orq {
 namespace {
@@ -35,16 +36,20 @@ namespace fs = std::filesystem;
 class Form9Window : public ::testing::Test {
 protected:
   void SetUp() override {
-    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = (fs::temp_directory_path() / "orq_form9_window" / info->name()).string() + "/";
-    fs::remove_all(root);
-    fs::create_directories(root);
+    ASSERT_FALSE(own.path().empty());
+    root = own.folder();
     fs::copy_file(ORQ_TEST_DATA "/project/golden.LLA", root + "a.LLA");
     ASSERT_TRUE(InFile(fx.c, root + "a.LLA"));
     ::setenv("EASE_HXQ_DIR", (root + "ex").c_str(), 1);
     modes.ModeEASE = true;
   }
-  void TearDown() override { ::unsetenv("EASE_HXQ_DIR"); }
+  // A window a failed test left behind goes with the fixture whose counters its host reaches.
+  void TearDown() override {
+    for (const QPointer<Form9> &w : opened) {
+      delete w.data();
+    }
+    ::unsetenv("EASE_HXQ_DIR");
+  }
   Form9 *open() {
     Form9Host host;
     host.hideMain = [this] { ++hidden; };
@@ -59,15 +64,19 @@ protected:
     };
     auto *w = new Form9(modes, fx.c, engine, std::move(host));
     w->Form_Load();
+    opened.emplace_back(w);
     return w;
   }
 
+  // Every path here goes into a store record of 126 characters: the folder's own is short.
+  testing::OwnFolder own{testing::ShortFolderPattern()};
   std::string root;
   testing::Fixture fx;
   EngineState engine;
   StartModes modes;
   int hidden = 0, shown = 0, ended = 0, arrays = 0;
   std::vector<std::string> toRoom, imported;
+  std::vector<QPointer<Form9>> opened;
 };
 
 TEST_F(Form9Window, OpensOnTheActiveSetAndEndsTheProgramWhenClosed) {
@@ -273,6 +282,7 @@ TEST_F(Form9Window, LongProjectNameIsShortenedInTheMiddleWithTheWholePathAsTip) 
   // The row buttons name the project whole.
   auto *button = w->controls().get<QPushButton>(QStringLiteral("Command9"), 1);
   QTest::mouseClick(w->controls().get<QPushButton>(QStringLiteral("Check1")), Qt::LeftButton);
+  ASSERT_NE(w->windowHandle(), nullptr) << "the window is not shown";
   QTest::mouseMove(w->windowHandle(), button->mapTo(w.data(), button->rect().center()));
   EXPECT_EQ(button->toolTip(),
             QStringLiteral("Apply Concert hall 2026 balcony left side for 1st system in the EASE project"));

@@ -10,6 +10,7 @@
 #include "engine/compat.h"
 #include "engine/project_fixture.h"
 #include "engine/projectfile.h"
+#include "tests/engine/own_folder.h"
 
 namespace orq {
 namespace {
@@ -23,9 +24,8 @@ const std::string kData = ORQ_TEST_DATA "/project/";
 class EaseWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = (fs::temp_directory_path() / "orq_form9_tests" / info->name()).string() + "/";
-    fs::remove_all(root);
+    ASSERT_FALSE(own.path().empty());
+    root = own.folder();
     fs::create_directories(root + "projects");
     for (const char *name : {"a.LLA", "b.LLA", "hall left.LLA"})
       fs::copy_file(kData + "golden.LLA", root + "projects/" + name);
@@ -41,6 +41,8 @@ protected:
     fx.dlg.messages.clear();
   }
 
+  // Every path here goes into a store record of 126 characters: the folder's own is short.
+  testing::OwnFolder own{testing::ShortFolderPattern()};
   std::string root;
   testing::Fixture fx;
   EngineState engine;

@@ -16,6 +16,7 @@
 #include "engine/projectfile.h"
 #include "file_helpers.h"
 #include "project_fixture.h"
+#include "tests/engine/own_folder.h"
 
 namespace fs = std::filesystem;
 using namespace orq;
@@ -32,14 +33,13 @@ const std::string kData = std::string(ORQ_TEST_DATA) + "/project/";
 // A loaded project "hall.LLA" in a folder of its own, the default project in the program folder,
 // and scratch copies in a temp folder; the fit of the view is counted.
 struct CommandFixture : Fixture {
+  orq::testing::OwnFolder own{orq::testing::TempFolderPattern("orq-commands")};
   std::string dir;
   std::string hall;
   int fits = 0;
 
   CommandFixture() {
-    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = (fs::temp_directory_path() / ("orq-commands-" + std::string(info->name()))).string() + "/";
-    fs::remove_all(dir);
+    dir = own.folder();
     fs::create_directories(dir + "temp");
     fs::create_directories(dir + "exe");
     f.ViaTemp = dir + "temp/";

@@ -13,6 +13,7 @@
 #include "engine/projectfile.h"
 #include "file_helpers.h"
 #include "project_fixture.h"
+#include "tests/engine/own_folder.h"
 
 namespace fs = std::filesystem;
 using namespace orq;
@@ -32,13 +33,12 @@ std::string replaceAll(std::string s, std::string_view from, std::string_view to
 
 // A project fixture with folders of its own and a model loader that knows every name.
 struct FileFixture : Fixture {
+  orq::testing::OwnFolder own{orq::testing::TempFolderPattern("orq-project")};
   std::string dir;
   std::vector<std::string> lastProjects;
 
   FileFixture() {
-    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = (fs::temp_directory_path() / ("orq-project-" + std::string(info->name()))).string() + "/";
-    fs::remove_all(dir);
+    dir = own.folder();
     fs::create_directories(dir + "temp");
     fs::create_directories(dir + "exe");
     f.ViaTemp = dir + "temp/";

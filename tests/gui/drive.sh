@@ -10,21 +10,29 @@
 # what a first start writes never lands in the build tree. The script may define `setup`, run in
 # that folder before ORQ starts (to place a scene or a settings file there); `$work` names it and
 # `$orqpid` is ORQ's process once `drive` runs. The screen is 1280 x 1024 unless ORQ_DRIVE_SCREEN
-# names another size ("1024x768").
+# names another size ("1024x768"). The folder lies on a short path of its own (the paths ORQ stores
+# in the exchange folder's records must fit them, wherever TMPDIR points), and the screenshots are
+# taken there and copied to SHOTDIR at the end, so two runs side by side never read each other's
+# pictures.
 #
 # Functions for the script:
-#   wait_window REGEX [SECONDS]  waits until a visible window whose title matches shows; prints its id
-#   wait_gone REGEX [SECONDS]    waits until no visible window's title matches
+#   wait_window REGEX [SECONDS]  waits until a visible window whose title matches shows (60 s at
+#                                most unless given); prints its id
+#   wait_gone REGEX [SECONDS]    waits until no visible window's title matches (60 s at most)
 #   activate ID                  raises and focuses a window
 #   key KEYS...                  presses keys as xdotool names them ("alt+f", "Return", "Escape")
 #   type_text TEXT               types text into the focused control
 #   click ID X Y [BUTTON]        clicks at X, Y pixels inside window ID (button 1 unless given)
 #   drag ID X1 Y1 X2 Y2          drags with the left button inside window ID
 #   shot NAME                    saves the whole screen as SHOTDIR/NAME
-#   settle [SECONDS]             lets the program paint (0.7 s unless given)
+#   settle [SECONDS]             lets the program paint: waits at least SECONDS (0.7 unless
+#                                given), then until the screen stays the same for 0.3 s (60 tries at
+#                                most: a screen showing a run's progress never stands still)
 #   alive                        fails the run when ORQ has ended
 #   wait_ended [SECONDS]         waits until ORQ has ended (20 s unless given); false when it runs on
-# Checks of what the user sees (each fails the run with a message naming what is missing):
+# Checks of what the user sees (each fails the run with a message naming what is missing). A check
+# of a screenshot that does not hold yet takes the screenshot again until it holds or 30 s have
+# passed, so a program slowed by a loaded machine is waited for:
 #   window_origin ID             prints the screen X Y of window ID's client area
 #   pixel SHOT X Y               prints the colour at screen X, Y of SHOTDIR/SHOT as "R,G,B"
 #   colour_count SHOT X Y W H COLOUR [FUZZ]
@@ -34,11 +42,11 @@
 #                                fails unless at least MIN (1 unless given) pixels of the region show COLOUR
 #   expect_no_colour SHOT X Y W H COLOUR [FUZZ]
 #                                fails when any pixel of the region shows COLOUR
-#   expect_title ID REGEX        fails unless window ID's title matches
+#   expect_title ID REGEX        fails unless window ID's title matches (within 30 s)
 #   expect_file PATH             fails unless PATH is a file that is not empty
 # The harness fails when ORQ ends before the script does. After the script it asks ORQ to end
 # (SIGTERM) unless the script ended it itself, and fails when ORQ does not end with exit 0 within
-# 20 seconds; a script that expects a question at the end answers it itself.
+# 60 seconds; a script that expects a question at the end answers it itself.
 set -euo pipefail
 
 if [[ "${1:-}" != "--inside" ]]; then
@@ -47,8 +55,20 @@ if [[ "${1:-}" != "--inside" ]]; then
   script=$(readlink -f "$3")
   shift 3
   mkdir -p "$shotdir"
-  work=$(mktemp -d "${TMPDIR:-/tmp}/orq-drive.XXXXXX")
-  trap 'rm -rf "$work"' EXIT
+  short=/tmp
+  [[ -d /tmp && -w /tmp ]] || short=${TMPDIR:-/tmp}
+  work=$(mktemp -d "$short/orq-drive.XXXXXX")
+  # The screenshots go where the test's build folder keeps them, each file replaced whole.
+  keep_shots() {
+    local f
+    for f in "$work"/shots/*; do
+      [[ -f "$f" ]] || continue
+      cp "$f" "$shotdir/.$(basename "$f").$$" && mv -f "$shotdir/.$(basename "$f").$$" "$shotdir/$(basename "$f")"
+    done
+    rm -rf "$work"
+  }
+  trap keep_shots EXIT
+  mkdir "$work/shots"
   cp "$program" "$work/"
   cp "$(dirname "$program")"/LspkHXQ.datt "$work/"
   args=()
@@ -61,8 +81,8 @@ if [[ "${1:-}" != "--inside" ]]; then
   done
   export XDG_CONFIG_HOME="$work/.config"
   unset WAYLAND_DISPLAY TMP TEMP TMPDIR
-  xvfb-run -a -s "-screen 0 ${ORQ_DRIVE_SCREEN:-1280x1024}x24" bash "$(readlink -f "$0")" --inside "$work" "$(basename "$program")" \
-    "$shotdir" "$script" "${args[@]}"
+  xvfb-run -a -s "-screen 0 ${ORQ_DRIVE_SCREEN:-1280x1024}x24" bash "$(readlink -f "$0")" --inside "$work" \
+    "$(basename "$program")" "$work/shots" "$script" "${args[@]}"
   exit $?
 fi
 
@@ -79,7 +99,11 @@ cd "$work"
 if command -v openbox >/dev/null; then
   openbox >/dev/null 2>&1 &
   wmpid=$!
-  sleep 0.5
+  # It manages windows once it has named itself on the root window.
+  for ((i = 0; i < 300; i++)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
 fi
 
 fail() {
@@ -91,7 +115,7 @@ fail() {
 alive() { kill -0 "$orqpid" 2>/dev/null || fail "ORQ ended during the script"; }
 
 wait_window() {
-  local regex=$1 limit=${2:-20} id
+  local regex=$1 limit=${2:-60} id
   for ((i = 0; i < limit * 10; i++)); do
     alive
     id=$(xdotool search --onlyvisible --name "$regex" 2>/dev/null | tail -1 || true)
@@ -105,7 +129,7 @@ wait_window() {
 }
 
 wait_gone() {
-  local regex=$1 limit=${2:-20}
+  local regex=$1 limit=${2:-60}
   for ((i = 0; i < limit * 10; i++)); do
     alive
     [[ -z "$(xdotool search --onlyvisible --name "$regex" 2>/dev/null || true)" ]] && return 0
@@ -134,7 +158,30 @@ drag() {
   sleep 0.1
   xdotool mouseup 1
 }
-settle() { sleep "${1:-0.7}"; }
+# The screen as raw pixels, to tell whether it changes.
+screen_sum() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum; }
+settle() {
+  sleep "${1:-0.7}"
+  local before now i
+  before=$(screen_sum)
+  for ((i = 0; i < 60; i++)); do
+    sleep 0.3
+    now=$(screen_sum)
+    [[ "$now" == "$before" ]] && return 0
+    before=$now
+  done
+}
+# Runs a check (a command and its arguments, the shot's name first) until it holds, taking the
+# shot again before each new try, for 30 s at most; the check that follows reports a failure.
+retake_until() {
+  local check=$1 name=$2 deadline=$((SECONDS + 30))
+  shift
+  until "$check" "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || break
+    sleep 0.3
+    import -window root "$shotdir/$name" 2>/dev/null || true
+  done
+}
 wait_ended() {
   local limit=${1:-20}
   for ((i = 0; i < limit * 10; i++)); do
@@ -160,20 +207,28 @@ colour_count() {
   [[ "$differing" =~ ^[0-9.e+]+$ ]] || fail "$1: cannot compare ${w}x${h}+${x}+${y} with $colour: $differing"
   awk -v d="$differing" -v s="$size" 'BEGIN { split(s, a, "x"); printf "%d\n", a[1] * a[2] - (d + 0) }'
 }
+colour_at_least() { (($(colour_count "$1" "$2" "$3" "$4" "$5" "$6" "$8") >= $7)); }
+colour_none() { (($(colour_count "$1" "$2" "$3" "$4" "$5" "$6" "$7") == 0)); }
 expect_colour() {
   local n min=${7:-1}
+  retake_until colour_at_least "$1" "$2" "$3" "$4" "$5" "$6" "$min" "${8:-8}"
   n=$(colour_count "$1" "$2" "$3" "$4" "$5" "$6" "${8:-8}")
   ((n >= min)) || fail "$1: $n pixels of $6 in ${4}x${5}+${2}+${3}, expected at least $min"
   echo "drive: $1 shows $6 in ${4}x${5}+${2}+${3} ($n pixels)"
 }
 expect_no_colour() {
   local n
+  retake_until colour_none "$1" "$2" "$3" "$4" "$5" "$6" "${7:-8}"
   n=$(colour_count "$1" "$2" "$3" "$4" "$5" "$6" "${7:-8}")
   ((n == 0)) || fail "$1: $n pixels of $6 in ${4}x${5}+${2}+${3}, expected none"
 }
 expect_title() {
-  local title
+  local title deadline=$((SECONDS + 30))
   title=$(xdotool getwindowname "$1")
+  until [[ "$title" =~ $2 ]] || ((SECONDS >= deadline)); do
+    sleep 0.3
+    title=$(xdotool getwindowname "$1")
+  done
   [[ "$title" =~ $2 ]] || fail "window title \"$title\" does not match /$2/"
   echo "drive: title \"$title\""
 }
@@ -200,9 +255,9 @@ drive
 
 if kill -0 "$orqpid" 2>/dev/null; then
   kill -TERM "$orqpid"
-  if ! wait_ended 20; then
+  if ! wait_ended 60; then
     cat "$work/orq.log" >&2
-    fail "ORQ did not end within 20 s of the request to close"
+    fail "ORQ did not end within 60 s of the request to close"
   fi
 fi
 set +e

@@ -13,22 +13,28 @@ drive() {
   # The mapping button (Command5(5)) of the maximised window on the 1280 x 1024 screen.
   xdotool mousemove --sync 876 62 click 1
   stop=$(wait_window '%$' 20)
-  settle 0.5
+  # While the map grows the screen never stands still, so `settle` would wait out the run: short
+  # pauses here, and the checks below wait for what they look at.
+  sleep 0.5
   # A click on the section view of the main window while the map grows.
   xdotool mousemove 300 700 click 1
-  settle 0.7
+  sleep 0.7
   shot orq-stopwindow.png
-  stack=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
-  last=$(echo "$stack" | awk '{print $NF}')
+  # The window manager restacks the windows as events reach it: wait for the order (30 s at most).
+  for ((i = 0; i < 100; i++)); do
+    stack=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    last=$(echo "$stack" | awk '{print $NF}')
+    [[ $((last)) == $((stop)) ]] && break
+    sleep 0.3
+  done
   [[ $((last)) == $((stop)) ]] || fail "the stop window is not above the main window: $stack (stop $stop)"
   # "Hide ORQ Windows" hides the main window; the stop window stays shown and takes the keys.
   click "$stop" 30 15
-  settle 0.5
+  wait_gone '^ORQ' 30 || fail "the main window is still shown"
   shot orq-stopwindow-hidden.png
-  wait_gone '^ORQ' 3 || fail "the main window is still shown"
   wait_window '%$' 1 >/dev/null || fail "the stop window went with the main window"
   # Esc in the stop window stops the run, which shows the main window again.
   key Escape
-  wait_gone '%$' 5 || fail "Esc in the stop window did not stop the run"
-  wait_window '^ORQ' 5 >/dev/null || fail "the main window did not come back after the run"
+  wait_gone '%$' 30 || fail "Esc in the stop window did not stop the run"
+  wait_window '^ORQ' 30 >/dev/null || fail "the main window did not come back after the run"
 }

@@ -12,12 +12,9 @@ drive() {
   room=$(wait_window '\(3d\)$' 60)
   box=$(wait_window '^ORQ$' 30)
   read -r ox oy < <(window_origin "$room")
-  # The picture is white once painted; letters drawn on it would keep it from being white whole.
-  for ((i = 0; i < 40; i++)); do
-    shot orq-termquestion.png >/dev/null
-    (($(colour_count orq-termquestion.png $((ox + 70)) $((oy + 70)) 300 200 white 2) >= 60000)) && break
-    sleep 0.5
-  done
+  # White once painted; letters drawn on it keep it from being white whole (the check retakes the
+  # shot while the picture is still being painted).
+  shot orq-termquestion.png
   expect_colour orq-termquestion.png $((ox + 70)) $((oy + 70)) 300 200 white 60000 2
   kill -TERM "$orqpid"
   settle 0.5

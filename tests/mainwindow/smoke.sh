@@ -15,6 +15,8 @@ cp "$program" "$work/"
 cp "$(dirname "$program")"/LspkHXQ.datt "$work/"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY TMP TEMP TMPDIR
+# The settings of this run alone, so two runs side by side never meet.
+export XDG_CONFIG_HOME="$work/.config"
 shot=$1
 shift
 args=()

@@ -49,6 +49,22 @@ long planePixels(const QImage &shot) {
   return n;
 }
 
+// The screen once the program has finished painting: grabbed until two grabs 300 ms apart are the
+// same, for 20 s at most (a loaded machine paints late; a picture that never stands still is
+// taken as it is then).
+QImage stillShot() {
+  QImage before = grab();
+  for (int i = 0; i < 66; ++i) {
+    QThread::msleep(300);
+    QImage now = grab();
+    if (differing(before, now) == 0) {
+      return now;
+    }
+    before = now;
+  }
+  return before;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -73,13 +89,11 @@ int main(int argc, char **argv) {
   QImage shot;
   bool shown = false;
   const long cells = static_cast<long>(baseline.width() / 4) * (baseline.height() / 4);
-  for (int i = 0; i < 150 && orq.state() == QProcess::Running; ++i) {
+  for (int i = 0; i < 600 && orq.state() == QProcess::Running; ++i) {
     QThread::msleep(100);
     shot = grab();
     if (differing(baseline, shot) > cells / 4) {
-      // Give the window one more moment to finish painting.
-      QThread::msleep(500);
-      shot = grab();
+      shot = stillShot();
       shown = true;
       break;
     }
@@ -89,7 +103,7 @@ int main(int argc, char **argv) {
     return 1;
   }
   if (!shown) {
-    std::fprintf(stderr, "no window showed within 15 seconds\n");
+    std::fprintf(stderr, "no window showed within 60 seconds\n");
     orq.kill();
     orq.waitForFinished(5000);
     return 1;
@@ -117,10 +131,9 @@ int main(int argc, char **argv) {
     QThread::msleep(100);
     const QImage now = grab();
     if (differing(shot, now) > cells / 8) {
-      QThread::msleep(1000);
       QString name = QString::fromLocal8Bit(argv[2]);
       name.replace(QStringLiteral(".png"), QStringLiteral("-working.png"));
-      grab().save(name);
+      stillShot().save(name);
       working = true;
       break;
     }

@@ -63,13 +63,18 @@ void ShowActive(QWidget *w) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
 }
 
+// Where the user clicks an entry: the middle of the part in sight. An entry is as wide as the
+// list's widest one, which a long folder name may make wider than the list.
+QPoint EntryPoint(const QListWidget *list, int row) {
+  return list->visualItemRect(list->item(row)).intersected(list->viewport()->rect()).center();
+}
 // The user's click on an entry of a list.
 void ClickEntry(QListWidget *list, int row) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, EntryPoint(list, row));
 }
 // A double click as the system delivers it: press, release, double click, release.
 void DoubleClickEntry(QListWidget *list, int row) {
-  const QPoint at = list->visualItemRect(list->item(row)).center();
+  const QPoint at = EntryPoint(list, row);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
@@ -684,7 +689,8 @@ TEST(InputStopWindow, EveryEventFromTheUsersInput) {
       R{"(load)", "Form2", "a run of the main window starts",
         [](StopScene &s) {
           const bool tool = s.stop->windowType() == Qt::Tool;
-          const bool owned = s.stop->windowHandle()->transientParent() == s.main.windowHandle();
+          const bool owned =
+              s.stop->windowHandle() != nullptr && s.stop->windowHandle()->transientParent() == s.main.windowHandle();
           const bool icon = s.stop->windowIcon().cacheKey() == s.main.windowIcon().cacheKey();
           return std::string(tool ? "tool window" : "window") + (owned ? " of the main window" : "") +
                  (icon ? ", its icon" : "") + ", " + s.state();
@@ -765,7 +771,8 @@ TEST_F(StopWindowOfARun, IsOwnedByTheMainWindowAndEscStopsTheRun) {
   QTimer::singleShot(0, form.get(), [&] {
     Form2 *stop = form->stopWindow();
     ASSERT_NE(stop, nullptr);
-    owned = stop->windowType() == Qt::Tool && stop->windowHandle()->transientParent() == form->windowHandle();
+    owned = stop->windowType() == Qt::Tool && stop->windowHandle() != nullptr &&
+            stop->windowHandle()->transientParent() == form->windowHandle();
     // A title and a close box, no minimise or maximise button.
     titleAndClose = (stop->windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                             Qt::WindowMinMaxButtonsHint)) ==
@@ -804,7 +811,8 @@ TEST(StopWindowOfARoomRun, IsOwnedByTheRoomViewAndEscStopsTheRun) {
   QTimer::singleShot(0, [&] {
     Form2 *stop = room.stopWindow();
     ASSERT_NE(stop, nullptr);
-    owned = stop->windowType() == Qt::Tool && stop->windowHandle()->transientParent() == room.windowHandle();
+    owned = stop->windowType() == Qt::Tool && stop->windowHandle() != nullptr &&
+            stop->windowHandle()->transientParent() == room.windowHandle();
     ShowActive(stop);
     Key(Qt::Key_Escape);
     stopped = w.app.engine.TapiageEnCours == 0;

@@ -625,7 +625,7 @@ std::vector<Row> Form1Table::form1Rows() {
          const double fitted = t.application().project.LargeurVue;
          auto *zoom = t.w<QScrollBar>("SliderV");
          QTest::keyClick(zoom, Qt::Key_PageDown);
-         QTest::qWait(20);
+         (void)QTest::qWaitFor([&t, fitted] { return t.application().project.LargeurVue != fitted; }, 10000);
          ASSERT_NE(t.application().project.LargeurVue, fitted);
          t.act("MenuOptimum")->trigger();
          EXPECT_DOUBLE_EQ(t.application().project.LargeurVue, fitted);
@@ -777,7 +777,7 @@ std::vector<Row> Form1Table::form1Rows() {
        [](T &t) {
          const double fitted = t.application().project.LargeurVue;
          QTest::keyClick(t.w<QScrollBar>("SliderV"), Qt::Key_PageDown);
-         QTest::qWait(20);
+         (void)QTest::qWaitFor([&t, fitted] { return t.application().project.LargeurVue != fitted; }, 10000);
          ASSERT_NE(t.application().project.LargeurVue, fitted);
          t.click(t.w<QPushButton>("Command4"));
          EXPECT_DOUBLE_EQ(t.application().project.LargeurVue, fitted);

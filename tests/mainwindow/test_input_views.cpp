@@ -390,6 +390,7 @@ TEST_F(ViewsInput, EveryStepOfThePolarWindowRunsFromItsInput) {
          w = windows->polarWindow();
          ASSERT_NE(w, nullptr);
          EXPECT_FALSE(f.isEnabled());
+         ASSERT_NE(w->windowHandle(), nullptr) << "the polar window is not shown";
          w->windowHandle()->close();
        },
        [&](Form1 &f) {
@@ -586,7 +587,11 @@ TEST(GalleryInput, EveryStepOfTheGalleryRunsFromItsInput) {
            EXPECT_TRUE(picture(n)->isHidden()) << n;
          }
        }},
-      {"Form_Unload: the close box only minimises; the pictures stay", [&](Form10 &g) { g.windowHandle()->close(); },
+      {"Form_Unload: the close box only minimises; the pictures stay",
+       [&](Form10 &g) {
+         ASSERT_NE(g.windowHandle(), nullptr) << "the gallery is not shown";
+         g.windowHandle()->close();
+       },
        [&](Form10 &g) {
          EXPECT_TRUE(g.isMinimized());
          EXPECT_EQ(g.NbCliches(), 3);

@@ -81,8 +81,11 @@ TEST_F(StartUp, RestoredFromMaximisedTheWindowStaysOnTheWorkingArea) {
   QWidget *statusBar = form->widget("StatusBar1");
   const QRect bar(statusBar->mapTo(form.get(), QPoint(0, 0)), statusBar->size());
   EXPECT_LE(bar.bottom(), form->height() - 1);
+  // The restore and any move back onto the working area arrive as events: the test waits until the
+  // window has left its maximised place and stands on the working area, or fails after 10 s.
+  const QRect maximised = form->geometry();
   form->showNormal();
-  QTest::qWait(50);
+  (void)QTest::qWaitFor([&] { return form->geometry() != maximised && working.contains(form->geometry()); }, 10000);
   EXPECT_LE(form->height() + titleBar, working.height());
   EXPECT_TRUE(working.contains(form->geometry()))
       << form->geometry().x() << "," << form->geometry().y() << " " << form->width() << "x" << form->height();

@@ -10,6 +10,7 @@
 #include "engine/compat.h"
 #include "engine/geometry.h"
 #include "mainwindow/core/report.h"
+#include "tests/engine/own_folder.h"
 #include "tests/engine/project_fixture.h"
 
 namespace fs = std::filesystem;
@@ -22,9 +23,11 @@ std::string readAll(const std::string &path) {
   return r ? *r : std::string();
 }
 
-// A fresh folder for one test, with its final separator.
+// A fresh folder for one test, with its final separator, in the process's own folder (removed when
+// the process ends).
 std::string scratchFolder(const std::string &name) {
-  const fs::path dir = fs::temp_directory_path() / ("orq-report-" + std::to_string(::getpid())) / name;
+  static const orq::testing::OwnFolder own(orq::testing::TempFolderPattern("orq-report"));
+  const fs::path dir = fs::path(own.path()) / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir.string() + "/";

@@ -464,6 +464,7 @@ TEST_P(MainWindowAtSize, EveryOverlayCoversWhatLiesBeneath) {
   QWidget *tab = widget("TabStripOption", 11);
   const QPoint under = tab->mapTo(form.get(), tab->rect().center());
   ASSERT_TRUE(widget("Frame6")->geometry().contains(widget("Frame6")->parentWidget()->mapFrom(form.get(), under)));
+  ASSERT_NE(form->windowHandle(), nullptr) << "the main window is not shown";
   QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, under);
   QCoreApplication::processEvents();
   EXPECT_TRUE(widget("FrameTab", 11)->isHidden());

@@ -14,6 +14,7 @@
 #include "engine/settings.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/windows.h"
+#include "tests/engine/own_folder.h"
 #include "tests/mainwindow/startup_fixture.h"
 
 namespace orq {
@@ -22,8 +23,10 @@ class AppWindows : public ::testing::Test {
 protected:
   Application app;
   ScriptedDialogs dialogs;
-  QTemporaryDir exeDir;
-  QTemporaryDir cwd;
+  // The program and current folders on short paths of known length: the windows show them whole
+  // (the Folders window's rows) wherever the temporary folder lies.
+  QTemporaryDir exeDir{QString::fromStdString(testing::ShortFolderPattern())};
+  QTemporaryDir cwd{QString::fromStdString(testing::ShortFolderPattern())};
   MemorySettingsStore settings;
   std::unique_ptr<ApplicationWindows> windows;
 

@@ -11,6 +11,7 @@
 #include "room3d/core/placement.h"
 #include "room3d/core/roomcontext.h"
 #include "room3d/core/stack.h"
+#include "tests/engine/own_folder.h"
 
 namespace orq::testing {
 
@@ -90,10 +91,10 @@ struct Room {
   }
 };
 
+// A file in the process's own folder, removed when the process ends.
 inline std::string TempPath(const std::string &name) {
-  const auto dir = std::filesystem::temp_directory_path() / "orq_room3d_tests";
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
+  static const OwnFolder folder(TempFolderPattern("orq-room3d"));
+  return folder.folder() + name;
 }
 
 } // namespace orq::testing

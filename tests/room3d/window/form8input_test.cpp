@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <cmath>
@@ -947,7 +948,12 @@ std::vector<Row> toolBarRows() {
        },
        [](Room &r) { return r.shown("Check3"); },
        "hidden",
-       [](Room &) { QTest::qWait(2700); }},
+       [](Room &r) {
+         // The user waits for the timer's next look; the spy, connected after the window, sees the
+         // tick once the window's handler has run.
+         QSignalSpy tick(&r.room().Timer1, &QTimer::timeout);
+         EXPECT_TRUE(tick.wait(30000)) << "Timer1 did not tick";
+       }},
       {"Command5_Click \"Sound\"",
        "Command5",
        -1,

@@ -116,8 +116,11 @@ TEST_F(RoomWindowLook, TheReferencePointReadOutShowsWhole) {
 // working area: its tool bar, picture and status read-out stay in sight and whole.
 TEST_F(RoomWindowLook, RestoredFromMaximisedTheWindowKeepsTheWorkingArea) {
   const QRect working = room().screen()->availableGeometry();
+  // The restore and any move back onto the working area arrive as events: wait until the window
+  // has left its maximised place and stands on the working area (10 s at most).
+  const QRect maximised = room().geometry();
   room().showNormal();
-  QTest::qWait(50);
+  (void)QTest::qWaitFor([&] { return room().geometry() != maximised && working.contains(room().geometry()); }, 10000);
   EXPECT_TRUE(working.contains(room().geometry()))
       << room().geometry().x() << "," << room().geometry().y() << " " << room().width() << "x" << room().height();
   EXPECT_GE(room().width(), working.width() * 3 / 4);
