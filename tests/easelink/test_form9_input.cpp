@@ -578,10 +578,9 @@ TEST(Form9Input, AProjectPathWithABarIsRefusedInARow) {
          Desk::drop(frame, 55, {20, frame->height() - 10});
        }},
   };
-  int n = 0;
   for (const Case &k : cases) {
     SCOPED_TRACE(k.input);
-    Desk d("bar" + std::to_string(n++));
+    Desk d;
     ASSERT_FALSE(d.w.isNull());
     const std::string barred = d.root + "a|b.LLA";
     fs::copy_file(ORQ_TEST_DATA "/project/golden.LLA", barred);
