@@ -19,6 +19,8 @@
 #   wait_window REGEX [SECONDS]  waits until a visible window whose title matches shows (60 s at
 #                                most unless given); prints its id
 #   wait_gone REGEX [SECONDS]    waits until no visible window's title matches (60 s at most)
+#   restore_by_title_bar ID SHOT restores maximised window ID by a double click on its title bar,
+#                                takes SHOT and sets sw sh (screen) and ox oy w h (client area)
 #   activate ID                  raises and focuses a window
 #   key KEYS...                  presses keys as xdotool names them ("alt+f", "Return", "Escape")
 #   type_text TEXT               types text into the focused control
@@ -189,6 +191,20 @@ wait_ended() {
     sleep 0.1
   done
   return 1
+}
+# Restores a maximised window by a double click on its title bar, the window manager's restore, and
+# takes the shot; sets sw sh (the screen) and ox oy w h (the restored window's client area).
+restore_by_title_bar() {
+  activate "$1"
+  settle 2
+  read -r sw sh < <(xdotool getdisplaygeometry)
+  xdotool mousemove $((sw / 2)) 8 click --repeat 2 --delay 120 1
+  settle 1.5
+  shot "$2"
+  read -r ox oy < <(window_origin "$1")
+  w=$(xwininfo -id "$1" | awk '/Width:/ { print $NF }')
+  h=$(xwininfo -id "$1" | awk '/Height:/ { print $NF }')
+  echo "drive: restored to ${w}x$h at $ox,$oy on a ${sw}x$sh screen"
 }
 # xwininfo, since xdotool's window position counts a reparenting window manager's title bar twice.
 window_origin() {

@@ -4,20 +4,12 @@
 # the brand block's "sound technologies" stand inside the client area, not under its lower edge.
 # Run on the 1280 x 1024 screen and, with ORQ_DRIVE_SCREEN=1024x768, on the small one.
 drive() {
-  local main sw sh
+  local main sw sh ox oy w h
   main=$(wait_window '^ORQ')
-  activate "$main"
-  settle 2
-  read -r sw sh < <(xdotool getdisplaygeometry)
-  xdotool mousemove $((sw / 2)) 8 click --repeat 2 --delay 120 1
-  settle 1.5
-  shot orq-main-restored.png
-  local ox oy w h left right top bottom
-  read -r ox oy < <(window_origin "$main")
-  w=$(xwininfo -id "$main" | awk '/Width:/ { print $NF }')
-  h=$(xwininfo -id "$main" | awk '/Height:/ { print $NF }')
+  local left right top bottom
+  restore_by_title_bar "$main" orq-main-restored.png
   read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  echo "drive: restored to ${w}x$h at $ox,$oy in a frame $left,$right,$top,$bottom on a ${sw}x$sh screen"
+  echo "drive: the frame is $left,$right,$top,$bottom"
   [[ -z "$(xprop -id "$main" _NET_WM_STATE | grep MAXIMIZED || true)" ]] || fail "the window is still maximised"
   ((w >= sw * 3 / 4 && h >= sh * 3 / 4)) || fail "restored, the main window shrank to ${w}x$h"
   ((ox - left >= 0 && oy - top >= 0 && ox + w + right <= sw && oy + h + bottom <= sh)) ||
