@@ -288,7 +288,7 @@ Status CommandRen(const std::string &path, int a, std::string_view name) {
 }
 
 Status WriteRow(const std::string &path, int a, int row, const SetRow &value, int selectedSet) {
-  if (const Status fits = CheckSlotPath(value.Path); !fits)
+  if (Status fits = CheckSlotPath(value.Path); !fits)
     return fits;
   Result<DataSetStore> s = DataSetStore::Load(path);
   if (!s)
@@ -310,7 +310,7 @@ Status CheckSlotPath(std::string_view path) {
 }
 
 Status CheckSlotRecord(int row, const SetRow &value) {
-  if (const Status path = CheckSlotPath(value.Path); !path)
+  if (Status path = CheckSlotPath(value.Path); !path)
     return path;
   DataSetStore probe;
   if (const Status st = probe.SetText(1, SlotRecordText(value)); !st)
