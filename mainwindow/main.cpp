@@ -30,9 +30,10 @@ void onTerminate(int) {
 }
 
 // Carries out a termination request: the room view's close in the three-dimensional mode (its
-// scene goes to the backup file), else the main window's close box. A request that comes while
-// the start-up still runs (a question of the start-up is up) waits for the event loop: a quit
-// asked before the loop runs would be lost.
+// scene goes to the backup file), else the main window's close box, with its one question about
+// unsaved changes: Cancel keeps the program running and a later request asks again. A request that
+// comes while the start-up still runs (a question of the start-up is up) waits for the event loop:
+// a quit asked before the loop runs would be lost.
 class TerminationRequest {
 public:
   explicit TerminationRequest(orq::ApplicationWindows &windows) : windows_(windows) {}
@@ -42,10 +43,9 @@ public:
       return;
     }
     auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &windows_.form1());
-    QObject::connect(notifier, &QSocketNotifier::activated, &windows_.form1(), [this, notifier] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &windows_.form1(), [this] {
       char c = 0;
       [[maybe_unused]] const auto n = ::read(signalPipe[1], &c, 1);
-      notifier->setEnabled(false);
       asked_ = true;
       if (looping_) {
         end();
@@ -69,17 +69,25 @@ public:
 
 private:
   void end() {
-    if (windows_.endRoomView()) {
-      windows_.endProgram();
+    // A request that comes while the close asks its question is the same request.
+    if (ending_) {
       return;
     }
-    windows_.form1().close();
-    windows_.endProgram();
+    ending_ = true;
+    asked_ = false;
+    if (windows_.endRoomView()) {
+      windows_.endProgram();
+    } else {
+      // The close ends the program itself once it is allowed.
+      windows_.form1().close();
+    }
+    ending_ = false;
   }
 
   orq::ApplicationWindows &windows_;
   bool asked_ = false;
   bool looping_ = false;
+  bool ending_ = false;
 };
 
 } // namespace
