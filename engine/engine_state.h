@@ -52,10 +52,10 @@ struct EngineState {
   // Rounded inputs of the last geometry solution; empty before the first one.
   std::optional<std::vector<double>> CleSAPR;
 
-  // After a curved model was split into flat segments: the project cannot be saved for the rest
-  // of the run (no model or project load lifts it), and the model in memory (flat, under the curved
-  // model's name) must not be saved over the curved model's file until another model is loaded
-  // (the loader clears that flag).
+  // After a curved model was split into flat segments: the project cannot be saved while it stays
+  // the current one (a reload of its model keeps that; a read of another project or an import ends
+  // it), and the model in memory (flat, under the curved model's name) must not be saved over the
+  // curved model's file until another model is loaded (the loader clears that flag).
   bool ProjectSaveDisabled = false;
   bool SplitModelCurrent = false;
 

@@ -16,7 +16,7 @@ bool FitFrontSegments(Project &p, float &Length, std::array<float, 25> &Angles);
 
 // The splitting command: turns the current curved model into 25 flat elements in memory (element 1
 // a silent spacer, elements 2 to 25 the chords), solves the geometry with a vertical top element
-// and disables saving (the project for the rest of the run, the model until another is loaded).
+// and disables saving (the project until another replaces it, the model until another is loaded).
 // Returns false, changing nothing, when the model is flat or has no sagitta. The model file on
 // disk is not changed.
 bool SplitCurvedModel(Project &p, EngineState &e);

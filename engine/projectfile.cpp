@@ -142,6 +142,10 @@ std::string oldVersionMessage(const std::string &path, const LoadRewrite &rewrit
   return m;
 }
 
+// The read behind InFile2. replaces: the read puts another project in place of the current one
+// (every read but the read-back of a file just written from the project itself).
+bool readProject(Form1Core &c, const std::string &path, bool Ex, bool replaces);
+
 } // namespace
 
 std::string ScratchCopyFolder(Folders &f) {
@@ -385,8 +389,9 @@ bool ExFile(Form1Core &c, const std::string &Via, std::string &NomFichier, bool 
     c.dlg.MsgBox(written.message(), MsgButtons::OK, MsgIcon::Exclamation);
     return false;
   }
+  // The written file is the current project from now on; it holds the project that was there.
   if (name != kSavedStateCopy && name != kCurrentStateCopy)
-    InFile(c, target);
+    readProject(c, target, false, false);
   return true;
 }
 
@@ -395,6 +400,12 @@ bool InFile(Form1Core &c, const std::string &ViaFichier) { return InFile2(c, Via
 bool InFile2(Form1Core &c, const std::string &ViaFichier, bool Ex) {
   // A copy: the caller may pass a folder variable that the load itself changes.
   const std::string path = ViaFichier; // NOLINT(performance-unnecessary-copy-initialization)
+  return readProject(c, path, Ex, true);
+}
+
+namespace {
+
+bool readProject(Form1Core &c, const std::string &path, bool Ex, bool replaces) {
   if (!FileExists(path)) {
     c.dlg.MsgBox(missingMessage(path), MsgButtons::OKCancel, MsgIcon::None, "ORQ");
     return false;
@@ -431,6 +442,8 @@ bool InFile2(Form1Core &c, const std::string &ViaFichier, bool Ex) {
     }
   }
 
+  if (replaces && c.hooks.ProjectReplaced)
+    c.hooks.ProjectReplaced();
   if (!Ex) {
     const std::string fileName = FileBaseName(path) + FileExtension(path);
     const std::string folder = FileFolder(path);
@@ -471,6 +484,8 @@ bool InFile2(Form1Core &c, const std::string &ViaFichier, bool Ex) {
     c.dlg.MsgBox(cut, MsgButtons::OK, MsgIcon::Exclamation, "ORQ");
   return true;
 }
+
+} // namespace
 
 bool AfterProjectLoad(Form1Core &c, bool &OldVersion, const std::string &Path, bool Ex, const LoadRewrite &rewrite) {
   Project &p = c.p;

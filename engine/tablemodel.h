@@ -131,7 +131,8 @@ struct Form1Hooks {
   std::function<void()> DessinBandeTribunes; // draw the levels along the planes into the band plot
   std::function<void(int)> DessinModele;     // draw the module scheme with the dimension of a row (-1 none)
   std::function<void()> DessinBatterie;      // draw the array in the section view
-  std::function<bool()> ProjectSaveBanned;   // the project may not be saved for the rest of the run
+  std::function<bool()> ProjectSaveBanned;   // the project may not be saved (a split model is current)
+  std::function<void()> ProjectReplaced;     // a read (a load or an import) replaced the project
 };
 
 // The engine half of the main window: the state it works on and what it calls.

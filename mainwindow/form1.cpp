@@ -90,6 +90,13 @@ Form1::Form1(Application &app, QWidget *parent)
   h.DessinBandeTribunes = [this] { DessinBandeTribunes(); };
   h.ClearStatus = [this] { ClearStatus(); };
   h.ProjectSaveBanned = [this] { return app_.engine.ProjectSaveDisabled; };
+  // Another project in place of a split one may be saved again, and its edits are asked about.
+  h.ProjectReplaced = [this] {
+    if (app_.engine.ProjectSaveDisabled) {
+      app_.engine.ProjectSaveDisabled = false;
+      ShowSaveCommands();
+    }
+  };
   h.UpdateLastProject = [this](const std::string &path) {
     if (app_.settings != nullptr) {
       showLastProject(UpdateLastProject(*app_.settings, path));

@@ -5,7 +5,7 @@ namespace orq {
 void WindowModelListHooks::modelLoaded(const ModelLoadResult &result) {
   if (result.loaded) {
     // Another main model (or another project, which loads its model) may be saved as a model
-    // again. The project's save commands stay disabled for the rest of the run.
+    // again. The project's save commands follow the project, not its model.
     e_.SplitModelCurrent = false;
   }
   TableModelListHooks::modelLoaded(result);

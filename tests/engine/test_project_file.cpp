@@ -253,6 +253,12 @@ TEST(ProjectFile, WriterQuestions) {
   fx.save("own.LLA"); // the current project's own file: no question
   EXPECT_TRUE(fx.dlg.messages.empty());
 
+  // The current project named through a linked folder is still its own file.
+  fs::create_directory_symlink(fx.dir, fx.dir + "alias");
+  fx.f.ViaFichierLLA = fx.dir + "alias/own.LLA";
+  fx.save("own.LLA");
+  EXPECT_TRUE(fx.dlg.messages.empty());
+
   spit(fx.dir + "other.LLA", "x\r\n");
   fx.dlg.answers = {MsgAnswer::No};
   std::string name = "other";
@@ -285,6 +291,24 @@ TEST(ProjectFile, WriterQuestions) {
   EXPECT_EQ(fx.f.ViaSource, fx.dir);
   EXPECT_EQ(fx.lastProjects.back(), own);
   EXPECT_EQ(fx.f.Fichier, "Default.LLA");
+}
+
+// A read puts another project in place (the hook that ends a split project's save ban); the
+// read-back of a file just written from the project, and a read that fails, do not.
+TEST(ProjectFile, AReadReplacesTheProjectAWritesReadBackDoesNot) {
+  FileFixture fx;
+  fx.knownState();
+  int replaced = 0;
+  fx.c.hooks.ProjectReplaced = [&replaced] { ++replaced; };
+  const std::string own = fx.save("own.LLA");
+  const std::string bunch = fx.save("own.LLB", true);
+  EXPECT_EQ(replaced, 0);
+  EXPECT_FALSE(InFile(fx.c, fx.dir + "none.LLA"));
+  EXPECT_EQ(replaced, 0);
+  EXPECT_TRUE(InFile(fx.c, own));
+  EXPECT_EQ(replaced, 1);
+  EXPECT_TRUE(InFile2(fx.c, bunch, true));
+  EXPECT_EQ(replaced, 2);
 }
 
 TEST(ProjectFile, MissingAndEmptyFiles) {

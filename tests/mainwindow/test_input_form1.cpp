@@ -448,8 +448,18 @@ public:
 };
 
 // Calculation > Splitting: the Modules tab shows the flat model at once, and "Cancel" there, which
-// reads the model's file again, leaves the project's save commands off for the rest of the run.
-TEST_F(Form1Table, ASplitModelIsShownAtOnceAndTheProjectStaysUnsaveable) {
+// reads the model's file again, leaves the project's save commands off while the split project is
+// the current one. Leaving it for another project (File > Open) asks nothing; that project may be
+// saved again, and its edits are asked about before File > New drops them.
+TEST_F(Form1Table, ASplitModelIsShownAtOnceAndItsProjectIsUnsaveableUntilAnotherReplacesIt) {
+  const std::string other = projectIn("other.LLA");
+  const QString initial = box("VarPar", 3)->text();
+  typeInto(box("VarPar", 3), "7");
+  scripted().files.push_back(other);
+  act("MenuGarderA")->trigger();
+  act("MenuNouveau")->trigger();
+  ASSERT_EQ(box("VarPar", 3)->text(), initial);
+
   openModulesTab();
   typeInto(box("VarMod", 19), "3"); // the sagitta of the curved front
   pick(w<QComboBox>("Combo4"), 3);
@@ -464,18 +474,34 @@ TEST_F(Form1Table, ASplitModelIsShownAtOnceAndTheProjectStaysUnsaveable) {
   EXPECT_NEAR(ParseNumber(box("VarMod", 1)->text().toStdString()), m.HFront, 0.01);
   EXPECT_EQ(ParseNumber(box("VarMod", 19)->text().toStdString()), 0);
   const auto saveOffered = [this] {
-    return act("MenuGarder")->isEnabled() || act("MenuGarderA")->isEnabled() || act("MenuDefault")->isEnabled() ||
+    return act("MenuGarder")->isEnabled() && act("MenuGarderA")->isEnabled() && act("MenuDefault")->isEnabled() &&
            w<QPushButton>("Command5", 2)->isEnabled();
   };
-  EXPECT_FALSE(saveOffered());
+  const auto saveOff = [this] {
+    return !act("MenuGarder")->isEnabled() && !act("MenuGarderA")->isEnabled() && !act("MenuDefault")->isEnabled() &&
+           !w<QPushButton>("Command5", 2)->isEnabled();
+  };
+  EXPECT_TRUE(saveOff());
   click(w<QPushButton>("Command15", 5)); // "Cancel"
-  EXPECT_FALSE(saveOffered());
-  // File > New offers no save of the split project either; the new project stays unsaveable.
+  EXPECT_TRUE(saveOff());
+
+  // File > Open of another project offers no save of the split project.
   scripted().messages.clear();
-  act("MenuNouveau")->trigger();
+  scripted().files.push_back(other);
+  act("MenuOuvrir")->trigger();
   EXPECT_TRUE(scripted().messages.empty()) << scripted().lastMessage();
-  EXPECT_NE(application().project.NbElements, 25);
-  EXPECT_FALSE(saveOffered());
+  ASSERT_EQ(box("VarPar", 3)->text(), " 7 dg");
+  EXPECT_TRUE(saveOffered());
+
+  // An edit is asked about: "Cancel" keeps it, and Save writes it.
+  typeInto(box("VarPar", 3), "4");
+  scripted().answers.push_back(MsgAnswer::Cancel);
+  act("MenuNouveau")->trigger();
+  ASSERT_EQ(scripted().messages.size(), 1u);
+  EXPECT_EQ(scripted().messages[0].title, "Array became updated!");
+  EXPECT_EQ(box("VarPar", 3)->text(), " 4 dg");
+  act("MenuGarder")->trigger();
+  EXPECT_NE(fileText(other).find("Inclination        | 4 dg"), std::string::npos) << fileText(other);
 }
 
 // "Save As..." onto an existing model file (a factory one) asks first: "No" leaves the file as it
