@@ -56,6 +56,14 @@ struct ProjectNames {
   }
 };
 
+// The name of a file chosen in the dialog as the writer takes it: with its own extension when that
+// is ext in any letter case (so the chosen file is the one written, not another that differs
+// only in case), else the base name, which the writer gives ext.
+std::string chosenName(const std::string &path, const std::string &ext) {
+  const std::string own = FileExtension(path);
+  return UpperAscii(own) == UpperAscii(ext) ? FileBaseName(path) + own : FileBaseName(path);
+}
+
 // Writes the project under ViaSource and Fichier as Save does: true when it was written.
 bool saveProject(Form1Core &c) {
   // Copies: the read-back of the written file sets both names itself, and a write that does not
@@ -187,12 +195,14 @@ bool MenuGarderA_Click(Form1Core &c) {
   const ProjectNames before(c.f);
   FileDialogArgs a{c.f.ViaFichierLLA, "Save a File ", kArrayFilter, false, c.f.ViaSource, c.f.Fichier, ".LLA"};
   const int result = ShowFileDialog(c.dlg, a);
-  c.f.ViaFichierLLA = a.Path;
   c.f.ViaSource = a.Folder;
-  if (result != kFileChosen)
+  if (result != kFileChosen) {
+    c.f.ViaFichierLLA = a.Path;
     return false;
-  // The chosen path is the current one now, so a file picked in the dialog is replaced unasked.
-  c.f.Fichier = a.Name;
+  }
+  // ViaFichierLLA still names the current project while the writer asks: an existing file that
+  // is not the project's own is replaced only when the user agrees.
+  c.f.Fichier = chosenName(a.Path, ".LLA");
   if (saveProject(c))
     return true;
   before.restore(c.f);
@@ -253,9 +263,10 @@ void ExportBunch(Form1Core &c, std::string &ViaImport) {
   c.f.ViaSource = a.Folder;
   if (result != kFileChosen)
     return;
-  c.f.Fichier = a.Name;
-  std::string name = a.Name;
-  // The written bunch is read back and becomes the current project.
+  c.f.Fichier = chosenName(a.Path, ".LLB");
+  std::string name = c.f.Fichier;
+  // The writer asks before it replaces an existing file other than the current project's; the
+  // written bunch is read back and becomes the current project.
   if (!ExFile(c, a.Folder, name, true))
     before.restore(c.f);
 }

@@ -142,6 +142,16 @@ std::string oldVersionMessage(const std::string &path, const LoadRewrite &rewrit
   return m;
 }
 
+// True when both paths name one file on the file system (a link or another spelling of the path
+// included); false when either names no file.
+bool sameFile(const std::string &a, const std::string &b) {
+  if (a.empty() || b.empty())
+    return false;
+  std::error_code ec;
+  const bool same = std::filesystem::equivalent(a, b, ec);
+  return !ec && same;
+}
+
 // The read behind InFile2. replaces: the read puts another project in place of the current one
 // (every read but the read-back of a file just written from the project itself).
 bool readProject(Form1Core &c, const std::string &path, bool Ex, bool replaces);
@@ -376,7 +386,9 @@ bool ExFile(Form1Core &c, const std::string &Via, std::string &NomFichier, bool 
       c.dlg.MsgBox(std::string(kProtected), MsgButtons::OK, MsgIcon::Exclamation, target);
       return false;
     }
-    if (name != kSavedStateCopy && (target != c.f.ViaFichierLLA || askAlways)) {
+    // Only the current project's own file is rewritten unasked; whether it is that file is the
+    // file system's answer, not the spelling of the paths.
+    if (name != kSavedStateCopy && (askAlways || !sameFile(target, c.f.ViaFichierLLA))) {
       const MsgAnswer a =
           c.dlg.MsgBox(ReplaceFileQuestion(target), MsgButtons::YesNo, MsgIcon::Question, c.f.ViaFichierLLA);
       if (a != MsgAnswer::Yes)

@@ -252,14 +252,76 @@ TEST(ProjectCommands, OpenTakesOnlyAnExistingFile) {
   EXPECT_EQ(fx.fits, 2);
 }
 
+// Save As onto an existing file other than the project's own asks the writer's question, however
+// the file was chosen; "No" writes nothing and keeps the project. The project's own file and a new
+// name are written unasked. Files whose extensions differ only in letter case are two files here.
+TEST(ProjectCommands, SaveAsAsksBeforeReplacingAnotherFile) {
+  struct Case {
+    const char *what;
+    const char *chosen;  // the path the dialog gives, in the project's folder
+    MsgAnswer answer;    // to the question, when one comes
+    const char *asked;   // the file the replacement question names; empty: no question
+    const char *written; // the file that holds the project afterwards; empty: none
+  };
+  const Case cases[] = {
+      {"another project, No", "old.LLA", MsgAnswer::No, "old.LLA", ""},
+      {"another project, Yes", "old.LLA", MsgAnswer::Yes, "old.LLA", "old.LLA"},
+      {"another project typed without its extension", "old", MsgAnswer::No, "old.LLA", ""},
+      {"a file differing only in the extension's case", "old.lla", MsgAnswer::No, "old.lla", ""},
+      {"a new name", "new.LLA", MsgAnswer::No, "", "new.LLA"},
+      {"the project's own file", "hall.LLA", MsgAnswer::No, "", "hall.LLA"},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    CommandFixture fx;
+    spit(fx.dir + "old.LLA", "old\r\n");
+    spit(fx.dir + "old.lla", "lower\r\n");
+    const std::string hallBytes = slurp(fx.hall);
+    fx.t.TextComment = "Hall B";
+    fx.script({k.answer}, {fx.dir + k.chosen});
+    EXPECT_EQ(MenuGarderA_Click(fx.c), *k.written != '\0');
+    EXPECT_EQ(fx.dlg.fileSetups[0].title, "Save a File ");
+    if (*k.asked != '\0') {
+      ASSERT_EQ(fx.dlg.messages.size(), 1u);
+      EXPECT_EQ(fx.dlg.messages[0].text, ReplaceFileQuestion(fx.dir + k.asked));
+      EXPECT_EQ(fx.dlg.messages[0].buttons, MsgButtons::YesNo);
+      EXPECT_EQ(fx.dlg.messages[0].title, fx.hall);
+    } else {
+      EXPECT_TRUE(fx.dlg.messages.empty()) << fx.dlg.lastMessage();
+    }
+    EXPECT_EQ(slurp(fx.dir + "old.lla"), "lower\r\n");
+    if (*k.written == '\0') {
+      EXPECT_EQ(slurp(fx.dir + "old.LLA"), "old\r\n");
+      EXPECT_EQ(slurp(fx.hall), hallBytes);
+      EXPECT_EQ(fx.f.ViaFichierLLA, fx.hall);
+      EXPECT_EQ(fx.f.Fichier, "hall.LLA");
+    } else {
+      EXPECT_NE(slurp(fx.dir + k.written).find("Hall B"), std::string::npos);
+      EXPECT_EQ(fx.f.ViaFichierLLA, fx.dir + k.written);
+    }
+  }
+}
+
+// A project whose file has the extension in lower case: Save As picking that file rewrites it as
+// Save does, not a second file beside it.
+TEST(ProjectCommands, SaveAsOntoTheProjectsOwnLowerCaseFileRewritesIt) {
+  CommandFixture fx;
+  std::string name = "lower.lla";
+  ASSERT_TRUE(ExFile(fx.c, fx.dir, name));
+  ASSERT_EQ(fx.f.ViaFichierLLA, fx.dir + "lower.lla");
+  fx.t.TextComment = "Hall B";
+  fx.script({MsgAnswer::No}, {fx.dir + "lower.lla"});
+  ASSERT_TRUE(MenuGarderA_Click(fx.c));
+  EXPECT_TRUE(fx.dlg.messages.empty()) << fx.dlg.lastMessage();
+  EXPECT_NE(slurp(fx.dir + "lower.lla").find("Hall B"), std::string::npos);
+  EXPECT_FALSE(fs::exists(fx.dir + "lower.LLA"));
+}
+
 TEST(ProjectCommands, SaveAsAndSaveAsDefault) {
   CommandFixture fx;
-  // A file picked in the dialog is replaced without the question.
   spit(fx.dir + "old.LLA", "x\r\n");
-  fx.script({}, {fx.dir + "old.LLA"});
+  fx.script({MsgAnswer::Yes}, {fx.dir + "old.LLA"});
   ASSERT_TRUE(MenuGarderA_Click(fx.c));
-  EXPECT_TRUE(fx.dlg.messages.empty());
-  EXPECT_EQ(fx.dlg.fileSetups[0].title, "Save a File ");
   EXPECT_EQ(fx.f.ViaFichierLLA, fx.dir + "old.LLA");
   EXPECT_NE(slurp(fx.dir + "old.LLA").find("Hall A"), std::string::npos);
 
@@ -382,6 +444,22 @@ TEST(ProjectCommands, BunchExportMakesTheBunchCurrent) {
   ExportBunch(fx.c, ViaImport);
   EXPECT_EQ(fx.dlg.fileSetups[0].proposed, "out.LLB");
   EXPECT_EQ(fx.f.ViaFichierLLA, fx.dir + "out.LLB");
+
+  // Another existing bunch is replaced only when the user agrees; "No" keeps its bytes and the
+  // project. The current bunch itself is written again unasked.
+  spit(fx.dir + "other.LLB", "other\r\n");
+  fx.script({MsgAnswer::No}, {fx.dir + "other.LLB"});
+  ExportBunch(fx.c, ViaImport);
+  ASSERT_EQ(fx.dlg.messages.size(), 1u);
+  EXPECT_EQ(fx.dlg.messages[0].text, ReplaceFileQuestion(fx.dir + "other.LLB"));
+  EXPECT_EQ(slurp(fx.dir + "other.LLB"), "other\r\n");
+  EXPECT_EQ(fx.f.ViaFichierLLA, fx.dir + "out.LLB");
+  EXPECT_EQ(fx.f.Fichier, "out.LLB");
+  fx.t.TextComment = "Hall B";
+  fx.script({MsgAnswer::No}, {fx.dir + "out.LLB"});
+  ExportBunch(fx.c, ViaImport);
+  EXPECT_TRUE(fx.dlg.messages.empty()) << fx.dlg.lastMessage();
+  EXPECT_NE(slurp(fx.dir + "out.LLB").find("Hall B"), std::string::npos);
 }
 
 TEST(ProjectCommands, ScratchFolderAndUnload) {

@@ -1,6 +1,8 @@
 # "Save As ..." from the "File" menu of a project named Hall8.LLA: the program's own file dialog
 # opens with the keyboard in the name box and the proposed name selected, so the name typed,
-# "Hall12", replaces it and Enter saves Hall12.LLA beside the project (the old one kept).
+# "Hall12", replaces it and Enter saves Hall12.LLA beside the project (the old one kept). A second
+# "Save As ..." onto "Hall8", now another existing project, asks before replacing it (the question
+# titled with the current project's path, orq-saveas-replace.png); "No" leaves Hall8.LLA as it was.
 drive() {
   local main
   main=$(wait_window '^ORQ')
@@ -18,5 +20,20 @@ drive() {
   wait_gone '^Save a File' 5
   settle 1
   expect_file "$work/Hall12.LLA"
+  expect_title "$main" '/Hall12\.LLA\]'
+
+  click "$main" 20 12 # "File"
+  settle 0.6
+  xdotool mousemove 65 138 click 1 # "Save As ..."
+  wait_window '^Save a File' 5 >/dev/null
+  settle 0.7
+  type_text Hall8
+  key Return
+  wait_window '^/.*/Hall12\.LLA$' 10 >/dev/null
+  shot orq-saveas-replace.png
+  key n
+  wait_gone '^/.*/Hall12\.LLA$' 10
+  settle 0.5
+  cmp -s "$work/Hall8.LLA" "$ORQ_HALL8" || fail "Hall8.LLA changed though the replacement was declined"
   expect_title "$main" '/Hall12\.LLA\]'
 }

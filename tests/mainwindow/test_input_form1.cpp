@@ -23,6 +23,7 @@
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 
 #include "engine/modelfile.h"
@@ -502,6 +503,53 @@ TEST_F(Form1Table, ASplitModelIsShownAtOnceAndItsProjectIsUnsaveableUntilAnother
   EXPECT_EQ(box("VarPar", 3)->text(), " 4 dg");
   act("MenuGarder")->trigger();
   EXPECT_NE(fileText(other).find("Inclination        | 4 dg"), std::string::npos) << fileText(other);
+}
+
+// File > Save As onto another existing project asks the writer's question: "No" leaves its bytes
+// and keeps the project, "Yes" replaces it. A new name and the project's own file are written
+// unasked. The tool bar's bunch export asks likewise before it replaces another bunch.
+TEST_F(Form1Table, SaveAsAndBunchExportAskBeforeReplacingAnotherFile) {
+  const std::string own = projectIn("own.LLA");
+  const std::string other = projectIn("other.LLA");
+  const std::string bunch = projectIn("other.LLB");
+  ASSERT_TRUE(WriteFileAtomic(other, "another project\r\n").ok());
+  ASSERT_TRUE(WriteFileAtomic(bunch, "another bunch\r\n").ok());
+  const auto saveAs = [this](const std::string &path, std::optional<MsgAnswer> answer = std::nullopt) {
+    scripted().messages.clear();
+    scripted().files.push_back(path);
+    if (answer) {
+      scripted().answers.push_back(*answer);
+    }
+    act("MenuGarderA")->trigger();
+  };
+  saveAs(own);
+  EXPECT_TRUE(scripted().messages.empty()) << scripted().lastMessage();
+  EXPECT_TRUE(form().windowTitle().contains(QStringLiteral("own.LLA")));
+
+  typeInto(box("VarPar", 3), "9");
+  saveAs(other, MsgAnswer::No);
+  ASSERT_EQ(scripted().messages.size(), 1u);
+  EXPECT_EQ(scripted().messages[0].text, ReplaceFileQuestion(other));
+  EXPECT_EQ(scripted().messages[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(fileText(other), "another project\r\n");
+  EXPECT_TRUE(form().windowTitle().contains(QStringLiteral("own.LLA")));
+
+  saveAs(own);
+  EXPECT_TRUE(scripted().messages.empty()) << scripted().lastMessage();
+  EXPECT_NE(fileText(own).find("Inclination        | 9 dg"), std::string::npos);
+
+  saveAs(other, MsgAnswer::Yes);
+  EXPECT_EQ(scripted().messages.size(), 1u);
+  EXPECT_NE(fileText(other).find("Inclination        | 9 dg"), std::string::npos);
+  EXPECT_TRUE(form().windowTitle().contains(QStringLiteral("other.LLA")));
+
+  scripted().messages.clear();
+  scripted().files.push_back(bunch);
+  scripted().answers.push_back(MsgAnswer::No);
+  click(w<QPushButton>("Command5", 10)); // "Export Array"
+  ASSERT_EQ(scripted().messages.size(), 1u);
+  EXPECT_EQ(scripted().messages[0].text, ReplaceFileQuestion(bunch));
+  EXPECT_EQ(fileText(bunch), "another bunch\r\n");
 }
 
 // "Save As..." onto an existing model file (a factory one) asks first: "No" leaves the file as it
