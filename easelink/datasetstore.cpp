@@ -253,16 +253,24 @@ Result<int> CommandAdd(const std::string &path, const NewSet &set) {
   return added;
 }
 
-Result<bool> CommandDel(const std::string &path, int selectedSet, int activeSet) {
+bool StillShown(const DataSetStore &s, const ShownSet &shown) {
+  return positionInStore(s, shown.Position) && TrimBlanks(ItemKey(s.Text(NameRecord(shown.Position)))) == shown.Name;
+}
+
+Result<StoreWrite> CommandDel(const std::string &path, const ShownSet &shown, int activeSet) {
+  const int selectedSet = shown.Position + 1;
+  if (shown.Position < 0 || selectedSet == activeSet)
+    return StoreWrite::Nothing;
   Result<DataSetStore> s = DataSetStore::Load(path);
   if (!s)
     return s.status();
   const StoreHeader h = ReadStoreHeader(*s);
-  if (selectedSet == activeSet || selectedSet < 1 || selectedSet > h.SetCount)
-    return false;
+  // The store's active set cannot be deleted either: another window has activated it.
+  if (!StillShown(*s, shown) || selectedSet == h.ActiveSet)
+    return StoreWrite::ListOutdated;
   const int count = h.SetCount - 1;
   DataSetStore next;
-  next.SetInteger(1, selectedSet < activeSet ? activeSet - 1 : activeSet);
+  next.SetInteger(1, selectedSet < h.ActiveSet ? h.ActiveSet - 1 : h.ActiveSet);
   next.SetInteger(2, selectedSet);
   next.SetInteger(3, count);
   const int firstMoved = 18 * (selectedSet - 1) + 4;
@@ -271,35 +279,44 @@ Result<bool> CommandDel(const std::string &path, int selectedSet, int activeSet)
   const Status st = next.Save(path);
   if (!st)
     return st;
-  return true;
+  return StoreWrite::Written;
 }
 
-Status CommandRen(const std::string &path, int a, std::string_view name) {
+Result<StoreWrite> CommandRen(const std::string &path, const ShownSet &shown, std::string_view name) {
   Status nameOk = CheckSetName(name, "");
   if (!nameOk)
     return nameOk;
+  if (shown.Position < 0)
+    return StoreWrite::Nothing;
   Result<DataSetStore> s = DataSetStore::Load(path);
   if (!s)
     return s.status();
-  if (!positionInStore(*s, a))
-    return Status::success();
-  const Status st = s->SetText(NameRecord(a), name);
-  return st ? s->Save(path) : st;
+  if (!StillShown(*s, shown))
+    return StoreWrite::ListOutdated;
+  if (const Status st = s->SetText(NameRecord(shown.Position), name); !st)
+    return st;
+  if (const Status st = s->Save(path); !st)
+    return st;
+  return StoreWrite::Written;
 }
 
-Status WriteRow(const std::string &path, int a, int row, const SetRow &value, int selectedSet) {
+Result<StoreWrite> WriteRow(const std::string &path, const ShownSet &shown, int row, const SetRow &value,
+                            int selectedSet) {
   if (Status fits = CheckSlotPath(value.Path); !fits)
     return fits;
+  if (shown.Position < 0 || row < 0 || row >= kSetRows)
+    return StoreWrite::Nothing;
   Result<DataSetStore> s = DataSetStore::Load(path);
   if (!s)
     return s.status();
-  if (!positionInStore(*s, a) || row < 0 || row >= kSetRows)
-    return Status::success();
-  const Status st = s->SetText(SlotRecordNumber(a, row), SlotRecordText(value));
-  if (!st)
+  if (!StillShown(*s, shown))
+    return StoreWrite::ListOutdated;
+  if (const Status st = s->SetText(SlotRecordNumber(shown.Position, row), SlotRecordText(value)); !st)
     return Status::failure("Row " + std::to_string(row) + " cannot be stored. " + st.message());
   s->SetInteger(2, selectedSet);
-  return s->Save(path);
+  if (const Status st = s->Save(path); !st)
+    return st;
+  return StoreWrite::Written;
 }
 
 Status CheckSlotPath(std::string_view path) {
@@ -318,7 +335,7 @@ Status CheckSlotRecord(int row, const SetRow &value) {
   return Status::success();
 }
 
-Status CheckActivation(const std::string &path, const std::array<SetRow, kSetRows> &rows) {
+Result<bool> CheckActivation(const std::string &path, const ShownSet &shown, const std::array<SetRow, kSetRows> &rows) {
   const Result<DataSetStore> s = DataSetStore::Load(path);
   if (!s)
     return s.status();
@@ -327,7 +344,7 @@ Status CheckActivation(const std::string &path, const std::array<SetRow, kSetRow
     if (!st)
       return st;
   }
-  return Status::success();
+  return StillShown(*s, shown);
 }
 
 Status WriteSelectedSet(const std::string &path, int selectedSet) {
@@ -338,13 +355,17 @@ Status WriteSelectedSet(const std::string &path, int selectedSet) {
   return s->Save(path);
 }
 
-Status StoreActivation(const std::string &path, int a, const std::array<SetRow, kSetRows> &rows, int arrayCount,
-                       int selectedSet, bool activate) {
+Result<StoreWrite> StoreActivation(const std::string &path, const ShownSet &shown,
+                                   const std::array<SetRow, kSetRows> &rows, int arrayCount, int selectedSet,
+                                   bool activate) {
+  if (shown.Position < 0)
+    return StoreWrite::Nothing;
   Result<DataSetStore> s = DataSetStore::Load(path);
   if (!s)
     return s.status();
-  if (!positionInStore(*s, a))
-    return Status::success();
+  if (!StillShown(*s, shown))
+    return StoreWrite::ListOutdated;
+  const int a = shown.Position;
   for (int r = 1; r < kSetRows; ++r) {
     const Status st = s->SetText(SlotRecordNumber(a, r), SlotRecordText(rows[static_cast<std::size_t>(r)]));
     if (!st)
@@ -354,7 +375,9 @@ Status StoreActivation(const std::string &path, int a, const std::array<SetRow, 
     s->SetInteger(1, selectedSet);
   s->SetInteger(2, selectedSet);
   s->SetInteger(CountRecord(a), arrayCount);
-  return s->Save(path);
+  if (const Status st = s->Save(path); !st)
+    return st;
+  return StoreWrite::Written;
 }
 
 Result<int> StartUpStore(const std::string &path, const std::array<SetRow, kSetRows> &rows) {

@@ -126,18 +126,38 @@ struct NewSet {
 };
 Result<int> CommandAdd(const std::string &path, const NewSet &set);
 
-// Form9.CommandDel_Click: removes the selected set, unless it is the active one or no set is
-// selected (then nothing happens and the value is false). The active set's number follows.
-Result<bool> CommandDel(const std::string &path, int selectedSet, int activeSet);
+// The set a command of the window acts on: its list position and the name the list shows there.
+struct ShownSet {
+  int Position = -1;
+  std::string Name;
+};
 
-// Form9.CommandRen_Click: the name alone as the name record of the set at list position a
-// (dropping its EASE project path). Nothing happens for a position outside the sets.
-Status CommandRen(const std::string &path, int a, std::string_view name);
+// Whether the set at the shown position still bears the shown name. Another program on the same
+// store (a second EASE window) may have deleted, added or renamed sets since the list was read;
+// a command that wrote at the position then would change a set the user never chose.
+bool StillShown(const DataSetStore &s, const ShownSet &shown);
 
-// The slot record of one row of the set at list position a, and record 2 = selectedSet (the row
-// buttons and drag and drop). Nothing happens for a position outside the sets. A path with "|" is
-// refused (CheckSlotPath) and the store is not changed.
-Status WriteRow(const std::string &path, int a, int row, const SetRow &value, int selectedSet);
+// What a command that writes the set at a list position did.
+enum class StoreWrite {
+  Written,
+  Nothing,      // no set chosen (position -1), or the active set for "Del"
+  ListOutdated, // the set at the position is not the one the list shows: nothing was written
+};
+
+// Form9.CommandDel_Click: removes the shown set (set Position + 1), unless it is the active one or
+// no set is shown. The active set is the store's: its number follows the removal, and a set that
+// is active in the store though the window's activeSet says otherwise is not removed either (the
+// window's list is outdated).
+Result<StoreWrite> CommandDel(const std::string &path, const ShownSet &shown, int activeSet);
+
+// Form9.CommandRen_Click: the name alone as the name record of the shown set (dropping its EASE
+// project path).
+Result<StoreWrite> CommandRen(const std::string &path, const ShownSet &shown, std::string_view name);
+
+// The slot record of one row of the shown set, and record 2 = selectedSet (the row buttons and drag
+// and drop). A path with "|" is refused (CheckSlotPath) and the store is not changed.
+Result<StoreWrite> WriteRow(const std::string &path, const ShownSet &shown, int row, const SetRow &value,
+                            int selectedSet);
 
 // A row's project path may not hold "|": its slot record would be cut there when read, and the row
 // would name another file. Else the message to show.
@@ -147,18 +167,19 @@ Status CheckSlotPath(std::string_view path);
 // would give.
 Status CheckSlotRecord(int row, const SetRow &value);
 
-// Whether "Activate" and "Apply" can store the rows: the store reads and the slot record of every
-// row 1 to 15 fits. Checked before any data file is written, so a refusal changes no file.
-Status CheckActivation(const std::string &path, const std::array<SetRow, kSetRows> &rows);
+// Whether "Activate" and "Apply" can store the rows: the store reads, the slot record of every row
+// 1 to 15 fits, and the shown set is still at its position (the value false when it is not).
+// Checked before any data file is written, so a refusal changes no file.
+Result<bool> CheckActivation(const std::string &path, const ShownSet &shown, const std::array<SetRow, kSetRows> &rows);
 
 // Record 2 alone (every selection).
 Status WriteSelectedSet(const std::string &path, int selectedSet);
 
-// What "Activate" and "Apply" store for the set at list position a: the slot records of rows 1
-// to 15, record 2, the count record, and with activate record 1 = selectedSet. Nothing is written
-// for a position outside the sets.
-Status StoreActivation(const std::string &path, int a, const std::array<SetRow, kSetRows> &rows, int arrayCount,
-                       int selectedSet, bool activate);
+// What "Activate" and "Apply" store for the shown set: the slot records of rows 1 to 15, record 2,
+// the count record, and with activate record 1 = selectedSet.
+Result<StoreWrite> StoreActivation(const std::string &path, const ShownSet &shown,
+                                   const std::array<SetRow, kSetRows> &rows, int arrayCount, int selectedSet,
+                                   bool activate);
 
 // Start-up of the store: when any of records 1 to 3 is below 1, record 1 becomes 1 and the rows
 // are added as a set named "Something" with an empty EASE project and count 0. The value is the

@@ -17,6 +17,10 @@ namespace {
 const char *const kCorrupted = "Some The files of the folder <<ease-hxq>> are corrupted. It is recommended to destroy "
                                "the folder <<ease-hxq>>";
 
+// The message after a command refused because another window changed the sets under the list.
+const char *const kListOutdated = "Наборы данных изменены в другом окне. Выберите набор данных снова.==The data sets "
+                                  "were changed in another window. Choose the data set again.";
+
 std::string storePath(const Form9Env &env) { return DataSetStorePath(env.folder); }
 
 void show(Form9Env &env, const std::string &message, MsgIcon icon = MsgIcon::Exclamation) {
@@ -110,6 +114,40 @@ std::optional<int> fillList(Form9Env &env, Form9State &st) {
   for (int n : list->Counts)
     st.List2.push_back(countText(n));
   return list->Position;
+}
+
+// The set the list shows at its position: what the commands that write there check first.
+ShownSet shownSet(const Form9State &st) {
+  const bool listed = st.ListIndex >= 0 && st.ListIndex < static_cast<int>(st.List1.size());
+  return {st.ListIndex, listed ? st.List1[static_cast<std::size_t>(st.ListIndex)] : std::string()};
+}
+
+// Another window changed the sets under this one's list: the list is shown anew from the store, on
+// the set the user chose when it is still there (else on the set the store names), and the user is
+// asked to choose again.
+void showListAnew(Form9Env &env, Form9State &st) {
+  const std::string chosen = shownSet(st).Name;
+  const std::optional<int> position = fillList(env, st);
+  if (!position)
+    return;
+  const auto found = std::find(st.List1.begin(), st.List1.end(), chosen);
+  st.ListIndex = found != st.List1.end() ? static_cast<int>(found - st.List1.begin()) : *position;
+  List1_Click(env, st);
+  env.c.dlg.MsgBox(kListOutdated, MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+// Whether a write at the shown set's position went on: a failure is shown, and a list found
+// outdated is shown anew; nothing was written in either case.
+bool wentOn(Form9Env &env, Form9State &st, const Result<StoreWrite> &written) {
+  if (!written) {
+    show(env, written.message());
+    return false;
+  }
+  if (*written == StoreWrite::ListOutdated) {
+    showListAnew(env, st);
+    return false;
+  }
+  return true;
 }
 
 void restoreProject(Form9Env &env, const std::string &remembered) {
@@ -331,21 +369,14 @@ void CommandAdd_Click(Form9Env &env, Form9State &st) {
 }
 
 void CommandDel_Click(Form9Env &env, Form9State &st) {
-  const Result<bool> deleted = CommandDel(storePath(env), st.SelectedSet, st.ActiveSet);
-  if (!deleted) {
-    show(env, deleted.message());
-    return;
-  }
-  if (*deleted)
+  const Result<StoreWrite> deleted = CommandDel(storePath(env), shownSet(st), st.ActiveSet);
+  if (wentOn(env, st, deleted) && *deleted == StoreWrite::Written)
     ReloadSetList(env, st);
 }
 
 void CommandRen_Click(Form9Env &env, Form9State &st) {
-  if (const Status renamed = CommandRen(storePath(env), st.ListIndex, st.Text1); !renamed) {
-    show(env, renamed.message());
-    return;
-  }
-  ReloadSetList(env, st);
+  if (wentOn(env, st, CommandRen(storePath(env), shownSet(st), st.Text1)))
+    ReloadSetList(env, st);
 }
 
 void Command9_Click(Form9Env &env, Form9State &st, int i) {
@@ -355,10 +386,8 @@ void Command9_Click(Form9Env &env, Form9State &st, int i) {
   // The row changes only once its record is stored: a refused row keeps its path and label.
   SetRow row = setRow(st, i);
   row.Path = env.c.f.ViaFichierLLA;
-  if (const Status written = WriteRow(storePath(env), st.ListIndex, i, row, st.SelectedSet); !written) {
-    show(env, written.message());
+  if (!wentOn(env, st, WriteRow(storePath(env), shownSet(st), i, row, st.SelectedSet)))
     return;
-  }
   st.SlotPaths[ui] = row.Path;
   st.Label6[ui] = gainText(env.c.p.GainQueue);
   ReloadSetList(env, st);
@@ -387,10 +416,8 @@ void Label13_DragDrop(Form9Env &env, Form9State &st, int i, int source) {
   const auto ui = static_cast<std::size_t>(i);
   const auto uj = static_cast<std::size_t>(source);
   const SetRow row{st.Label13Tip[uj], st.Text3[uj], st.Combo1[uj]};
-  if (const Status written = WriteRow(storePath(env), st.ListIndex, i, row, st.SelectedSet); !written) {
-    show(env, written.message());
+  if (!wentOn(env, st, WriteRow(storePath(env), shownSet(st), i, row, st.SelectedSet)))
     return;
-  }
   st.Label13[ui] = st.Label13[uj];
   st.Label13Tip[ui] = st.Label13Tip[uj];
   st.SlotPaths[ui] = row.Path;
@@ -451,9 +478,14 @@ void Command22_Click(Form9Env &env, Form9State &st, int Index) {
   if (st.ListIndex < 0)
     return;
   // Every record the store will take is checked before any data file is written.
-  if (const Status fits = CheckActivation(storePath(env), setRows(st)); !fits) {
-    show(env, fits.message());
+  const Result<bool> ready = CheckActivation(storePath(env), shownSet(st), setRows(st));
+  if (!ready) {
+    show(env, ready.message());
     st.LampGreen = false;
+    return;
+  }
+  if (!*ready) {
+    showListAnew(env, st);
     return;
   }
   const std::string remembered = env.c.f.ViaFichierLLA;
@@ -473,12 +505,13 @@ void Command22_Click(Form9Env &env, Form9State &st, int Index) {
       return;
     }
   }
-  const Status stored =
-      StoreActivation(storePath(env), st.ListIndex, setRows(st), st.ArrayCount, st.SelectedSet, Index == 0);
+  const Result<StoreWrite> stored =
+      StoreActivation(storePath(env), shownSet(st), setRows(st), st.ArrayCount, st.SelectedSet, Index == 0);
   restoreProject(env, remembered);
-  if (!stored) {
-    show(env, stored.message());
+  if (!stored || *stored == StoreWrite::ListOutdated) {
+    // The data files are written but the store is not: they no longer match what it holds.
     st.LampGreen = false;
+    wentOn(env, st, stored);
     return;
   }
   st.ActiveSet = st.SelectedSet;

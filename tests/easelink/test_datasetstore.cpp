@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/compat.h"
+#include "engine/module1.h"
 #include "tests/engine/own_folder.h"
 
 namespace orq {
@@ -90,7 +91,7 @@ TEST_F(StoreTest, NameRecordsAreCheckedBeforeAnythingIsWritten) {
     const Result<int> added = CommandAdd(path, bad);
     EXPECT_FALSE(added) << c.name;
     EXPECT_FALSE(added.message().empty());
-    EXPECT_FALSE(CommandRen(path, 0, c.name + c.ease)) << c.name;
+    EXPECT_FALSE(CommandRen(path, {0, "Hall A"}, c.name + c.ease)) << c.name;
     EXPECT_EQ(bytes(), before) << c.name;
   }
   // A row whose record would pass 126 bytes refuses the whole set.
@@ -133,9 +134,9 @@ TEST_F(StoreTest, ReadDataSetTakesCountsGainsAndCutOffs) {
 TEST_F(StoreTest, DeletingTheSecondOfThreeMovesTheThird) {
   threeSets(3);
   const std::string third = bytes().substr(3 * 128 + 2 * 18 * 128, 18 * 128);
-  const Result<bool> deleted = CommandDel(path, 2, 3);
+  const Result<StoreWrite> deleted = CommandDel(path, {1, "B"}, 3);
   ASSERT_TRUE(deleted) << deleted.message();
-  EXPECT_TRUE(*deleted);
+  EXPECT_EQ(*deleted, StoreWrite::Written);
   const StoreHeader h = ReadStoreHeader(store());
   EXPECT_EQ(h.ActiveSet, 2);
   EXPECT_EQ(h.SelectedSet, 2);
@@ -146,17 +147,17 @@ TEST_F(StoreTest, DeletingTheSecondOfThreeMovesTheThird) {
 
   // The active set, and no set, are never deleted.
   const std::string before = bytes();
-  for (const auto &[selected, active] : {std::pair{2, 2}, std::pair{0, 2}, std::pair{3, 2}}) {
-    const Result<bool> none = CommandDel(path, selected, active);
+  for (const auto &[position, name] : {std::pair{1, "C"}, std::pair{-1, ""}}) {
+    const Result<StoreWrite> none = CommandDel(path, {position, name}, 2);
     ASSERT_TRUE(none);
-    EXPECT_FALSE(*none);
+    EXPECT_EQ(*none, StoreWrite::Nothing) << position;
   }
   EXPECT_EQ(bytes(), before);
 }
 
 TEST_F(StoreTest, ReloadNormalisesNamesAndSelects) {
   threeSets(1);
-  ASSERT_TRUE(CommandRen(path, 1, "Bee"));
+  ASSERT_TRUE(CommandRen(path, {1, "B"}, "Bee"));
   EXPECT_EQ(store().Text(NameRecord(1)), "Bee");
   Result<SetList> list = ReloadSetList(path);
   ASSERT_TRUE(list);
@@ -174,10 +175,40 @@ TEST_F(StoreTest, ReloadNormalisesNamesAndSelects) {
   }
   // Nothing selected: renames and row writes touch no set.
   const std::string before = bytes();
-  EXPECT_TRUE(CommandRen(path, -1, "X"));
-  EXPECT_TRUE(WriteRow(path, 3, 1, {"p", "0", 0}, 1));
-  EXPECT_TRUE(StoreActivation(path, -1, rows("Z"), 4, 1, true));
+  EXPECT_EQ(*CommandRen(path, {-1, ""}, "X"), StoreWrite::Nothing);
+  EXPECT_EQ(*WriteRow(path, {-1, ""}, 1, {"p", "0", 0}, 1), StoreWrite::Nothing);
+  EXPECT_EQ(*StoreActivation(path, {-1, ""}, rows("Z"), 4, 1, true), StoreWrite::Nothing);
   EXPECT_EQ(bytes(), before);
+}
+
+// The writers at a list position check the name the list shows there: a list read before another
+// window deleted or renamed sets finds another set there, or none, and nothing is written.
+TEST_F(StoreTest, WritesAtAnOutdatedPositionChangeNothing) {
+  threeSets(1);
+  const std::string before = bytes();
+  for (const ShownSet &shown : {ShownSet{1, "C"}, ShownSet{3, "D"}, ShownSet{2, "c"}}) {
+    SCOPED_TRACE(std::to_string(shown.Position) + " " + shown.Name);
+    EXPECT_FALSE(StillShown(store(), shown));
+    EXPECT_EQ(*CommandDel(path, shown, 1), StoreWrite::ListOutdated);
+    EXPECT_EQ(*CommandRen(path, shown, "X"), StoreWrite::ListOutdated);
+    EXPECT_EQ(*WriteRow(path, shown, 1, {"p", "0", 0}, 2), StoreWrite::ListOutdated);
+    EXPECT_EQ(*StoreActivation(path, shown, rows("Z"), 4, 2, true), StoreWrite::ListOutdated);
+    EXPECT_FALSE(*CheckActivation(path, shown, rows("Z")));
+    EXPECT_TRUE(bytes() == before) << "the store changed";
+  }
+  EXPECT_TRUE(*CheckActivation(path, {1, "B"}, rows("Z")));
+
+  // The active set is the store's: one another window activated is not deleted, and the active
+  // set's number follows a deletion before it.
+  DataSetStore s = store();
+  s.SetInteger(1, 3);
+  ASSERT_TRUE(s.Save(path));
+  const std::string activated = bytes();
+  EXPECT_EQ(*CommandDel(path, {2, "C"}, 2), StoreWrite::ListOutdated);
+  EXPECT_TRUE(bytes() == activated) << "the store changed";
+  EXPECT_EQ(*CommandDel(path, {0, "A"}, 2), StoreWrite::Written);
+  EXPECT_EQ(ReadStoreHeader(store()).ActiveSet, 2);
+  EXPECT_EQ(TrimBlanks(ItemKey(store().Text(NameRecord(1)))), "C");
 }
 
 TEST_F(StoreTest, DamagedHeadersAndLengths) {
@@ -222,17 +253,17 @@ TEST_F(StoreTest, ActivationAndRowWrites) {
   threeSets(1);
   auto r = rows("N");
   r[2].GainText = "-7";
-  ASSERT_TRUE(StoreActivation(path, 1, r, 5, 2, false));
+  ASSERT_EQ(*StoreActivation(path, {1, "B"}, r, 5, 2, false), StoreWrite::Written);
   DataSetStore s = store();
   EXPECT_EQ(s.Integer(1), 1); // Apply keeps record 1
   EXPECT_EQ(s.Integer(2), 2);
   EXPECT_EQ(s.Integer(CountRecord(1)), 5);
   EXPECT_EQ(s.Text(SlotRecordNumber(1, 2)), "C:\\p\\N2.LLA |-7 | 2");
   EXPECT_EQ(s.Text(SlotRecordNumber(1, 0)), "C:\\p\\B0.LLA |-0 | 0"); // row 0 untouched
-  ASSERT_TRUE(StoreActivation(path, 1, r, 5, 2, true));
+  ASSERT_EQ(*StoreActivation(path, {1, "B"}, r, 5, 2, true), StoreWrite::Written);
   EXPECT_EQ(store().Integer(1), 2);
 
-  ASSERT_TRUE(WriteRow(path, 2, 4, {"C:\\q.LLA", "-1.5", -1}, 3));
+  ASSERT_EQ(*WriteRow(path, {2, "C"}, 4, {"C:\\q.LLA", "-1.5", -1}, 3), StoreWrite::Written);
   EXPECT_EQ(store().Text(SlotRecordNumber(2, 4)), "C:\\q.LLA |-1.5 |-1");
   EXPECT_EQ(store().Integer(2), 3);
 }
@@ -254,7 +285,7 @@ TEST_F(StoreTest, DumpHoldsOneRecordPerSet) {
   r[1].GainText = "-2.5";
   r[2].GainText = "-3.5";
   r[3].CutOff = -1;
-  ASSERT_TRUE(StoreActivation(path, 0, r, 3, 1, true));
+  ASSERT_EQ(*StoreActivation(path, {0, "A"}, r, 3, 1, true), StoreWrite::Written);
   ASSERT_TRUE(WriteDataSetDump(folder, "/ease/"));
   const std::string dump = *ReadFileBytes(DataSetDumpPath(folder));
   ASSERT_EQ(dump.size(), 3U * 2498);

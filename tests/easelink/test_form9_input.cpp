@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,11 @@
 #include "easelink/exchange.h"
 #include "easelink/window/form9.h"
 #include "engine/compat.h"
+#include "engine/language.h"
 #include "engine/module1.h"
 #include "engine/project_fixture.h"
 #include "engine/projectfile.h"
+#include "tests/easelink/idle_host.h"
 #include "tests/engine/own_folder.h"
 
 namespace orq {
@@ -213,7 +216,7 @@ const std::vector<InputRow> &Rows() {
        [](Desk &d) { return d.text("Text3", 2) + " " + d.text("Text1"); }, "-3 Main hall"},
       {"List1", "double click, after the second set was renamed in the store",
        [](Desk &d) {
-         ASSERT_TRUE(CommandRen(DataSetStorePath(d.root + "ex/"), 1, "Gallery"));
+         ASSERT_TRUE(CommandRen(DataSetStorePath(d.root + "ex/"), {1, "Balcony"}, "Gallery"));
          auto *list = d.get<QListWidget>("List1");
          const QPoint at = list->visualItemRect(list->item(0)).center();
          Desk::doubleClick(list->viewport(), at);
@@ -604,6 +607,116 @@ TEST(Form9Input, AProjectPathWithABarIsRefusedInARow) {
     const Result<std::string> after = ReadFileBytes(storePath);
     ASSERT_TRUE(after);
     EXPECT_EQ(*after, *before);
+  }
+}
+
+// A second EASE window over the desk's exchange folder, as a second program started with /EASE
+// opens it; it goes before the desk it uses.
+struct SecondWindow {
+  explicit SecondWindow(Desk &d) {
+    modes.ModeEASE = true;
+    w = new Form9(modes, d.fx.c, d.engine, IdleForm9Host());
+    w->Form_Load();
+  }
+  ~SecondWindow() { delete w.data(); }
+  SecondWindow(const SecondWindow &) = delete;
+  SecondWindow &operator=(const SecondWindow &) = delete;
+  template <class T> T *get(const char *name, int index = -1) const {
+    return w->controls().get<T>(QString::fromLatin1(name), index);
+  }
+  void clickSet(int row) const {
+    auto *list = get<QListWidget>("List1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  }
+  std::vector<std::string> listTexts() const {
+    std::vector<std::string> texts;
+    auto *list = get<QListWidget>("List1");
+    for (int k = 0; k < list->count(); ++k)
+      texts.push_back(list->item(k)->text().toStdString());
+    return texts;
+  }
+
+  StartModes modes;
+  QPointer<Form9> w;
+};
+
+// Every file of the exchange folder with its bytes.
+std::map<std::string, std::string> folderBytes(const std::string &folder) {
+  std::map<std::string, std::string> files;
+  for (const auto &entry : fs::directory_iterator(folder))
+    files[entry.path().filename().string()] = *ReadFileBytes(entry.path().string());
+  return files;
+}
+
+// Two EASE windows on one store. Window B shows "Gallery" when window A deletes "Balcony", so
+// "Foyer" now lies where B's list shows "Gallery". Each command of B that writes at that place is
+// refused: no byte of the exchange folder changes, B's list shows the store's sets again with
+// "Gallery" chosen, and a message asks the user to choose again.
+TEST(Form9Input, AnotherWindowsDeletionLeavesTheOutdatedListWritingNothing) {
+  struct Case {
+    const char *input;
+    std::function<void(SecondWindow &)> give;
+  };
+  const std::vector<Case> cases = {
+      {"click on \"Del\"", [](SecondWindow &b) { Desk::click(b.get<QPushButton>("CommandDel")); }},
+      {"a new name typed, a tick, click on \"Ren\"",
+       [](SecondWindow &b) {
+         Desk::retype(b.get<QLineEdit>("Text1"), "Stalls");
+         QSignalSpy tick(&b.w->Timer1, &QTimer::timeout);
+         b.w->Timer1.setInterval(5);
+         ASSERT_TRUE(tick.wait(30000)) << "Timer1 did not tick";
+         Desk::click(b.get<QPushButton>("CommandRen"));
+       }},
+      {"click on row 2's button", [](SecondWindow &b) { Desk::click(b.get<QPushButton>("Command9", 2)); }},
+      {"row 1's label dropped onto row 2's, Yes",
+       [](SecondWindow &b) {
+         Desk::drop(b.get<QLabel>("Label13", 2), 1, {5, 5});
+       }},
+      {"click on \"Activate\"", [](SecondWindow &b) { Desk::click(b.get<QPushButton>("Command22", 0)); }},
+      {"a gain typed, click on \"Apply\"",
+       [](SecondWindow &b) {
+         Desk::retype(b.get<QLineEdit>("Text3", 1), "-6");
+         Desk::click(b.get<QPushButton>("Command22", 1));
+       }},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.input);
+    Desk d;
+    ASSERT_FALSE(d.w.isNull());
+    const std::string folder = d.root + "ex/";
+    for (const char *name : {"Gallery", "Foyer"}) {
+      NewSet set{name, "", 1, {}};
+      set.Rows.fill({d.root + "a.LLA", "0", 0});
+      ASSERT_TRUE(CommandAdd(DataSetStorePath(folder), set));
+    }
+    SecondWindow b(d);
+    ASSERT_FALSE(b.w.isNull());
+    Desk::click(b.get<QPushButton>("Check1"));
+    b.w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b.w));
+    b.clickSet(2);
+    ASSERT_EQ(b.get<QLineEdit>("Text1")->text().toStdString(), "Gallery");
+
+    // Window A, whose list still reads "Main hall, Balcony", deletes "Balcony".
+    d.w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.w));
+    d.clickSet(1);
+    Desk::click(d.get<QPushButton>("CommandDel"));
+    const std::vector<std::string> fresh{"Main hall", "Gallery", "Foyer"};
+    ASSERT_EQ(TrimBlanks(ItemKey(d.store().Text(NameRecord(2)))), "Foyer");
+
+    const auto files = folderBytes(folder);
+    b.w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b.w));
+    d.fx.dlg.messages.clear();
+    k.give(b);
+    QApplication::processEvents();
+    EXPECT_TRUE(folderBytes(folder) == files) << "the exchange folder changed";
+    EXPECT_EQ(b.listTexts(), fresh);
+    EXPECT_EQ(b.get<QListWidget>("List1")->currentRow(), 1);
+    EXPECT_EQ(PickLanguage(d.fx.dlg.lastMessage()),
+              "The data sets were changed in another window. Choose the data set again.");
+    EXPECT_TRUE(!d.fx.dlg.messages.empty() && d.fx.dlg.messages.back().title == "ORQ");
   }
 }
 

@@ -17,24 +17,13 @@
 #include "engine/compat.h"
 #include "engine/project_fixture.h"
 #include "engine/projectfile.h"
+#include "tests/easelink/idle_host.h"
 #include "tests/engine/own_folder.h"
 #include "tests/ui/tabwalk.h"
 #include "tests/ui/windowcheck.h"
 
 namespace orq {
 namespace {
-
-// A window on its own: the main window, the Array window and the room view answer nothing.
-Form9Host IdleHost() {
-  Form9Host host;
-  host.hideMain = [] {};
-  host.showMain = [] {};
-  host.endProgram = [] {};
-  host.showArray = [] {};
-  host.toRoom = [](const std::string &, const std::array<std::string, kSetRows> &, EaseRelation &) {};
-  host.importToRoom = [](const std::array<std::string, kSetRows> &, int, const std::string &) {};
-  return host;
-}
 
 TEST(EaseWindowLook, NarrowAndWithDetailsShowsWholeTextsAndNoOverlaps) {
   // The rows' paths are as long as they are meant to be wherever the temporary folder lies, and
@@ -52,7 +41,7 @@ TEST(EaseWindowLook, NarrowAndWithDetailsShowsWholeTextsAndNoOverlaps) {
   EngineState engine;
   StartModes modes;
   modes.ModeEASE = true;
-  Form9Host host = IdleHost();
+  Form9Host host = IdleForm9Host();
   QPointer<Form9> w = new Form9(modes, fx.c, engine, std::move(host));
   w->Form_Load();
   QApplication::processEvents();
@@ -126,7 +115,7 @@ TEST_P(EaseWindowAtSize, FifteenRowsWithDetailsShowWholeAndFitTheWorkingArea) {
   EngineState engine;
   StartModes modes;
   modes.ModeEASE = true;
-  Form9Host host = IdleHost();
+  Form9Host host = IdleForm9Host();
   Form9 w(modes, fx.c, engine, std::move(host));
   w.Form_Load();
   QApplication::processEvents();

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
 
 #include "easelink/exchange.h"
 #include "engine/compat.h"
+#include "engine/language.h"
+#include "engine/module1.h"
 #include "engine/project_fixture.h"
 #include "engine/projectfile.h"
 #include "tests/engine/own_folder.h"
@@ -120,7 +123,7 @@ TEST_F(EaseWindowTest, MovedProjectsAreFoundOrGreyed) {
   rows.fill({project("a.LLA"), "0", 0});
   rows[1].Path = root + "elsewhere/b.LLA"; // moved into the project folder: found there
   rows[2].Path = root + "elsewhere/lost.LLA";
-  ASSERT_TRUE(StoreActivation(DataSetStorePath(env.folder), 0, rows, 2, 1, true));
+  ASSERT_EQ(*StoreActivation(DataSetStorePath(env.folder), {0, "Something"}, rows, 2, 1, true), StoreWrite::Written);
   fx.f.ViaSource = root + "projects/";
   ReloadSetList(env, st);
   EXPECT_EQ(st.SlotPaths[1], project("b.LLA"));
@@ -455,6 +458,100 @@ TEST_F(EaseWindowTest, StoredGainTextComesBackAsWrittenAndCutOffsRoundHalvesToEv
   }
   EXPECT_EQ(CommitGain("1 5"), "-15");
   EXPECT_EQ(CommitGain(".5"), "-.5");
+}
+
+} // namespace
+} // namespace orq
+
+namespace orq {
+namespace {
+
+const char *const kOutdated = "The data sets were changed in another window. Choose the data set again.";
+
+// Two windows on one store: window B shows "SetC" when window A deletes "SetB", so "SetD" takes
+// SetC's place. Every command of B that writes at its list's position finds another set there: it
+// writes no file, shows the list anew from the store on the set B chose, and asks once to choose
+// again.
+TEST_F(EaseWindowTest, AnOutdatedListWritesNothingAndIsShownAnew) {
+  load();
+  for (const char *name : {"SetB", "SetC", "SetD"}) {
+    st.Text1 = name;
+    CommandAdd_Click(env, st);
+  }
+  Form9State b;
+  ASSERT_EQ(Form_Load(env, b), LoadOutcome::Shown);
+  b.ListIndex = 2;
+  List1_Click(env, b);
+  ASSERT_EQ(b.Text1, "SetC");
+  st.ListIndex = 1;
+  List1_Click(env, st);
+  CommandDel_Click(env, st);
+  const std::vector<std::string> fresh{"Something", "SetC", "SetD"};
+  ASSERT_EQ(st.List1, fresh);
+  ASSERT_TRUE(InFile(fx.c, project("b.LLA")));
+  const auto files = folderBytes(env.folder);
+  const Form9State outdated = b;
+
+  struct Case {
+    const char *command;
+    std::function<void(Form9State &)> give;
+  };
+  const std::vector<Case> cases = {
+      {"Del", [this](Form9State &s) { CommandDel_Click(env, s); }},
+      {"Ren",
+       [this](Form9State &s) {
+         s.Text1 = "Renamed";
+         CommandRen_Click(env, s);
+       }},
+      {"the relation panel's Del (a rename)", [this](Form9State &s) { Command13_Click(env, s); }},
+      {"row 2's button", [this](Form9State &s) { Command9_Click(env, s, 2); }},
+      {"row 1's label dropped onto row 2's, Yes", [this](Form9State &s) { Label13_DragDrop(env, s, 2, 1); }},
+      {"the main window's project dropped onto row 2's label, Yes",
+       [this](Form9State &s) { Label13_DragDrop(env, s, 2, 55); }},
+      {"the main window's project dropped onto the rows' frame",
+       [this](Form9State &s) { Frame5_DragDrop(env, s, 55); }},
+      {"3 and Enter in the count box",
+       [this](Form9State &s) {
+         s.Text2 = "3";
+         Text2_Enter(env, s);
+       }},
+      {"Activate", [this](Form9State &s) { Command22_Click(env, s, 0); }},
+      {"Apply",
+       [this](Form9State &s) {
+         s.Text3[1] = "-6";
+         Command22_Click(env, s, 1);
+       }},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.command);
+    for (const auto &[name, bytes] : files)
+      ASSERT_TRUE(WriteFileAtomic(env.folder + name, bytes));
+    Form9State s = outdated;
+    fx.dlg.messages.clear();
+    k.give(s);
+    EXPECT_TRUE(folderBytes(env.folder) == files) << "files changed";
+    EXPECT_EQ(s.List1, fresh);
+    EXPECT_EQ(s.ListIndex, 1);
+    EXPECT_EQ(s.Text1, "SetC");
+    const auto told = std::count_if(fx.dlg.messages.begin(), fx.dlg.messages.end(),
+                                    [](const auto &m) { return PickLanguage(m.text) == kOutdated; });
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(PickLanguage(fx.dlg.lastMessage()), kOutdated);
+    EXPECT_TRUE(!fx.dlg.messages.empty() && fx.dlg.messages.back().title == "ORQ");
+  }
+
+  // A list outdated only by a set added after it still names the set at its position: the
+  // commands go on as ever.
+  NewSet added;
+  added.Name = "SetE";
+  added.Rows.fill({project("a.LLA"), "0", 0});
+  ASSERT_TRUE(CommandAdd(DataSetStorePath(env.folder), added));
+  fx.dlg.messages.clear();
+  st.Text1 = "SetC2";
+  CommandRen_Click(env, st);
+  EXPECT_EQ(TrimBlanks(ItemKey(store().Text(NameRecord(1)))), "SetC2");
+  EXPECT_EQ(st.List1, (std::vector<std::string>{"Something", "SetC2", "SetD", "SetE"}));
+  EXPECT_TRUE(fx.dlg.messages.empty()) << fx.dlg.lastMessage();
 }
 
 } // namespace
