@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 
 #include "mainwindow/folderlistview.h"
 #include "ui/controltext.h"
+#include "ui/focuschain.h"
 
 namespace orq {
 
@@ -121,6 +123,12 @@ void Form6::Form_Load() {
     ApplyControlText(Label2[static_cast<std::size_t>(i)], kFolderRows[static_cast<std::size_t>(i)].caption, "",
                      std::nullopt, std::nullopt, app_.LangueRusse, app_.PoliceEcran);
   }
+  // Tab reads the rows top to bottom, then OK and Cancel.
+  for (int i = 1; i < kFolderRowCount; ++i) {
+    QWidget::setTabOrder(Command4[static_cast<std::size_t>(i - 1)], Command4[static_cast<std::size_t>(i)]);
+  }
+  QWidget::setTabOrder(Command4.back(), Command5);
+  QWidget::setTabOrder(Command5, Command6);
   showRows();
   showPanel();
   Frame1->raise();
@@ -129,6 +137,10 @@ void Form6::Form_Load() {
 void Form6::Command4_Click(int Index) {
   rows_.Command4_Click(Index);
   showPanel();
+  // The panel lies over the "..." just pressed: the keyboard goes to the folder list.
+  if (rows_.panelShown()) {
+    Dir1->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void Form6::Dir1_Change() {
@@ -150,11 +162,13 @@ void Form6::DirOK_Click() {
   rows_.DirOK_Click();
   showRows();
   showPanel();
+  returnToRow();
 }
 
 void Form6::Command2_Click() {
   rows_.Command2_Click();
   showPanel();
+  returnToRow();
 }
 
 void Form6::Command3_Click() {
@@ -173,6 +187,24 @@ void Form6::Command5_Click() {
 }
 
 void Form6::Command6_Click() { close(); }
+
+void Form6::keyPressEvent(QKeyEvent *event) {
+  if (rows_.panelShown() && event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    Command2_Click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool Form6::focusNextPrevChild(bool next) { return FocusNextSeen(this, next); }
+
+void Form6::returnToRow() {
+  const int row = rows_.panelRow();
+  if (!rows_.panelShown() && row >= 0 && row < static_cast<int>(Command4.size())) {
+    Command4[static_cast<std::size_t>(row)]->setFocus(Qt::OtherFocusReason);
+  }
+}
 
 void Form6::showRows() {
   for (std::size_t i = 0; i < Label4.size(); ++i) {

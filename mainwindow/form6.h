@@ -13,6 +13,7 @@
 #include "ui/controlregistry.h"
 
 class QComboBox;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -62,11 +63,19 @@ public:
   QPushButton *Command5 = nullptr;
   QPushButton *Command6 = nullptr;
 
+protected:
+  // Esc over the open folder panel is the panel's Cancel; without the panel, the dialog's.
+  void keyPressEvent(QKeyEvent *event) override;
+  // Tab goes only to controls the user sees: never to the rows under the open panel.
+  bool focusNextPrevChild(bool next) override;
+
 private:
   void buildControls();
   void makeRow(int i);
   void showPanel();
   void showRows();
+  // The keyboard goes back to the "..." of the panel's row once the panel has closed.
+  void returnToRow();
 
   Application &app_;
   Form1Core &core_;

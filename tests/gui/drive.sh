@@ -32,6 +32,8 @@
 #                                most: a screen showing a run's progress never stands still)
 #   alive                        fails the run when ORQ has ended
 #   wait_ended [SECONDS]         waits until ORQ has ended (20 s unless given); false when it runs on
+#   open_folders MAIN            opens "Environment" from the "File" menu of main window MAIN and
+#                                focuses the Folders window; prints its id
 # Checks of what the user sees (each fails the run with a message naming what is missing). A check
 # of a screenshot that does not hold yet takes the screenshot again until it holds or 30 s have
 # passed, so a program slowed by a loaded machine is waited for:
@@ -249,6 +251,18 @@ expect_title() {
   echo "drive: title \"$title\""
 }
 expect_file() { [[ -s "$1" ]] || fail "no file $1 (or it is empty)"; }
+open_folders() {
+  local folders
+  activate "$1"
+  settle 1.5
+  click "$1" 20 12 # "File"
+  settle 0.4
+  key Down Down Down Return # "Environment"
+  folders=$(wait_window '^Folders$')
+  activate "$folders"
+  settle
+  echo "$folders"
+}
 shot() {
   alive
   import -window root "$shotdir/$1" || fail "the screenshot $1 could not be taken"

@@ -5,14 +5,7 @@
 drive() {
   local main folders ox oy ini
   main=$(wait_window '^ORQ')
-  activate "$main"
-  settle 1.5
-  click "$main" 20 12 # "File"
-  settle 0.4
-  key Down Down Down Return # "Environment"
-  folders=$(wait_window '^Folders$')
-  activate "$folders"
-  settle
+  folders=$(open_folders "$main")
   shot orq-folders.png
   expect_title "$folders" '^Folders$'
   read -r ox oy < <(window_origin "$folders")

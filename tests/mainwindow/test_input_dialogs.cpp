@@ -349,6 +349,21 @@ struct FoldersScene {
   std::string panel() const {
     return form->Frame1->isHidden() ? "panel hidden" : "panel " + rel(form->Text2->text().toStdString());
   }
+  // The control the keyboard is on, by name and index.
+  std::string keyboard() const {
+    const QWidget *w = KeyboardWidget();
+    if (w == nullptr) {
+      return "no keyboard";
+    }
+    const QVariant index = w->property("Index");
+    return "keyboard on " + w->objectName().toStdString() +
+           (index.isValid() ? "(" + index.toString().toStdString() + ")" : "");
+  }
+  // The entry the folder list has as current.
+  std::string current() const {
+    const QListWidgetItem *item = form->Dir1->currentItem();
+    return item == nullptr ? "no entry" : item->text().trimmed().toStdString();
+  }
   // Whether the window is gone and what the Source folder is now.
   std::string stored() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -372,9 +387,77 @@ TEST(InputFoldersWindow, EveryEventFromTheUsersInput) {
       R{"Command4_Click", "Command4(2)", "click on the Help row's \"...\"",
         [](FoldersScene &s) {
           QTest::mouseClick(s.f().Command4[2], Qt::LeftButton);
-          return s.f().Frame1->title().toStdString() + " " + s.panel();
+          return s.f().Frame1->title().toStdString() + " " + s.panel() + ", " + s.keyboard();
         },
-        "Help panel help"},
+        "Help panel help, keyboard on Dir1"},
+      R{"Command4_Click", "Dir1", "click on \"...\", then Down, Up and Down in the folder list",
+        [](FoldersScene &s) {
+          QTest::mouseClick(s.f().Command4[2], Qt::LeftButton);
+          std::string seen = s.current();
+          for (const Qt::Key k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down}) {
+            Key(k);
+            seen += " " + s.current();
+          }
+          return seen + ", " + s.panel();
+        },
+        "help sub help sub, panel help"},
+      R{"Dir1_Change, DirOK_Click", "Dir1",
+        "click on \"...\", Down, Enter, Enter: the subfolder opens, then the panel confirms it and "
+        "the window stays open",
+        [](FoldersScene &s) {
+          QTest::mouseClick(s.f().Command4[2], Qt::LeftButton);
+          Key(Qt::Key_Down);
+          Key(Qt::Key_Return);
+          std::string seen = s.panel() + ", ";
+          Key(Qt::Key_Return);
+          const std::string kept = s.stored();
+          if (s.form.isNull()) {
+            return seen + kept;
+          }
+          return seen + s.panel() + ", row " + s.rel(s.row(2)) + ", " + s.keyboard() + ", " + kept;
+        },
+        "panel help/sub, panel hidden, row help/sub/, keyboard on Command4(2), open, Source , nothing saved"},
+      R{"Command2_Click", "Dir1",
+        "Esc in the folder list after another row was changed: the panel closes, the window keeps the rows",
+        [](FoldersScene &s) {
+          QTest::mouseClick(s.f().Command4[0], Qt::LeftButton);
+          DoubleClickEntry(s.f().Dir1, EntryOf(s.f().Dir1, "help"));
+          QTest::mouseClick(s.f().DirOK, Qt::LeftButton);
+          QTest::mouseClick(s.f().Command4[2], Qt::LeftButton);
+          Key(Qt::Key_Down);
+          Key(Qt::Key_Return);
+          Key(Qt::Key_Escape);
+          const std::string kept = s.stored();
+          if (s.form.isNull()) {
+            return kept;
+          }
+          return s.panel() + ", rows " + s.rel(s.row(0)) + " " + s.rel(s.row(2)) + ", " + s.keyboard() + ", " + kept;
+        },
+        "panel hidden, rows help/ help/, keyboard on Command4(2), open, Source , nothing saved"},
+      R{"(Tab)", "Frame1", "Tab and Shift+Tab over the open panel, from the folder list",
+        [](FoldersScene &s) {
+          QTest::mouseClick(s.f().Command4[4], Qt::LeftButton);
+          std::string seen = s.keyboard().substr(12);
+          for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(KeyboardWidget(), Qt::Key_Tab);
+            seen += " " + s.keyboard().substr(12);
+          }
+          QTest::keyClick(KeyboardWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+          return seen + " / " + s.keyboard().substr(12);
+        },
+        "Dir1 Drive1 Command3 DirOK Command2 Dir1 / Command2"},
+      R{"(Tab)", "Form6", "Tab from the first row's \"...\" with no panel open",
+        [](FoldersScene &s) {
+          QTest::mouseClick(s.f().Command4[0], Qt::LeftButton);
+          QTest::mouseClick(s.f().Command2, Qt::LeftButton);
+          std::string seen = s.keyboard().substr(12);
+          for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(KeyboardWidget(), Qt::Key_Tab);
+            seen += " " + s.keyboard().substr(12);
+          }
+          return seen;
+        },
+        "Command4(0) Command4(1) Command4(2) Command4(3) Command4(4) Command4(5) Command5 Command6"},
       R{"Dir1_Change", "Dir1", "double click on a subfolder",
         [](FoldersScene &s) {
           QTest::mouseClick(s.f().Command4[2], Qt::LeftButton);
@@ -422,17 +505,17 @@ TEST(InputFoldersWindow, EveryEventFromTheUsersInput) {
           QTest::mouseClick(s.f().Command4[2], Qt::LeftButton);
           DoubleClickEntry(s.f().Dir1, EntryOf(s.f().Dir1, "sub"));
           QTest::mouseClick(s.f().DirOK, Qt::LeftButton);
-          return s.panel() + ", row " + s.rel(s.row(2));
+          return s.panel() + ", row " + s.rel(s.row(2)) + ", " + s.keyboard();
         },
-        "panel hidden, row help/sub/"},
+        "panel hidden, row help/sub/, keyboard on Command4(2)"},
       R{"Command2_Click", "Command2", "click after choosing another folder",
         [](FoldersScene &s) {
           QTest::mouseClick(s.f().Command4[2], Qt::LeftButton);
           DoubleClickEntry(s.f().Dir1, EntryOf(s.f().Dir1, "sub"));
           QTest::mouseClick(s.f().Command2, Qt::LeftButton);
-          return s.panel() + ", row " + s.rel(s.row(2));
+          return s.panel() + ", row " + s.rel(s.row(2)) + ", " + s.keyboard();
         },
-        "panel hidden, row help/"},
+        "panel hidden, row help/, keyboard on Command4(2)"},
       R{"Command3_Click", "Command3", "click, the name \"Made\" typed into the input box",
         [](FoldersScene &s) {
           QTest::mouseClick(s.f().Command4[2], Qt::LeftButton);
