@@ -428,6 +428,11 @@ private:
 class DescriptionPanel : public Form1TabPanel {
 public:
   using Form1TabPanel::Form1TabPanel;
+  void arrange(const TableMetrics &) override {
+    // Tab and Shift+Tab move on along the window's chain, as from any other box; the description
+    // takes no tab character from them.
+    ctl<QPlainTextEdit>("TextComment")->setTabChangesFocus(true);
+  }
   void connectControls() override {
     auto *comment = ctl<QPlainTextEdit>("TextComment");
     QObject::connect(comment, &QPlainTextEdit::textChanged, &form_, [this, comment] {

@@ -89,6 +89,8 @@ void Form4::buildControls() {
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Tab and Shift+Tab move on to the window's other controls; a keyword never holds a tab.
+  text->setTabChangesFocus(true);
   controls_.place(text, 2880, 0, 8535, 405);
 
   buildArrayFrame(client);

@@ -1,12 +1,13 @@
-// The main window under the keyboard and the mouse: Tab walks the boxes the user sees, a click on
-// a scroll bar commits the box being edited, and the note on manual splay follows each project
-// opened.
+// The main window under the keyboard and the mouse: Tab walks the boxes the user sees, the planes
+// as the user reads them, and out of the multi-line boxes; a click on a scroll bar commits the box
+// being edited, and the note on manual splay follows each project opened.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -16,14 +17,16 @@
 #include "engine/compat.h"
 #include "tests/mainwindow/windows_fixture.h"
 #include "tests/ui/scrollbarpart.h"
+#include "tests/ui/userinput.h"
 #include "tests/ui/windowcheck.h"
+#include "views/form4.h"
 
 namespace orq {
 namespace {
 
 // The main window on a copy of a 16-element project with angles set by hand, shown and active so
 // that clicks and keys go where they go on a desktop.
-class KeyboardWindow : public AppWindows {
+class KeyboardWindow : public AppWindows, protected UserInput {
 protected:
   QTemporaryDir work;
 
@@ -50,16 +53,7 @@ protected:
     }
     return found;
   }
-  void click(QWidget *widget, QPoint at = {}) {
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-    QCoreApplication::processEvents();
-  }
-  static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget *focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr);
-    QTest::keyClick(focused, k, modifiers);
-    QCoreApplication::processEvents();
-  }
+  static std::string focused() { return ControlName(QApplication::focusWidget()).toStdString(); }
   static void type(const char *text) {
     QWidget *focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
@@ -94,6 +88,61 @@ TEST_F(KeyboardWindow, TabWalksTheHingeBoxesOrTheListsTheUserSees) {
   for (int k = 0; k < 4; ++k) {
     key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(ControlName(QApplication::focusWidget()).left(8).toStdString(), "ListCan(");
+  }
+}
+
+// Tab and Shift+Tab leave the project's description for the controls Tab reaches from any other
+// place there, and type no tab into it: Open then finds no change to ask about.
+TEST_F(KeyboardWindow, TabLeavesTheDescriptionAndTypesNothingIntoIt) {
+  click(w<QWidget>("TabStripOption", 16));
+  auto *comment = w<QPlainTextEdit>("TextComment");
+  ASSERT_TRUE(comment->isVisible());
+  const QString shown = comment->toPlainText();
+  const std::string kept = app.table.TextComment;
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *reached;
+  };
+  for (const Case c : {Case{Qt::Key_Tab, Qt::NoModifier, "TabStripOption(10)"},
+                       Case{Qt::Key_Backtab, Qt::ShiftModifier, "Command4"}}) {
+    click(comment);
+    ASSERT_TRUE(comment->hasFocus());
+    key(c.key, c.modifiers);
+    EXPECT_EQ(focused(), c.reached);
+    EXPECT_EQ(comment->toPlainText().toStdString(), shown.toStdString());
+    EXPECT_EQ(app.table.TextComment, kept);
+  }
+  // Open asks about changes first; the file dialog is then cancelled.
+  dialogs.answers = {MsgAnswer::Cancel};
+  form().action(QStringLiteral("MenuOuvrir"))->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastMessage();
+  EXPECT_EQ(dialogs.fileSetups.size(), 1U);
+}
+
+// The Array window's keyword box: Tab and Shift+Tab go on to the window's other controls and
+// leave the box's text as it was.
+TEST_F(KeyboardWindow, TabLeavesTheArrayWindowsKeywordBox) {
+  form().action(QStringLiteral("MenuMassif"))->trigger();
+  Form4 *array = windows->arrayWindow();
+  ASSERT_NE(array, nullptr);
+  array->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(array));
+  auto *box = array->controls().get<QPlainTextEdit>(QStringLiteral("Text1"));
+  const QString shown = box->toPlainText();
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *reached;
+  };
+  for (const Case c :
+       {Case{Qt::Key_Tab, Qt::NoModifier, "List2"}, Case{Qt::Key_Backtab, Qt::ShiftModifier, "Option1(1)"}}) {
+    click(box);
+    ASSERT_TRUE(box->hasFocus());
+    key(c.key, c.modifiers);
+    EXPECT_EQ(focused(), c.reached);
+    EXPECT_EQ(box->toPlainText().toStdString(), shown.toStdString());
   }
 }
 
