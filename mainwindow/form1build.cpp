@@ -147,6 +147,14 @@ void Form1::buildDesign() {
       }
     }
   }
+  for (const std::vector<std::string> &run : Form1TabRuns()) {
+    for (std::size_t i = 1; i < run.size(); ++i) {
+      const ControlName before = ParseControlKey(run[i - 1]);
+      const ControlName after = ParseControlKey(run[i]);
+      QWidget::setTabOrder(ctl<QWidget>(before.name.c_str(), before.index),
+                           ctl<QWidget>(after.name.c_str(), after.index));
+    }
+  }
   connect(ctl<QComboBox>("Combo5"), &QComboBox::activated, this, [this](int) { Combo5_Click(); });
   for (int k = 10; k <= 16; ++k) {
     connect(ctl<QPushButton>("TabStripOption", k), &QPushButton::clicked, this, [this, k] { TabStripOption_Click(k); });

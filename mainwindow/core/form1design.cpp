@@ -233,6 +233,20 @@ std::vector<DesignRange> buildRanges() {
   };
 }
 
+// The listening planes as the user reads them: plane by plane from the first, each plane's check
+// box and button (side by side above its column), then its four boxes from top to bottom.
+std::vector<std::string> planesTabRun() {
+  std::vector<std::string> run;
+  for (int p = 0; p < 7; ++p) {
+    run.push_back(ControlKey("CheckTri", p));
+    run.push_back(ControlKey("Command18", p));
+    for (int k = 0; k < 4; ++k) {
+      run.push_back(ControlKey("VarTri", 4 * p + k));
+    }
+  }
+  return run;
+}
+
 } // namespace
 
 const std::vector<DesignControl> &Form1Design() {
@@ -243,6 +257,11 @@ const std::vector<DesignControl> &Form1Design() {
 const std::vector<DesignRange> &Form1Ranges() {
   static const std::vector<DesignRange> ranges = buildRanges();
   return ranges;
+}
+
+const std::vector<std::vector<std::string>> &Form1TabRuns() {
+  static const std::vector<std::vector<std::string>> runs = {planesTabRun()};
+  return runs;
 }
 
 } // namespace orq

@@ -51,4 +51,9 @@ const std::vector<DesignControl> &Form1Design();
 // The repeated rows that extend the design's control arrays, created after the design.
 const std::vector<DesignRange> &Form1Ranges();
 
+// Runs of controls (by key) that Tab walks in the order given, where the order of creation is not
+// the order the user reads: a panel whose rows the ranges extend after the whole design. Each run
+// keeps the place in the walk of its first control.
+const std::vector<std::vector<std::string>> &Form1TabRuns();
+
 } // namespace orq

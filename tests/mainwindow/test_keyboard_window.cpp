@@ -91,6 +91,34 @@ TEST_F(KeyboardWindow, TabWalksTheHingeBoxesOrTheListsTheUserSees) {
   }
 }
 
+// The listening planes panel, walked as the user reads it: plane by plane from plane 1, each
+// plane's check box and button above its column, then its four boxes top to bottom; from the last
+// plane Tab goes on to the tab strip below. Shift+Tab walks the same stops backwards.
+TEST_F(KeyboardWindow, TabWalksTheListeningPlanesPlaneByPlane) {
+  std::vector<std::string> stops;
+  for (int p = 0; p < 7; ++p) {
+    stops.push_back("CheckTri(" + std::to_string(p) + ")");
+    stops.push_back("Command18(" + std::to_string(p) + ")");
+    for (int k = 0; k < 4; ++k) {
+      stops.push_back("VarTri(" + std::to_string(4 * p + k) + ")");
+    }
+  }
+  stops.push_back("TabStripOption(10)");
+  ASSERT_TRUE(w<QWidget>("FrameTab", 10)->isVisible());
+  // From plane 1's first box down its column to plane 2 and on, then all the way back.
+  click(w<QLineEdit>("VarTri", 0));
+  ASSERT_EQ(focused(), stops[2]);
+  for (std::size_t i = 3; i < stops.size(); ++i) {
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), stops[i]) << "Tab " << i;
+  }
+  for (std::size_t i = stops.size() - 1; i-- > 0;) {
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), stops[i]) << "Shift+Tab to " << i;
+  }
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
 // Tab and Shift+Tab leave the project's description for the controls Tab reaches from any other
 // place there, and type no tab into it: Open then finds no change to ask about.
 TEST_F(KeyboardWindow, TabLeavesTheDescriptionAndTypesNothingIntoIt) {
