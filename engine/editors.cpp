@@ -117,12 +117,15 @@ void VarPar_LostFocus(Form1Core &c, EditorState &e, int Index) {
     return;
   TableModel &t = c.t;
   std::string &text = textOf(t.VarPar, Index);
+  // The limits judge what the user typed. A box left as it was shown raises no message: its text
+  // came from the project (the manual splay marker of "Ver. Dispersion", a value a file brought).
+  const bool typed = textChanged(e, text);
   // A tail gain is never positive.
   if (Index == 25)
     text = PlainNumber(-std::fabs(Val(text)));
 
   bool refused = false;
-  if (rowHasLimits(t, Index)) {
+  if (typed && rowHasLimits(t, Index)) {
     const auto s = static_cast<std::size_t>(Index);
     const double x = ParseNumber(text); // the number alone: the limits are in the unit the row shows
     if (x < t.LimiteBasse[s] || x > t.LimiteHaute[s]) {

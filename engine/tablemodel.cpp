@@ -65,7 +65,8 @@ void modulePanel(Form1Core &c) {
   setMod(c.t, 20, std::to_string(m.Type));
 }
 
-// Rows 24 and 25 when the main model names no tail, NbTotal, row 20's visibility, row 23's colour.
+// Rows 24 and 25 when the main model names no tail, NbTotal, row 20's visibility and its twin's,
+// row 23's colour.
 void commonFlags(Form1Core &c) {
   if (tailNameEmpty(c.p.ModelePrincipal)) {
     parText(c.t, 24) = "None";
@@ -73,8 +74,12 @@ void commonFlags(Form1Core &c) {
   }
   c.p.NbTotal = c.p.NbElements + c.p.NbQueue;
   const bool auto_ = c.p.VerDispersion >= 0;
-  c.t.VarPar[20].Visible = auto_;
-  c.t.Label1[20].Visible = auto_;
+  // The optimisation tab's twin of row 20 shows and hides with it: with the angles set by hand
+  // the row holds the manual marker (minus the last target, minus 1), no value to edit.
+  for (const std::size_t row : {20U, 32U}) {
+    c.t.VarPar[row].Visible = auto_;
+    c.t.Label1[row].Visible = auto_;
+  }
   c.t.VarPar[23].BackColor = tailModelNamed(c.p.ModeleQueue) ? kColourWhite : kColourLightGrey;
 }
 

@@ -103,6 +103,9 @@ public:
       }
     }
     ctl<QPushButton>("Command33")->setVisible(t.Command33Visible);
+    for (int k = 30; k <= 33; ++k) {
+      ctl<QLabel>("Label1", k)->setVisible(t.Label1[static_cast<std::size_t>(k)].Visible);
+    }
   }
 
 private:

@@ -272,6 +272,28 @@ TEST(Editors, RefusedValueWithNothingRememberedShowsTheProjectValue) {
   EXPECT_EQ(fx.row(0), CountText(elements));
 }
 
+// The limits judge what the user typed: a row left as it was shown raises no message, though its
+// text lies outside them (the manual splay marker of "Ver. Dispersion" and its twin, an
+// inclination a project file brought); the same text typed is refused.
+TEST(Editors, ARowLeftAsShownIsNotJudgedByItsLimits) {
+  Editing fx;
+  fx.p.VerDispersion = -31; // angles set by hand, last target 30
+  fx.p.AngleDepart = -95;   // an inclination of 95 degrees
+  RenouvelerTable(fx.c, -1);
+  for (const int row : {20, 32, 3, 31}) {
+    SCOPED_TRACE(row);
+    fx.dlg.messages.clear();
+    const std::string shown = fx.row(row);
+    ASSERT_NE(LimitsText(fx.t, row), "*");
+    Editor_GotFocus(fx.c, fx.e, EditorFamily::VarPar, row);
+    Editor_LostFocus(fx.c, fx.e, EditorFamily::VarPar, row);
+    EXPECT_TRUE(fx.dlg.messages.empty()) << fx.dlg.lastMessage();
+    EXPECT_EQ(fx.row(row), shown);
+  }
+  fx.type(EditorFamily::VarPar, 32, "-31");
+  EXPECT_EQ(fx.dlg.lastMessage(), "Ver. Dispersion =-31\r\n Outside of an allowable interval [ 0, 180]");
+}
+
 TEST(UnitCommands, SpaceUnitFromTheMenuTicksShowsAndRewritesTheRows) {
   Fixture fx;
   int clair = 0;

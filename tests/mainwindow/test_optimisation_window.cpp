@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "engine/tablemodel.h"
 
 #include "tests/mainwindow/startup_fixture.h"
+#include "tests/ui/userinput.h"
 #include "ui/canvaswidget.h"
 
 namespace orq {
@@ -68,6 +70,98 @@ protected:
               PlainNumber(static_cast<double>(saved.NbElements)));
   }
 };
+
+// The window shown and active on the default project, so that clicks and keys go where they go on
+// a desktop; every test opens the optimisation tab with a click first.
+class OptimisationInput : public OptimisationWindow, protected UserInput {
+protected:
+  void SetUp() override {
+    OptimisationWindow::SetUp();
+    form->Form_Load(env(), 15000, 12000);
+    form->controls().get<QAction>(QStringLiteral("MenuContinue"))->trigger(); // "Continue" on the start screen
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    click(w("TabStripOption", 12));
+    dialogs.messages.clear();
+  }
+  QLineEdit *box(int index) { return static_cast<QLineEdit *>(w("VarPar", index)); }
+  bool tabShown(int k) { return w("FrameTab", k)->isVisible(); }
+};
+
+// "Ver. Dispersion" is a value to edit only with automatic splay: with angles set by hand its row
+// and its twin on this tab are hidden with their captions, and shown again with automatic splay.
+TEST_F(OptimisationInput, TheDispersionTwinShowsOnlyWithAutomaticSplay) {
+  for (const int option : {1, 0, 1}) {
+    click(splay(option));
+    ASSERT_EQ(app.project.VerDispersion < 0, option == 1);
+    EXPECT_EQ(box(32)->isVisible(), option == 0) << option;
+    EXPECT_EQ(w("Label1", 32)->isVisible(), option == 0) << option;
+    EXPECT_EQ(box(20)->isHidden(), option == 1) << option;
+    EXPECT_EQ(w("Label1", 20)->isHidden(), option == 1) << option;
+  }
+  click(splay(0));
+  EXPECT_EQ(static_cast<QLabel *>(w("Label1", 32))->text().toStdString(), "Ver. Dispersion");
+}
+
+// With angles set by hand, Tab and Shift+Tab walk the tab's boxes and a click on another tab opens
+// it: no box raises a message for a value the user did not type.
+TEST_F(OptimisationInput, TabAndAClickPassTheTwinsWithoutAMessageInManualSplay) {
+  click(splay(1));
+  ASSERT_LT(app.project.VerDispersion, 0);
+  click(box(30));
+  ASSERT_TRUE(box(30)->hasFocus());
+  for (int k = 0; k < 6; ++k) {
+    key(Qt::Key_Tab);
+  }
+  for (int k = 0; k < 6; ++k) {
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+  }
+  click(box(31));
+  ASSERT_TRUE(box(31)->hasFocus());
+  click(w("TabStripOption", 11));
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastMessage();
+  EXPECT_TRUE(tabShown(11));
+  EXPECT_FALSE(tabShown(12));
+  EXPECT_LT(app.project.VerDispersion, 0);
+}
+
+// A row whose shown value lies outside its limits without the user having typed it (here a target
+// beyond what the modules can splay, as a project file may bring) is left by Tab and by a click on
+// another tab without a message; the click opens that tab and the value stays as it was.
+TEST_F(OptimisationInput, LeavingABoxTheUserDidNotChangeRaisesNoMessage) {
+  click(splay(0));
+  app.project.VerDispersion = app.table.VerDispersionMax + 20;
+  RenouvelerTable(form->core(), -1);
+  form->ShowTable();
+  const std::string shown = box(20)->text().toStdString();
+  ASSERT_GT(ParseNumber(shown), app.table.LimiteHaute[20]);
+  click(w("TabStripOption", 11));
+  ASSERT_TRUE(tabShown(11));
+  click(box(20));
+  ASSERT_TRUE(box(20)->hasFocus());
+  key(Qt::Key_Tab);
+  EXPECT_FALSE(box(20)->hasFocus());
+  click(box(20));
+  click(w("TabStripOption", 12));
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastMessage();
+  EXPECT_TRUE(tabShown(12));
+  EXPECT_EQ(box(20)->text().toStdString(), shown);
+}
+
+// A value the user types outside the limits is still refused when the box is left by Tab.
+TEST_F(OptimisationInput, ADispersionTypedOutsideItsLimitsIsRefused) {
+  click(splay(0));
+  const std::string before = box(32)->text().toStdString();
+  click(box(32));
+  ASSERT_TRUE(box(32)->hasFocus());
+  box(32)->selectAll();
+  QTest::keyClicks(box(32), QStringLiteral("200"));
+  key(Qt::Key_Tab);
+  ASSERT_EQ(dialogs.messages.size(), 1U);
+  EXPECT_EQ(dialogs.lastMessage(), "Ver. Dispersion =200\r\n Outside of an allowable interval [ 0, 180]");
+  EXPECT_EQ(box(32)->text().toStdString(), before);
+}
 
 TEST_F(OptimisationWindow, WideBandSwapsTheListAndTheGraph) {
   start();
