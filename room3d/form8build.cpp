@@ -54,7 +54,7 @@ void Form8::buildDesign() {
     QWidget *w = CreateControl(c.kind, parent, QFrame::Sunken);
     controls_.add(w, QString::fromStdString(c.name), c.index);
     if (c.icon != ControlIcon::None) {
-      static_cast<QPushButton *>(w)->setIcon(style()->standardIcon(StandardPixmapOf(c.icon)));
+      static_cast<QPushButton *>(w)->setIcon(ToolButtonIcon(style(), c.icon));
     }
     controls_.place(w, c.place);
     w->setVisible(!c.hidden);

@@ -24,6 +24,7 @@
 #include "mainwindow/form10.h"
 #include "mainwindow/form11.h"
 #include "tests/mainwindow/windows_fixture.h"
+#include "tests/ui/darkpixels.h"
 #include "tests/ui/scrollbarpart.h"
 #include "ui/canvaswidget.h"
 #include "views/form2.h"
@@ -424,19 +425,6 @@ TEST_F(ViewsInput, EveryStepOfThePolarWindowRunsFromItsInput) {
   }
 }
 
-// Dark pixels of a button's face, darker than mid-grey: the black play picture shows them, its
-// faded form none.
-int darkPixels(QWidget *button) {
-  const QImage face = button->grab().toImage();
-  int n = 0;
-  for (int y = 0; y < face.height(); ++y) {
-    for (int x = 0; x < face.width(); ++x) {
-      n += qGray(face.pixel(x, y)) < 128 ? 1 : 0;
-    }
-  }
-  return n;
-}
-
 // The click on the main window that takes the focus from the polar window closes that window and
 // does nothing else, though the window system delivers it after the focus has moved; while the
 // polar window is open, the play button of the disabled main window looks disabled.
@@ -444,14 +432,14 @@ TEST_F(ViewsInput, TheClickThatTakesTheFocusFromThePolarWindowOnlyClosesIt) {
   Form1 &f = form();
   auto *play = at<QPushButton>("Command5", 5);
   ASSERT_TRUE(play->isVisible());
-  const int darkEnabled = darkPixels(play);
+  const int darkEnabled = DarkPixels(play);
   EXPECT_GT(darkEnabled, 10);
   f.action(QStringLiteral("MenuDiagramme"))->trigger();
   QPointer<Form3> polar = windows->polarWindow();
   ASSERT_NE(polar, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(polar));
   ASSERT_FALSE(f.isEnabled());
-  EXPECT_EQ(darkPixels(play), 0);
+  EXPECT_EQ(DarkPixels(play), 0);
 
   // The window manager gives the main window the focus for the click, then hands on the click.
   f.activateWindow();
@@ -463,7 +451,7 @@ TEST_F(ViewsInput, TheClickThatTakesTheFocusFromThePolarWindowOnlyClosesIt) {
     QTimer::singleShot(0, &f, [&] {
       if (Form2 *stop = f.stopWindow()) {
         ++maps;
-        darkDuringMap = darkPixels(play);
+        darkDuringMap = DarkPixels(play);
         stop->Command1->click();
       }
     });
@@ -476,7 +464,7 @@ TEST_F(ViewsInput, TheClickThatTakesTheFocusFromThePolarWindowOnlyClosesIt) {
   // Once the click has ended the main window works: the next click on play starts a map, during
   // which the disabled window's play picture is faded again.
   ASSERT_TRUE(QTest::qWaitFor([&f] { return f.isEnabled(); }, 5000));
-  EXPECT_EQ(darkPixels(play), darkEnabled);
+  EXPECT_EQ(DarkPixels(play), darkEnabled);
   stopAnyMap();
   QTest::mouseClick(play, Qt::LeftButton);
   EXPECT_EQ(maps, 1);

@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include "room3d/core/projection.h"
 #include "room3d/form8.h"
 #include "tests/room3d/window/room_start.h"
+#include "tests/ui/darkpixels.h"
 #include "ui/canvaswidget.h"
 #include "views/form2.h"
 
@@ -89,6 +92,33 @@ TEST(RoomMapWindow, ARunDisablesTheWindowUntilItsStopWindowStopsIt) {
   EXPECT_EQ(room.stopWindow(), nullptr);
   EXPECT_EQ(w.app.engine.TapiageEnCours, 0);
   EXPECT_TRUE(room.NiveauRef3d.has_value());
+}
+
+// While a map runs the room window is disabled, and its "Sound" button shows its play picture
+// faded, as the main window's disabled tool buttons do; afterwards it looks as before.
+TEST(RoomMapWindow, ThePlayPictureFadesWhileAMapRuns) {
+  MapWindow w;
+  Form8 &room = w.room();
+  w.addArea();
+  room.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&room));
+  auto *play = room.controls().get<QPushButton>("Command5");
+  const int darkEnabled = DarkPixels(play);
+  ASSERT_GT(darkEnabled, 10);
+  int darkDuringMap = -1;
+  bool disabled = false;
+  QTimer::singleShot(0, [&] {
+    Form2 *stop = room.stopWindow();
+    ASSERT_NE(stop, nullptr);
+    disabled = !room.isEnabled();
+    darkDuringMap = DarkPixels(play);
+    stop->Command1->click();
+  });
+  QTest::mouseClick(play, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&room] { return room.isEnabled() && room.stopWindow() == nullptr; }, 10000));
+  EXPECT_TRUE(disabled);
+  EXPECT_EQ(darkDuringMap, 0);
+  EXPECT_EQ(DarkPixels(play), darkEnabled);
 }
 
 TEST(RoomMapWindow, AWholeRunLeavesTheMapTheScaleAndTheArraysDrawn) {
