@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/modelfile.h"
+#include "engine/units.h"
 #include "view_fixture.h"
 #include "views/core/bumperview.h"
 
@@ -126,6 +130,86 @@ TEST(BumperView, FrameDepthZeroAndTheForwardBar) {
   DessinCanon(t, tall, Units{}, Suspension{}, -1);
   EXPECT_FLOAT_EQ(static_cast<float>(t.ScaleLeft()), -400 / 1.1F);
   EXPECT_FLOAT_EQ(static_cast<float>(t.ScaleWidth()), 2 * 400 / 1.1F);
+}
+
+// A recorder whose texts are as wide as the Array window's 6.75-point serif font makes them, a
+// little wider: six pixels a character on a picture of the module picture's size.
+class FontRecorder : public RecordingCanvas {
+public:
+  FontRecorder() : RecordingCanvas(385, 425) {}
+  double TextWidth(std::string_view text) const override {
+    return 6.0 * static_cast<double>(text.size()) * UnitsPerPixelX();
+  }
+  double TextHeight(std::string_view) const override { return 12.0 * UnitsPerPixelY(); }
+};
+
+// Each printed text with its left and right edges in the picture's scale.
+struct PrintedBox {
+  std::string text;
+  double left;
+  double right;
+};
+
+std::vector<PrintedBox> printedBoxes(const FontRecorder &c) {
+  std::vector<PrintedBox> out;
+  for (const std::string &s : c.calls) {
+    if (s.rfind("Print ", 0) != 0) {
+      continue;
+    }
+    const std::size_t comma1 = s.find(", ");
+    const std::size_t comma2 = s.find(", ", comma1 + 2);
+    const double x = std::stod(s.substr(6, comma1 - 6));
+    const std::string text = s.substr(comma2 + 2);
+    out.push_back({text, x, x + c.TextWidth(text)});
+  }
+  return out;
+}
+
+// The dimensions of the radiating height, the front height and the bar's top show whole: a module
+// deeper than high leaves the front height a twelfth of the picture, a tall one a third; long
+// values and every size unit fit.
+TEST(BumperView, DimensionLabelsLieWhollyInsideThePicture) {
+  struct Case {
+    const char *what;
+    float H, P, D, Zt;
+    const char *unit;
+  };
+  const Case cases[] = {
+      {"deeper than high", 25.07F, 22.86F, 37.59F, 0, "cm"},
+      {"deeper than high, long values", 125.07F, 122.86F, 337.59F, 0, "cm"},
+      {"deeper than high, in inches", 25.07F, 22.86F, 37.59F, 0, "in"},
+      {"deeper than high, in feet", 125.07F, 122.86F, 337.59F, 0, "ft"},
+      {"taller than deep", 125.07F, 122.86F, 37.59F, 0, "cm"},
+      {"with the bar's top", 25.07F, 22.86F, 37.59F, 12.34F, "in"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Modele m = barModel();
+    m.HFront = c.H;
+    m.HBack = c.H * 0.7;
+    m.Piston = c.P;
+    m.Depth = c.D;
+    m.ZTop = c.Zt;
+    StampModelRecord(m, "01-01-2026");
+    Units u;
+    DefMesureB(u, c.unit);
+    FontRecorder pic;
+    DessinCanon(pic, m, u, Suspension{}, -1);
+    const double left = pic.ScaleLeft();
+    const double right = pic.ScaleLeft() + pic.ScaleWidth();
+    std::vector<std::string> wanted = {FormatSize(u, c.H), FormatSize(u, c.P)};
+    if (c.Zt != 0) {
+      wanted.push_back(FormatSize(u, c.Zt));
+    }
+    for (const std::string &label : wanted) {
+      const std::vector<PrintedBox> boxes = printedBoxes(pic);
+      const auto box =
+          std::find_if(boxes.begin(), boxes.end(), [&label](const PrintedBox &b) { return b.text == label; });
+      ASSERT_NE(box, boxes.end()) << label;
+      EXPECT_GE(box->left, left) << label;
+      EXPECT_LE(box->right, right) << label;
+    }
+  }
 }
 
 TEST(BumperView, DamagedHoleCountsAreHeld) {

@@ -132,6 +132,18 @@ void centreOfGravity(PictureBox &oB, const Figures &f) {
   oB.Print("CG");
 }
 
+// Prints a dimension's text with its top left corner at (x, y), moved left as far as its whole
+// width needs to stay inside the picture: a module deeper than high leaves the front height only
+// a twelfth of the width, too little for a value with its unit. Two pixels stay free at the edge.
+void printDimension(PictureBox &oB, double x, double y, const std::string &text) {
+  const double left = std::min(oB.ScaleLeft(), oB.ScaleLeft() + oB.ScaleWidth());
+  const double right = std::max(oB.ScaleLeft(), oB.ScaleLeft() + oB.ScaleWidth());
+  const double lastFit = right - oB.TextWidth(text) - 2 * oB.UnitsPerPixelX();
+  oB.CurrentX = std::max(left, std::min(x, lastFit));
+  oB.CurrentY = y;
+  oB.Print(text);
+}
+
 void dimensions(PictureBox &oB, const Figures &f, const Units &u) {
   const float R = f.R;
   const float H = f.H;
@@ -141,23 +153,17 @@ void dimensions(PictureBox &oB, const Figures &f, const Units &u) {
   oB.Line(0, -P / 2, R / 6, -P / 2);
   oB.Line(0, P / 2, R / 6, P / 2);
   oB.Line(R / 8, -P / 2, R / 8, P / 2);
-  oB.CurrentX = R / 8;
-  oB.CurrentY = 0;
-  oB.Print(FormatSize(u, P));
+  printDimension(oB, R / 8, 0, FormatSize(u, P));
   const double belowFirst = oB.CurrentY;
   oB.Line(0, -H / 2, R / 3, -H / 2);
   oB.Line(0, H / 2, R / 3, H / 2);
   oB.Line(R / 4, -H / 2, R / 4, H / 2);
-  oB.CurrentX = R / 3;
-  oB.CurrentY = belowFirst;
-  oB.Print(FormatSize(u, H));
+  printDimension(oB, R / 3, belowFirst, FormatSize(u, H));
   if (f.Zt != 0) {
     oB.Line(0, H / 2, R / 3.5F, H / 2);
     oB.Line(0, H / 2 + f.Zt, R / 3.5F, H / 2 + f.Zt);
     oB.Line(R / 6, H / 2, R / 6, H / 2 + f.Zt);
-    oB.CurrentX = R / 7;
-    oB.CurrentY = H / 2 + f.Zt / 2;
-    oB.Print(FormatSize(u, f.Zt));
+    printDimension(oB, R / 7, H / 2 + f.Zt / 2, FormatSize(u, f.Zt));
   }
 }
 
