@@ -1,22 +1,25 @@
 #include "ui/focuschain.h"
 
-#include <QRect>
 #include <QWidget>
 
 namespace orq {
 
 bool SeenInWindow(const QWidget *w) {
+  // Points over the control, a few pixels apart even on a large one: a box lying over a quarter
+  // of a list is told from one lying over its middle.
+  constexpr int kGrid = 8;
   const QWidget *window = w->window();
-  QRect shown(w->mapTo(window, QPoint(0, 0)), w->size());
-  for (const QWidget *p = w->parentWidget(); p != nullptr && p != window; p = p->parentWidget()) {
-    shown &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+  const QPoint origin = w->mapTo(window, QPoint(0, 0));
+  int own = 0;
+  for (int i = 0; i < kGrid; ++i) {
+    for (int j = 0; j < kGrid; ++j) {
+      const QPoint at(origin.x() + (2 * i + 1) * w->width() / (2 * kGrid),
+                      origin.y() + (2 * j + 1) * w->height() / (2 * kGrid));
+      const QWidget *hit = window->rect().contains(at) ? window->childAt(at) : nullptr;
+      own += hit != nullptr && (hit == w || w->isAncestorOf(hit)) ? 1 : 0;
+    }
   }
-  shown &= window->rect();
-  if (shown.isEmpty()) {
-    return false;
-  }
-  const QWidget *hit = window->childAt(shown.center());
-  return hit == nullptr || hit == w || w->isAncestorOf(hit) || hit->isAncestorOf(w);
+  return 2 * own >= kGrid * kGrid;
 }
 
 bool FocusNextSeen(QWidget *window, bool next) {

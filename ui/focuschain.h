@@ -1,13 +1,15 @@
 // Tab and Shift+Tab over a window as its user sees it: the keyboard goes to the next control that
-// takes it and shows where it stands, never to one lying under another control (an angle list
-// under its hinge box, the panels' boxes under a panel laid over them).
+// takes it and shows at least half of itself, never to one lying under another control (an angle
+// list under its hinge box, the panels' boxes under a panel laid over them) or cut off by its
+// panel. A control that shows wholly is always reached.
 #pragma once
 
 class QWidget;
 
 namespace orq {
 
-// Whether the user sees w in its window: the middle of what its containers leave of it is w's own.
+// Whether the user sees w in its window: at least half of w's rectangle shows w itself (or one of
+// its parts), not another control lying over it nor nothing where its containers cut it off.
 bool SeenInWindow(const QWidget *w);
 
 // Gives the focus to the next (or, with next false, the previous) control of window in its focus

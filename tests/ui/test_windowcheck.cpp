@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "tests/ui/tabwalk.h"
 #include "tests/ui/windowcheck.h"
+#include "ui/focuschain.h"
 
 namespace orq {
 namespace {
@@ -27,33 +29,119 @@ template <class T> T *control(QWidget *parent, const char *name, int index, QRec
   return w;
 }
 
-// The walk with Tab stops on each control that takes the keyboard, passes a text area that keeps
-// the key, and names a box lying under another control, one cut off entirely and a scroll bar
-// that a click leaves without the focus.
-TEST(WindowLook, TabFindsControlsTakingTheKeyboardUnseen) {
-  QWidget window;
-  window.resize(300, 200);
-  auto *panel = new QWidget(&window);
-  panel->setObjectName(QStringLiteral("Frame1"));
-  panel->setGeometry(0, 0, 300, 150);
-  control<QLineEdit>(panel, "VarCan", 0, {10, 10, 80, 22});
-  control<QLineEdit>(panel, "VarCan", 1, {100, 10, 80, 22}); // under the list placed after it
-  control<QLineEdit>(panel, "ListCan", 1, {100, 10, 80, 22});
-  control<QLineEdit>(panel, "VarCan", 2, {320, 10, 80, 22}); // past the panel's edge
-  auto *notes = new QPlainTextEdit(panel);
-  notes->setObjectName(QStringLiteral("TextComment"));
-  notes->setGeometry(10, 50, 200, 60);
-  auto *bar = new QScrollBar(Qt::Horizontal, &window);
+// With `seen`, Tab goes as its user sees the window; without, along Qt's own focus chain.
+class TabWindow : public QWidget {
+public:
+  bool seen = false;
+
+protected:
+  bool focusNextPrevChild(bool next) override {
+    return seen ? FocusNextSeen(this, next) : QWidget::focusNextPrevChild(next);
+  }
+};
+
+// A window whose controls the walk with Tab judges: a box under a list placed after it, one past
+// its panel's edge, one a quarter of which shows beside a label lying over the rest, a text area
+// that keeps the key and a pair of option buttons.
+struct WalkedWindow {
+  TabWindow window;
+  QWidget *panel;
+  QPushButton *button;
+  QPlainTextEdit *notes;
+  WalkedWindow() {
+    window.setObjectName(QStringLiteral("Form3"));
+    window.resize(300, 200);
+    panel = new QWidget(&window);
+    panel->setObjectName(QStringLiteral("Frame1"));
+    panel->setGeometry(0, 0, 300, 150);
+    control<QLineEdit>(panel, "VarCan", 0, {10, 10, 80, 22});
+    control<QLineEdit>(panel, "VarCan", 1, {100, 10, 80, 22});
+    control<QLineEdit>(panel, "ListCan", 1, {100, 10, 80, 22});
+    control<QLineEdit>(panel, "VarCan", 2, {320, 10, 80, 22});
+    notes = new QPlainTextEdit(panel);
+    notes->setObjectName(QStringLiteral("TextComment"));
+    notes->setGeometry(10, 50, 180, 60);
+    button = control<QPushButton>(panel, "Command1", -1, {200, 50, 80, 24}, "OK");
+    control<QRadioButton>(panel, "Option1", 0, {200, 80, 80, 20}, "Auto")->setChecked(true);
+    control<QRadioButton>(panel, "Option1", 1, {200, 105, 80, 20}, "Manual");
+    control<QLineEdit>(panel, "VarTri", 0, {10, 120, 80, 22});
+    control<QLabel>(panel, "Label3", 0, {40, 120, 60, 22}, "m")->setAutoFillBackground(true);
+  }
+};
+
+// Every stop on a control showing less than half is named with what lies over it, a control that
+// keeps the key and a scroll bar that a click leaves without the focus are named, and so is a
+// control that shows wholly but that neither Tab nor Shift+Tab reaches: here a button taking the
+// focus by a click only. Of a pair of option buttons Tab reaches one, as the platform does.
+TEST(WindowLook, TabFindsControlsTakingTheKeyboardUnseenAndControlsItNeverReaches) {
+  WalkedWindow w;
+  w.button->setFocusPolicy(Qt::ClickFocus);
+  auto *bar = new QScrollBar(Qt::Horizontal, &w.window);
   bar->setObjectName(QStringLiteral("SliderH"));
   bar->setGeometry(10, 170, 200, 16);
-  window.show();
+  w.window.show();
 
   QStringList stops;
+  const QStringList findings = WalkWithTab(&w.window, &stops);
+  EXPECT_EQ(stops.join(QLatin1Char(' ')).toStdString(),
+            "VarCan(0) VarCan(1) ListCan(1) VarCan(2) TextComment Option1(0) VarTri(0)");
+  EXPECT_EQ(
+      findings.join(QLatin1Char('\n')).toStdString(),
+      "Form3 at 300 x 200: SliderH takes no focus on a click\n"
+      "Form3 at 300 x 200: Tab stops on VarCan(1) in Frame1 under ListCan(1), which shows on 0 of 144 points\n"
+      "Form3 at 300 x 200: Tab stops on VarCan(2) in Frame1, which shows on 0 of 144 points\n"
+      "Form3 at 300 x 200: TextComment in Frame1 keeps the Tab key\n"
+      "Form3 at 300 x 200: Tab stops on VarTri(0) in Frame1 under Label3(0), which shows on 48 of 144 points\n"
+      "Form3 at 300 x 200: Command1 in Frame1 shows wholly, and Tab never reaches it\n"
+      "Form3 at 300 x 200: Shift+Tab stops on VarTri(0) in Frame1 under Label3(0), which shows on 48 of 144 points\n"
+      "Form3 at 300 x 200: Shift+Tab stops on VarCan(2) in Frame1, which shows on 0 of 144 points\n"
+      "Form3 at 300 x 200: Shift+Tab stops on VarCan(1) in Frame1 under ListCan(1), which shows on 0 of 144 points\n"
+      "Form3 at 300 x 200: Command1 in Frame1 shows wholly, and Shift+Tab never reaches it");
+}
+
+// The same window walked as the user sees it: Tab passes by the boxes of which less than half shows
+// and reaches every one that shows wholly.
+TEST(WindowLook, AWindowWalkedAsItsUserSeesItHasNoFinding) {
+  WalkedWindow w;
+  w.window.seen = true;
+  w.notes->setTabChangesFocus(true);
+  w.window.show();
+  QStringList stops;
+  const QStringList findings = WalkWithTab(&w.window, &stops);
+  EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+  EXPECT_EQ(stops.join(QLatin1Char(' ')).toStdString(), "VarCan(0) ListCan(1) TextComment Command1 Option1(0)");
+}
+
+// A window whose Tab goes from its first box to a pair of boxes and then round that pair only: the
+// keyboard never comes back to the first box, and the walk says so instead of stopping at the
+// first box it meets again.
+class PairWindow : public QWidget {
+public:
+  QLineEdit *boxes[3] = {};
+
+protected:
+  bool focusNextPrevChild(bool next) override {
+    const QWidget *at = focusWidget();
+    QLineEdit *to = at == nullptr ? boxes[0] : at == boxes[1] ? boxes[2] : boxes[1];
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+};
+
+TEST(WindowLook, AWalkThatNeverComesBackToItsStartIsAFinding) {
+  PairWindow window;
+  window.setObjectName(QStringLiteral("Form7"));
+  window.resize(300, 60);
+  for (int i = 0; i < 3; ++i) {
+    window.boxes[i] = control<QLineEdit>(&window, "Text1", i, {10 + 90 * i, 10, 80, 22});
+  }
+  window.show();
+  QStringList stops;
   const QStringList findings = WalkWithTab(&window, &stops);
-  EXPECT_EQ(stops.join(QLatin1Char(' ')).toStdString(), "VarCan(0) VarCan(1) ListCan(1) VarCan(2) TextComment");
-  EXPECT_EQ(findings.join(QLatin1Char('\n')).toStdString(), "SliderH takes no focus on a click\n"
-                                                            "VarCan(1) takes the keyboard under ListCan(1)\n"
-                                                            "VarCan(2) takes the keyboard but none of it shows");
+  EXPECT_EQ(stops.join(QLatin1Char(' ')).toStdString(), "Text1(0) Text1(1) Text1(2)");
+  EXPECT_TRUE(
+      findings.contains(QStringLiteral("Form7 at 300 x 60: Tab from Text1(0) does not come back to it within 16 keys")))
+      << findings.join('\n').toStdString();
 }
 
 TEST(WindowLook, FindsCutTextsStrayOverlapsAndEnabledDisplayOnlyControls) {
