@@ -2,8 +2,30 @@
 # buttons look it: the play picture is faded. A click on the main window's play button, or on its
 # exit button, takes the focus from the polar window, which closes; that click does nothing else:
 # no level map starts (the section view stays white, no stop window shows) and no save question
-# opens. After it the main window works again and its play picture is black.
+# opens. After it the main window works again and its play picture is black. The project is changed
+# first (plane 1's "Zb" typed anew), so a click that reached the exit button would ask whether to
+# save it: the exit button itself, clicked at the end, asks, and "No" ends the program.
 play_dark() { colour_count "$1" 862 48 28 28 black 50; }
+
+# A question of the program is up: the save question or any other box.
+question_up() {
+  local title
+  for title in '^Array became updated' '^ORQ$'; do
+    [[ -n "$(xdotool search --onlyvisible --name "$title" 2>/dev/null || true)" ]] && return 0
+  done
+  return 1
+}
+
+# Plane 1's "Zb" box of the planes tab, as the program starts on it: 1 m becomes 2 m, and Tab
+# leaves the box, which takes the new value.
+change_project() {
+  click "$1" 212 916
+  settle 0.5
+  key ctrl+a
+  type_text 2
+  key Tab
+  settle 1
+}
 
 open_polar() {
   local main=$1
@@ -17,6 +39,7 @@ drive() {
   main=$(wait_window '^ORQ')
   activate "$main"
   settle 1.5
+  change_project "$main"
   for round in 1 2; do
     open_polar "$main"
     shot orq-polarfocus-open.png
@@ -38,7 +61,13 @@ drive() {
   xdotool mousemove --sync 1256 62 click 1
   wait_gone '^Polar Diagram Window$' 10
   settle 1.5
-  [[ -z "$(xdotool search --onlyvisible --name '^ORQ$' 2>/dev/null || true)" ]] || fail "the click asked the save question"
+  ! question_up || fail "the click asked the save question"
   alive
   expect_title "$main" '^ORQ - '
+  # Now the exit button reached: it asks, as the click above would have.
+  xdotool mousemove --sync 1256 62 click 1
+  wait_window '^Array became updated' 10 >/dev/null
+  settle 0.5
+  key alt+n
+  wait_ended 20 || fail "ORQ did not end after the save question was answered"
 }
