@@ -3,17 +3,22 @@
 # "Hall12", replaces it and Enter saves Hall12.LLA beside the project (the old one kept). A second
 # "Save As ..." onto "Hall8", now another existing project, asks before replacing it (the question
 # titled with the current project's path, orq-saveas-replace.png); "No" leaves Hall8.LLA as it was.
+
+# "Save As ..." from the "File" menu of main window $1, the name $2 typed over the proposed name.
+save_as() {
+  click "$1" 20 12 # "File"
+  settle 0.6
+  xdotool mousemove 65 138 click 1 # "Save As ..."
+  wait_window '^Save a File' 5 >/dev/null
+  settle 0.7
+  type_text "$2"
+}
 drive() {
   local main
   main=$(wait_window '^ORQ')
   activate "$main"
   settle 1.5
-  click "$main" 20 12 # "File"
-  settle 0.6
-  xdotool mousemove 65 138 click 1 # "Save As ..."
-  wait_window '^Save a File' 5 >/dev/null
-  settle 0.7
-  type_text Hall12
+  save_as "$main" Hall12
   settle 0.3
   shot orq-saveas.png
   key Return
@@ -22,12 +27,7 @@ drive() {
   expect_file "$work/Hall12.LLA"
   expect_title "$main" '/Hall12\.LLA\]'
 
-  click "$main" 20 12 # "File"
-  settle 0.6
-  xdotool mousemove 65 138 click 1 # "Save As ..."
-  wait_window '^Save a File' 5 >/dev/null
-  settle 0.7
-  type_text Hall8
+  save_as "$main" Hall8
   key Return
   wait_window '^/.*/Hall12\.LLA$' 10 >/dev/null
   shot orq-saveas-replace.png
