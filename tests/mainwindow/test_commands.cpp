@@ -7,17 +7,12 @@
 #include "engine/compat.h"
 #include "engine/modelfile.h"
 #include "engine/module1.h"
-#include "engine/projectcommands.h"
-#include "engine/projectfile.h"
 #include "engine/settings.h"
 #include "engine/version.h"
-#include "mainwindow/core/filedialogcore.h"
 #include "mainwindow/core/menucommands.h"
 #include "mainwindow/core/startup.h"
 #include "mainwindow/core/tabcommands.h"
 #include "mainwindow/core/viewcommands.h"
-#include "tests/engine/file_helpers.h"
-#include "tests/engine/own_folder.h"
 #include "tests/engine/project_fixture.h"
 
 namespace orq {
@@ -310,73 +305,6 @@ TEST(StartCommands, AFirstStartMakesTheModelFilesWritesTheDefaultProjectAndConti
     EXPECT_EQ(app.project.NbElements, 2);
   }
   fs::remove_all(dir);
-}
-
-// Save As through the file dialog's own state: a file picked in its list or a name typed into its
-// box, then OK. Another existing project asks the writer's question however it was chosen, and
-// "No" leaves its bytes; the project's own file and a new name are written unasked.
-TEST(ProjectCommandsThroughTheDialog, SaveAsOntoAnotherProjectAsksHoweverItWasChosen) {
-  struct DialogCore : ScriptedDialogs {
-    std::function<void(Form5Core &)> act;
-    std::string FileDialogWindow(const FileDialogSetup &setup) override {
-      Form5Core form(setup, {"/"}, "/");
-      act(form);
-      return form.CommandFait_Click();
-    }
-  };
-  const auto pick = [](const char *name) {
-    return [name](Form5Core &f) {
-      const auto &files = f.files();
-      const auto at = std::find(files.begin(), files.end(), std::string(name));
-      ASSERT_NE(at, files.end()) << name;
-      f.File1_Click(static_cast<int>(at - files.begin()));
-    };
-  };
-  const auto type = [](const char *text) { return [text](Form5Core &f) { f.Text1_Change(text); }; };
-  struct Case {
-    const char *what;
-    std::function<void(Form5Core &)> act;
-    const char *asked;   // the file the question names; empty: none
-    const char *written; // the file written; empty: none
-  };
-  const std::vector<Case> cases = {
-      {"another project picked in the list", pick("other.LLA"), "other.LLA", ""},
-      {"its name typed with the extension", type("other.LLA"), "other.LLA", ""},
-      {"its name typed without the extension", type("other"), "other.LLA", ""},
-      {"the project's own file picked", pick("hall.LLA"), "", "hall.LLA"},
-      {"a new name typed", type("fresh"), "", "fresh.LLA"},
-  };
-  for (const Case &k : cases) {
-    SCOPED_TRACE(k.what);
-    testing::OwnFolder own(testing::TempFolderPattern("orq-saveas"));
-    const std::string dir = own.folder();
-    Fixture fx;
-    DialogCore dlg;
-    Form1Core c{fx.p, fx.f, fx.t, fx.u, dlg, {}};
-    fx.f.ViaTemp = dir;
-    std::string name = "hall.LLA";
-    ASSERT_TRUE(ExFile(c, dir, name));
-    testing::spit(dir + "other.LLA", "other\r\n");
-    const std::string hall = testing::slurp(dir + "hall.LLA");
-    fx.t.TextComment = "Changed";
-    dlg.act = k.act;
-    dlg.answers = {MsgAnswer::No};
-    EXPECT_EQ(MenuGarderA_Click(c), *k.written != '\0');
-    if (*k.asked != '\0') {
-      ASSERT_EQ(dlg.messages.size(), 1u);
-      EXPECT_EQ(dlg.messages[0].text, ReplaceFileQuestion(dir + k.asked));
-    } else {
-      EXPECT_TRUE(dlg.messages.empty()) << dlg.lastMessage();
-    }
-    EXPECT_EQ(testing::slurp(dir + "other.LLA"), "other\r\n");
-    if (*k.written != '\0') {
-      EXPECT_NE(testing::slurp(dir + k.written).find("Changed"), std::string::npos);
-    } else {
-      EXPECT_EQ(testing::slurp(dir + "hall.LLA"), hall);
-      EXPECT_EQ(fx.f.ViaFichierLLA, dir + "hall.LLA");
-    }
-    RemoveScratchFolder(fx.f);
-  }
 }
 
 } // namespace

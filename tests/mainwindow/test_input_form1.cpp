@@ -30,6 +30,7 @@
 #include "engine/module1.h"
 #include "engine/modulecommands.h"
 #include "engine/projectfile.h"
+#include "mainwindow/form5.h"
 #include "mainwindow/frmabout.h"
 #include "mainwindow/windows.h"
 #include "tests/mainwindow/windows_fixture.h"
@@ -550,6 +551,108 @@ TEST_F(Form1Table, SaveAsAndBunchExportAskBeforeReplacingAnotherFile) {
   ASSERT_EQ(scripted().messages.size(), 1u);
   EXPECT_EQ(scripted().messages[0].text, ReplaceFileQuestion(bunch));
   EXPECT_EQ(fileText(bunch), "another bunch\r\n");
+}
+
+// File > Save As in the program's own file dialog, driven as the user drives it: a file clicked in
+// its list or a name typed into its box, then "Save" or Enter. Another existing project asks the
+// writer's question however it was chosen, and "No" leaves its bytes and the current project; the
+// project's own file and a new name are written unasked.
+TEST_F(Form1Table, SaveAsInTheFileDialogAsksHoweverTheFileWasChosen) {
+  const std::string hall = projectIn("hall.LLA");
+  const std::string other = projectIn("other.LLA");
+  scripted().files.push_back(hall);
+  act("MenuGarderA")->trigger();
+  ASSERT_TRUE(FileExists(hall)) << scripted().lastMessage();
+
+  // What the user does in the dialog once it is shown; the dialog is cancelled when the step
+  // cannot be taken, so a failed step never leaves a modal window waiting.
+  std::function<bool(Form5 &)> choose;
+  dialogs.fileWindow = [this, &choose](const FileDialogSetup &setup) {
+    QTimer::singleShot(0, &form(), [&choose] {
+      Form5 *dialog = nullptr;
+      const bool shown = QTest::qWaitFor([&dialog] {
+        dialog = dynamic_cast<Form5 *>(QApplication::activeModalWidget());
+        return dialog != nullptr && dialog->isActiveWindow();
+      });
+      if (!shown) {
+        ADD_FAILURE() << "the file dialog was not shown";
+      } else if (!choose(*dialog)) {
+        QTest::mouseClick(dialog->CommandCancel, Qt::LeftButton);
+      }
+    });
+    return ShowFileDialogWindow(setup, &form());
+  };
+  const auto pick = [](const char *name) {
+    return [name](Form5 &f) {
+      const QList<QListWidgetItem *> found = f.File1->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+      if (found.size() != 1) {
+        ADD_FAILURE() << name << " is not in the file list";
+        return false;
+      }
+      QTest::mouseClick(f.File1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        f.File1->visualItemRect(found.front()).center());
+      QTest::mouseClick(f.CommandFait, Qt::LeftButton); // "Save"
+      return true;
+    };
+  };
+  const auto type = [](const char *text) {
+    return [text](Form5 &f) {
+      QTest::mouseClick(f.Text1, Qt::LeftButton);
+      f.Text1->selectAll();
+      QTest::keyClicks(f.Text1, QString::fromLatin1(text));
+      QTest::keyClick(f.Text1, Qt::Key_Return);
+      return true;
+    };
+  };
+  struct Case {
+    const char *what;
+    std::function<bool(Form5 &)> act;
+    const char *asked;   // the file the question names; empty: none
+    const char *written; // the file written; empty: none
+  };
+  const std::vector<Case> cases = {
+      {"another project clicked in the list", pick("other.LLA"), "other.LLA", ""},
+      {"its name typed with the extension", type("other.LLA"), "other.LLA", ""},
+      {"its name typed without the extension", type("other"), "other.LLA", ""},
+      {"the project's own file clicked", pick("hall.LLA"), "", "hall.LLA"},
+      {"a new name typed", type("fresh"), "", "fresh.LLA"},
+  };
+  int inclination = 10;
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    ASSERT_TRUE(WriteFileAtomic(other, "other\r\n").ok());
+    // The main window active again, as the desktop makes it once the dialog has closed; the
+    // inclination box kept the keyboard, so its text is selected whole before the value is typed.
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    QLineEdit *tilt = box("VarPar", 3);
+    click(tilt);
+    QTest::keyClick(tilt, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tilt, QString::number(++inclination));
+    QTest::keyClick(tilt, Qt::Key_Return);
+    ASSERT_EQ(tilt->text(), QStringLiteral(" %1 dg").arg(inclination));
+    const std::string before = fileText(hall);
+    scripted().messages.clear();
+    scripted().answers = {MsgAnswer::No};
+    choose = k.act;
+    act("MenuGarderA")->trigger();
+    if (*k.asked != '\0') {
+      ASSERT_EQ(scripted().messages.size(), 1u);
+      EXPECT_EQ(scripted().messages[0].text, ReplaceFileQuestion(projectIn(k.asked)));
+    } else {
+      EXPECT_TRUE(scripted().messages.empty()) << scripted().lastMessage();
+    }
+    EXPECT_EQ(fileText(other), "other\r\n");
+    if (*k.written != '\0') {
+      EXPECT_NE(fileText(projectIn(k.written)).find("Inclination        | " + std::to_string(inclination) + " dg"),
+                std::string::npos);
+      EXPECT_TRUE(form().windowTitle().contains(QString::fromLatin1(k.written)));
+    } else {
+      EXPECT_EQ(fileText(hall), before);
+      EXPECT_TRUE(form().windowTitle().contains(QStringLiteral("hall.LLA")));
+    }
+  }
+  dialogs.fileWindow = nullptr;
 }
 
 // "Save As..." onto an existing model file (a factory one) asks first: "No" leaves the file as it

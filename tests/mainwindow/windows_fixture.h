@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -19,10 +20,24 @@
 
 namespace orq {
 
+// Scripted answers, except that a test may show the program's own file dialog instead and drive it
+// with the user's input: fileWindow, when set, shows it and hands back what it confirmed.
+class WindowDialogs : public ScriptedDialogs {
+public:
+  std::function<std::string(const FileDialogSetup &)> fileWindow;
+  std::string FileDialogWindow(const FileDialogSetup &setup) override {
+    if (!fileWindow) {
+      return ScriptedDialogs::FileDialogWindow(setup);
+    }
+    fileSetups.push_back(setup);
+    return fileWindow(setup);
+  }
+};
+
 class AppWindows : public ::testing::Test {
 protected:
   Application app;
-  ScriptedDialogs dialogs;
+  WindowDialogs dialogs;
   // The program and current folders on short paths of known length: the windows show them whole
   // (the Folders window's rows) wherever the temporary folder lies.
   QTemporaryDir exeDir{QString::fromStdString(testing::ShortFolderPattern())};
