@@ -120,6 +120,8 @@ public:
   ModelLists &modelLists() { return lists_; }
   // True when the start-up ended the program (the model files could not be made).
   bool startAborted() const { return startAborted_; }
+  // True while the window's close asks its question about unsaved changes.
+  bool closeAsking() const { return closeAsking_; }
 
   // The registry of every control and menu entry: typed look-ups that fail loudly.
   const ControlRegistry &controls() const { return controls_; }
@@ -332,6 +334,7 @@ private:
   ControlRegistry controls_;
   std::vector<std::unique_ptr<Form1TabPanel>> panels_;
   bool startAborted_ = false;
+  bool closeAsking_ = false;
   bool editsConnected_ = false;
   QWidget *client_ = nullptr;
   TableMetrics metrics_;

@@ -13,6 +13,7 @@
 #include "engine/compat.h"
 #include "mainwindow/form1.h"
 #include "ui/canvaswidget.h"
+#include "ui/qtdialogs.h"
 #include "ui/twips.h"
 #include "views/core/levelmap.h"
 #include "views/form2.h"
@@ -149,6 +150,8 @@ void Form1::levelMapBegin() {
     links.mainWindow = this;
     links.mainTimer = &Timer1;
     form2_ = new Form2(links, this);
+    // It goes when the run ends, so a box never belongs to it.
+    QtDialogs::MarkClosesByItself(form2_);
   }
   form2_->Tag = QStringLiteral("1");
   form2_->show();

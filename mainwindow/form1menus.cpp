@@ -289,8 +289,16 @@ void Form1::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  // A close that comes while this one asks is this one (a close box or a termination request):
+  // the question up is the one answer.
+  if (closeAsking_) {
+    event->ignore();
+    return;
+  }
   bool cancel = false;
+  closeAsking_ = true;
   Form_Unload(cancel);
+  closeAsking_ = false;
   if (cancel) {
     event->ignore();
     return;

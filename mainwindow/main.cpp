@@ -18,6 +18,7 @@
 #include "mainwindow/windows.h"
 #include "ui/qtdialogs.h"
 #include "ui/settingsstore.h"
+#include "views/form3.h"
 
 namespace {
 
@@ -31,12 +32,17 @@ void onTerminate(int) {
 
 // Carries out a termination request: the room view's close in the three-dimensional mode (its
 // scene goes to the backup file), else the main window's close box, with its one question about
-// unsaved changes: Cancel keeps the program running and a later request asks again. A request that
-// comes while the start-up still runs (a question of the start-up is up) waits for the event loop:
-// a quit asked before the loop runs would be lost.
+// unsaved changes: Cancel keeps the program running and a later request asks again. The user faces
+// one question at a time and no answer is overridden: a request that comes while the main window's
+// close asks (from its close box or an earlier request) is that close; one that comes while another
+// box of the program is up (a question, a message, a file dialog) waits until the last box is
+// answered, so the command that asked finishes first (a value a range message refused is back in
+// its box before anything is written). A request that comes while the start-up still runs waits
+// for the event loop: a quit asked before the loop runs would be lost.
 class TerminationRequest {
 public:
-  explicit TerminationRequest(orq::ApplicationWindows &windows) : windows_(windows) {}
+  TerminationRequest(orq::ApplicationWindows &windows, orq::QtDialogs &dialogs)
+      : windows_(windows), dialogs_(dialogs) {}
 
   void watch() {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
@@ -49,6 +55,17 @@ public:
       asked_ = true;
       if (looping_) {
         end();
+      }
+    });
+    // Once the last box is answered, a request that waited for it is carried out from the event
+    // loop, after the command that asked has finished.
+    dialogs_.setAllAnswered([this] {
+      if (asked_) {
+        QTimer::singleShot(0, &windows_.form1(), [this] {
+          if (asked_ && looping_) {
+            end();
+          }
+        });
       }
     });
     struct sigaction sa {};
@@ -69,8 +86,13 @@ public:
 
 private:
   void end() {
-    // A request that comes while the close asks its question is the same request.
-    if (ending_) {
+    orq::Form1 &form = windows_.form1();
+    // The question up is this request's own close, or the close box's: its answer decides.
+    if (ending_ || form.closeAsking()) {
+      asked_ = false;
+      return;
+    }
+    if (dialogs_.boxUp()) {
       return;
     }
     ending_ = true;
@@ -78,13 +100,19 @@ private:
     if (windows_.endRoomView()) {
       windows_.endProgram();
     } else {
+      // The polar diagram window holds the main window disabled while it is open; it goes first,
+      // so the question comes over a main window that can answer.
+      if (orq::Form3 *polar = windows_.polarWindow()) {
+        polar->close();
+      }
       // The close ends the program itself once it is allowed.
-      windows_.form1().close();
+      form.close();
     }
     ending_ = false;
   }
 
   orq::ApplicationWindows &windows_;
+  orq::QtDialogs &dialogs_;
   bool asked_ = false;
   bool looping_ = false;
   bool ending_ = false;
@@ -126,7 +154,7 @@ int main(int argc, char **argv) {
   orq::Form1 &form = windows.form1();
   dialogs.setParent(&form);
 
-  TerminationRequest termination(windows);
+  TerminationRequest termination(windows, dialogs);
   termination.watch();
 
   form.showMaximized();

@@ -10,6 +10,7 @@
 #include "mainwindow/form7.h"
 #include "mainwindow/frmabout.h"
 #include "room3d/form8.h"
+#include "ui/qtdialogs.h"
 
 namespace orq {
 
@@ -196,6 +197,8 @@ void ApplicationWindows::showPolar() {
       }
     });
     polar_->Form_Load(main->windowIcon());
+    // It closes when another window takes the focus, so a box never belongs to it.
+    QtDialogs::MarkClosesByItself(polar_);
   }
   polar_->show();
   polar_->activateWindow();

@@ -6,19 +6,46 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "engine/language.h"
 
 namespace orq {
 
+namespace {
+
+constexpr char kClosesByItself[] = "orqClosesByItself";
+
+bool closesByItself(const QWidget *w) { return w->property(kClosesByItself).toBool(); }
+
+} // namespace
+
+// Counts the boxes up; the last one answered tells the program.
+class QtDialogs::BoxUp {
+public:
+  explicit BoxUp(QtDialogs &d) : d_(d) { ++d_.boxesUp_; }
+  ~BoxUp() {
+    if (--d_.boxesUp_ == 0 && d_.allAnswered_) {
+      d_.allAnswered_();
+    }
+  }
+  BoxUp(const BoxUp &) = delete;
+  BoxUp &operator=(const BoxUp &) = delete;
+
+private:
+  QtDialogs &d_;
+};
+
+void QtDialogs::MarkClosesByItself(QWidget *window) { window->setProperty(kClosesByItself, true); }
+
 QWidget *QtDialogs::owner() const {
   for (QWidget *w : {QApplication::activeWindow(), QApplication::activeModalWidget(), parent_}) {
-    if (w != nullptr && w->isVisible()) {
+    if (w != nullptr && w->isVisible() && !closesByItself(w->window())) {
       return w->window();
     }
   }
   for (QWidget *w : QApplication::topLevelWidgets()) {
-    if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) {
+    if (w->isVisible() && !closesByItself(w) && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) {
       return w;
     }
   }
@@ -26,7 +53,10 @@ QWidget *QtDialogs::owner() const {
 }
 
 MsgAnswer QtDialogs::MsgBox(const std::string &text, MsgButtons buttons, MsgIcon icon, const std::string &title) {
-  QMessageBox box(owner());
+  const BoxUp up(*this);
+  // On the heap: should its owner go while it is up, the box goes with it, and no answer was given.
+  QPointer<QMessageBox> held = new QMessageBox(owner());
+  QMessageBox &box = *held;
   box.setWindowTitle(QString::fromStdString(PickLanguage(title.empty() ? std::string("ORQ") : title)));
   box.setText(QString::fromStdString(PickLanguage(text)));
   switch (icon) {
@@ -60,6 +90,10 @@ MsgAnswer QtDialogs::MsgBox(const std::string &text, MsgButtons buttons, MsgIcon
     break;
   }
   const int r = box.exec();
+  if (held.isNull()) {
+    return buttons == MsgButtons::OK ? MsgAnswer::OK : buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;
+  }
+  delete held.data();
   switch (r) {
   case QMessageBox::Yes:
     return MsgAnswer::Yes;
@@ -82,6 +116,7 @@ MsgAnswer QtDialogs::MsgBox(const std::string &text, MsgButtons buttons, MsgIcon
 
 std::optional<std::string> QtDialogs::InputBox(const std::string &prompt, const std::string &title,
                                                const std::string &proposed) {
+  const BoxUp up(*this);
   bool ok = false;
   const QString text = QInputDialog::getText(owner(), QString::fromStdString(PickLanguage(title)),
                                              QString::fromStdString(PickLanguage(prompt)), QLineEdit::Normal,
@@ -105,6 +140,7 @@ std::optional<int> QtDialogs::ChooseModelWithLabels(const ModelChooserRequest &r
   if (!chooser_ || request.names.empty()) {
     return std::nullopt;
   }
+  const BoxUp up(*this);
   return chooser_(request, owner());
 }
 
@@ -112,6 +148,7 @@ std::string QtDialogs::FileDialogWindow(const FileDialogSetup &setup) {
   if (!fileDialog_) {
     return {};
   }
+  const BoxUp up(*this);
   return fileDialog_(setup, owner());
 }
 

@@ -29,8 +29,17 @@ public:
   void setParent(QWidget *parent) { parent_ = parent; }
   // The window a box opens over and is modal to: the program's active window when it is shown,
   // else its modal window in front, else the parent given when shown, else another shown window
-  // of the program, else the parent given.
+  // of the program, else the parent given. A window marked by MarkClosesByItself is never the
+  // owner (its closing would take the box with it): its owner's window, else the parent given, is.
   QWidget *owner() const;
+  // Marks a window that closes by itself while a box may be up (a view that closes when it loses
+  // the focus, a helper window that goes when its run ends).
+  static void MarkClosesByItself(QWidget *window);
+
+  // True while a box, an input box, a model chooser or the file dialog is up.
+  bool boxUp() const { return boxesUp_ > 0; }
+  // Called each time the last box that was up has been answered.
+  void setAllAnswered(std::function<void()> allAnswered) { allAnswered_ = std::move(allAnswered); }
 
   MsgAnswer MsgBox(const std::string &text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
                    const std::string &title = "ORQ") override;
@@ -44,7 +53,11 @@ public:
   std::string FileDialogWindow(const FileDialogSetup &setup) override;
 
 private:
+  class BoxUp;
+
   QWidget *parent_;
+  int boxesUp_ = 0;
+  std::function<void()> allAnswered_;
   ModelChooser chooser_;
   FileDialogShower fileDialog_;
 };
