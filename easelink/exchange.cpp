@@ -78,7 +78,8 @@ bool writeAll(int fd, std::string_view bytes) {
 // One target of the pair: the complete new file under its temporary name, and how to put the
 // old file back.
 struct Target {
-  std::string path;
+  std::string shown; // the path as the caller gave it, for messages
+  std::string path;  // the file replaced: the end of shown's chain of symbolic links
   std::string_view bytes;
   std::string temp;
   bool existed = false;
@@ -160,18 +161,23 @@ namespace detail {
 Status WriteFilePair(const std::string &firstPath, std::string_view firstBytes, const std::string &secondPath,
                      std::string_view secondBytes, const RenameStep &renameStep) {
   std::array<Target, 2> targets;
-  targets[0].path = firstPath;
+  targets[0].shown = firstPath;
   targets[0].bytes = firstBytes;
-  targets[1].path = secondPath;
+  targets[1].shown = secondPath;
   targets[1].bytes = secondBytes;
 
   for (Target &t : targets) {
+    // A link stays a link: its target is the file written, kept and put back.
+    const Result<std::string> resolved = WriteTarget(t.shown);
+    if (!resolved)
+      return resolved.status();
+    t.path = *resolved;
     if (IsReadOnlyFile(t.path))
-      return Status::failure("The file is write-protected: " + t.path);
+      return Status::failure("The file is write-protected: " + t.shown);
     struct stat st {};
     if (::stat(t.path.c_str(), &st) == 0) {
       if (S_ISDIR(st.st_mode))
-        return Status::failure("A folder has the file's name: " + t.path);
+        return Status::failure("A folder has the file's name: " + t.shown);
       t.existed = true;
       t.mode = st.st_mode & 07777;
     }
@@ -188,14 +194,14 @@ Status WriteFilePair(const std::string &firstPath, std::string_view firstBytes, 
     if (!writeTemp(t)) {
       const int err = errno;
       cleanUp();
-      return Status::failure(cannotWrite(t.path, err));
+      return Status::failure(cannotWrite(t.shown, err));
     }
   }
   for (Target &t : targets) {
     if (!keepOld(t)) {
       const int err = errno;
       cleanUp();
-      return Status::failure(cannotWrite(t.path, err));
+      return Status::failure(cannotWrite(t.shown, err));
     }
   }
   for (Target &t : targets) {
@@ -204,7 +210,7 @@ Status WriteFilePair(const std::string &firstPath, std::string_view firstBytes, 
       for (Target &back : targets)
         restoreOld(back, renameStep);
       cleanUp();
-      return Status::failure(cannotWrite(t.path, err));
+      return Status::failure(cannotWrite(t.shown, err));
     }
     t.temp.clear();
     t.replaced = true;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -332,14 +333,39 @@ bool IsReadOnlyFile(const std::string &path) {
   return ::access(path.c_str(), W_OK) != 0;
 }
 
+Result<std::string> WriteTarget(const std::string &path) {
+  namespace fs = std::filesystem;
+  // The system's own limit on links followed in one path lookup.
+  constexpr int kMaxLinks = 40;
+  fs::path at(path);
+  for (int n = 0; n <= kMaxLinks; ++n) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(at, ec)))
+      return at.string();
+    const fs::path to = fs::read_symlink(at, ec);
+    if (ec)
+      return Status::failure("The file cannot be written: " + path + " (" + ec.message() + ")");
+    // Joined without folding "..": the system reads "dir/../x" through dir's own link, as it
+    // reads the link itself.
+    at = to.is_absolute() ? to : at.parent_path() / to;
+  }
+  return Status::failure("The file cannot be written: " + path + " (its symbolic links form a loop)");
+}
+
 Status WriteFileAtomic(const std::string &path, std::string_view bytes) {
-  if (IsReadOnlyFile(path))
+  // Renaming over a link would put a plain file in its place: the new file replaces the link's
+  // target instead, beside it, so the rename stays within one folder.
+  const Result<std::string> resolved = WriteTarget(path);
+  if (!resolved)
+    return resolved.status();
+  const std::string &target = *resolved;
+  if (IsReadOnlyFile(target))
     return Status::failure("The file is write-protected: " + path);
   struct stat old {};
-  const bool existed = ::stat(path.c_str(), &old) == 0;
+  const bool existed = ::stat(target.c_str(), &old) == 0;
   if (existed && S_ISDIR(old.st_mode))
     return Status::failure("A folder has the file's name: " + path);
-  std::string tmpl = path + ".~tmpXXXXXX";
+  std::string tmpl = target + ".~tmpXXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
@@ -365,7 +391,7 @@ Status WriteFileAtomic(const std::string &path, std::string_view bytes) {
   if (::close(fd) != 0)
     ok = false;
   if (ok)
-    ok = ::rename(tmp.c_str(), path.c_str()) == 0;
+    ok = ::rename(tmp.c_str(), target.c_str()) == 0;
   if (!ok) {
     const std::string why = std::strerror(errno);
     ::unlink(tmp.c_str());

@@ -67,8 +67,14 @@ std::string JoinLinesCrLf(const std::vector<std::string> &lines);
 // Whole files. Reading gives the bytes; a missing or unreadable file fails with a message naming it.
 Result<std::string> ReadFileBytes(const std::string &path);
 Result<std::vector<std::string>> ReadTextLines(const std::string &path);
+// The file that a write to `path` replaces: the end of path's chain of symbolic links (a relative
+// link read against the link's own folder), or path itself when it is no link. A link that points
+// at nothing gives the path it names, so the write creates that file and the link stays a link.
+// A chain that loops, or runs on past any real one, fails with a message naming path.
+Result<std::string> WriteTarget(const std::string &path);
 // Writes the bytes to a new file beside the target and renames it over the target, so a failure
-// leaves the old file as it was. A read-only target is refused, never replaced.
+// leaves the old file as it was. A read-only target is refused, never replaced. A symbolic link is
+// written through: the file at the end of its chain gets the bytes and the link stays a link.
 Status WriteFileAtomic(const std::string &path, std::string_view bytes);
 Status WriteTextLines(const std::string &path, const std::vector<std::string> &lines);
 // True when the path names an existing file that cannot be written.

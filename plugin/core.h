@@ -194,7 +194,8 @@ std::filesystem::path exchangeFolder();
 std::optional<std::filesystem::path> findFile(const std::filesystem::path &folder, std::string_view name);
 // Reads a whole file of at most `limit` bytes; false when it cannot be opened, read or is longer.
 bool readWholeFile(const std::filesystem::path &path, std::string &out, std::size_t limit);
-// Writes the file whole beside the target and renames it over; refuses a read-only target.
+// Writes the file whole beside the target and renames it over; refuses a read-only target. A
+// symbolic link is written through (its target gets the bytes, the link stays a link).
 bool writeWholeFile(const std::filesystem::path &path, std::string_view bytes);
 
 // Name of a slot's data file or log: "HXQ-S1.Datt" / "HXQ=S1.log" for slot index 0, part 0 / 1.

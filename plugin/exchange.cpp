@@ -41,6 +41,21 @@ bool runningUnderWine() {
 }
 #endif
 
+// The end of path's chain of symbolic links (a relative one read against its own folder); empty
+// for a chain that loops. Writing there keeps a link a link.
+fs::path linkEnd(fs::path path) {
+  for (int n = 0; n <= 40; ++n) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec)))
+      return path;
+    const fs::path to = fs::read_symlink(path, ec);
+    if (ec)
+      return {};
+    path = to.is_absolute() ? to : path.parent_path() / to;
+  }
+  return {};
+}
+
 } // namespace
 
 fs::path exchangeFolder() {
@@ -119,7 +134,10 @@ bool readWholeFile(const fs::path &path, std::string &out, std::size_t limit) {
   return true;
 }
 
-bool writeWholeFile(const fs::path &path, std::string_view bytes) {
+bool writeWholeFile(const fs::path &given, std::string_view bytes) {
+  const fs::path path = linkEnd(given);
+  if (path.empty())
+    return false;
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
   if (fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)

@@ -317,6 +317,29 @@ TEST(ProjectCommands, SaveAsOntoTheProjectsOwnLowerCaseFileRewritesIt) {
   EXPECT_FALSE(fs::exists(fx.dir + "lower.LLA"));
 }
 
+// Save As typed onto a symbolic link to the project's own file is a Save: no question, the link's
+// target gets the project and the link stays a link; a Save of the project opened through the link
+// writes through it again.
+TEST(ProjectCommands, SaveAsOntoALinkToTheProjectsOwnFileWritesThroughIt) {
+  CommandFixture fx;
+  fs::create_symlink("hall.LLA", fx.dir + "link.LLA");
+  fx.t.TextComment = "Hall B";
+  fx.script({MsgAnswer::No}, {fx.dir + "link"}); // typed without its extension
+  ASSERT_TRUE(MenuGarderA_Click(fx.c));
+  EXPECT_TRUE(fx.dlg.messages.empty()) << fx.dlg.lastMessage();
+  EXPECT_TRUE(fs::is_symlink(fx.dir + "link.LLA"));
+  std::error_code ec;
+  EXPECT_EQ(fs::read_symlink(fx.dir + "link.LLA", ec), fs::path("hall.LLA"));
+  EXPECT_NE(slurp(fx.hall).find("Hall B"), std::string::npos);
+
+  fx.t.TextComment = "Hall C";
+  fx.script({MsgAnswer::No});
+  ASSERT_TRUE(MenuGarder_Click(fx.c));
+  EXPECT_TRUE(fx.dlg.messages.empty()) << fx.dlg.lastMessage();
+  EXPECT_TRUE(fs::is_symlink(fx.dir + "link.LLA"));
+  EXPECT_NE(slurp(fx.hall).find("Hall C"), std::string::npos);
+}
+
 TEST(ProjectCommands, SaveAsAndSaveAsDefault) {
   CommandFixture fx;
   spit(fx.dir + "old.LLA", "x\r\n");

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -118,6 +119,25 @@ TEST(SettingsStore, ValuesRoundTripPerSectionAndMissingKeysGiveNothing) {
   EXPECT_EQ(s.value("[Settings]", "Space units"), "ft");
   EXPECT_EQ(s.value("[Settings]", "Source"), std::nullopt);
   EXPECT_EQ(s.value("[Path]", "Help"), std::nullopt);
+}
+
+// The store's file may be a symbolic link (a chain of relative ones here): a write goes to the
+// file at its end and every link stays a link.
+TEST(SettingsStore, WritesThroughSymbolicLinks) {
+  namespace fs = std::filesystem;
+  QTemporaryDir dir;
+  const fs::path root = dir.path().toStdString();
+  fs::create_directories(root / "real");
+  fs::create_symlink("real/ORQ.ini", root / "mid.ini");
+  fs::create_symlink("mid.ini", root / "ORQ.ini");
+  {
+    QtSettingsStore s("ORQ", (root / "ORQ.ini").string());
+    s.setValue("[Settings]", "Space units", "ft");
+  }
+  EXPECT_TRUE(fs::is_symlink(root / "ORQ.ini"));
+  EXPECT_TRUE(fs::is_symlink(root / "mid.ini"));
+  QtSettingsStore s("ORQ", (root / "real" / "ORQ.ini").string());
+  EXPECT_EQ(s.value("[Settings]", "Space units"), "ft");
 }
 
 TEST_F(StartUp, StartScreenContinuesAfterMoreThanTwentyFiveSecondsOnTheMonotonicClock) {

@@ -152,5 +152,34 @@ TEST(PluginFiles, NamesFolderAndCase) {
   fs::remove_all(dir);
 }
 
+// A log whose name is a symbolic link is written through it: the link's target gets the text and
+// the link stays a link, also along a chain of relative links or when the target is missing yet;
+// a loop of links is refused.
+TEST(PluginFiles, WritesThroughSymbolicLinks) {
+  const fs::path dir = fs::temp_directory_path() / ("kestrune-links-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "real");
+  std::ofstream(dir / "real" / "a.log") << "old";
+  fs::create_symlink("real/a.log", dir / "mid.log");
+  fs::create_symlink("mid.log", dir / "HXQ-S1.log");
+  fs::create_symlink(dir / "real" / "none.log", dir / "HXQ-S2.log");
+  fs::create_symlink("loopB.log", dir / "loopA.log");
+  fs::create_symlink("loopA.log", dir / "loopB.log");
+  std::string back;
+
+  ASSERT_TRUE(writeWholeFile(dir / "HXQ-S1.log", "new"));
+  ASSERT_TRUE(readWholeFile(dir / "real" / "a.log", back, 100));
+  EXPECT_EQ(back, "new");
+  ASSERT_TRUE(writeWholeFile(dir / "HXQ-S2.log", "made"));
+  ASSERT_TRUE(readWholeFile(dir / "real" / "none.log", back, 100));
+  EXPECT_EQ(back, "made");
+  EXPECT_FALSE(writeWholeFile(dir / "loopA.log", "x"));
+  for (const char *link : {"mid.log", "HXQ-S1.log", "HXQ-S2.log", "loopA.log", "loopB.log"})
+    EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+  std::error_code ec;
+  EXPECT_EQ(fs::read_symlink(dir / "HXQ-S1.log", ec), fs::path("mid.log"));
+  fs::remove_all(dir);
+}
+
 } // namespace
 } // namespace kestrune
