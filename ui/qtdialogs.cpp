@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QWindow>
 
 #include "engine/language.h"
 
@@ -54,8 +55,13 @@ QWidget *QtDialogs::owner() const {
 
 MsgAnswer QtDialogs::MsgBox(const std::string &text, MsgButtons buttons, MsgIcon icon, const std::string &title) {
   const BoxUp up(*this);
-  // On the heap: should its owner go while it is up, the box goes with it, and no answer was given.
-  QPointer<QMessageBox> held = new QMessageBox(owner());
+  // A window that deletes itself on closing would take a child box along: over such a window the
+  // box only sits on top of it (the window system's owner), centred over it, and is no child of it.
+  QWidget *over = owner();
+  const bool detached = over != nullptr && over->testAttribute(Qt::WA_DeleteOnClose);
+  // On the heap: should its owner still go while it is up, the box goes with it, and no answer
+  // was given.
+  QPointer<QMessageBox> held = new QMessageBox(detached ? nullptr : over);
   QMessageBox &box = *held;
   box.setWindowTitle(QString::fromStdString(PickLanguage(title.empty() ? std::string("ORQ") : title)));
   box.setText(QString::fromStdString(PickLanguage(text)));
@@ -88,6 +94,12 @@ MsgAnswer QtDialogs::MsgBox(const std::string &text, MsgButtons buttons, MsgIcon
   case MsgButtons::YesNoCancel:
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     break;
+  }
+  if (detached) {
+    box.winId();
+    box.windowHandle()->setTransientParent(over->windowHandle());
+    box.adjustSize();
+    box.move(over->frameGeometry().center() - box.rect().center());
   }
   const int r = box.exec();
   if (held.isNull()) {

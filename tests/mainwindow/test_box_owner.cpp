@@ -4,14 +4,17 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "easelink/window/form9.h"
 #include "mainwindow/form6.h"
 #include "mainwindow/frmabout.h"
 #include "mainwindow/windows.h"
@@ -26,7 +29,7 @@ namespace {
 struct FrontWindow {
   const char *name;
   // Opens the window through the program and answers it.
-  std::function<QWidget *(ApplicationWindows &)> open;
+  std::function<QWidget *(ApplicationWindows &, WindowDialogs &)> open;
 };
 
 void PrintTo(const FrontWindow &front, std::ostream *os) { *os << front.name; }
@@ -39,7 +42,7 @@ TEST_P(BoxOwner, ABoxOutlivesTheWindowInFrontClosedUnderIt) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
   QtDialogs boxes(&form());
 
-  QPointer<QWidget> front = GetParam().open(*windows);
+  QPointer<QWidget> front = GetParam().open(*windows, dialogs);
   ASSERT_FALSE(front.isNull());
   front->show();
   front->activateWindow();
@@ -81,33 +84,52 @@ TEST_P(BoxOwner, ABoxOutlivesTheWindowInFrontClosedUnderIt) {
   EXPECT_TRUE(boxStayed) << "the box went with the " << GetParam().name;
   EXPECT_EQ(answer, MsgAnswer::Yes);
   EXPECT_FALSE(boxes.boxUp());
+  qunsetenv("EASE_HXQ_DIR");
+}
+
+QWidget *openPolar(ApplicationWindows &w, WindowDialogs & /*dialogs*/) {
+  w.showPolar();
+  return w.polarWindow();
+}
+QWidget *openArray(ApplicationWindows &w, WindowDialogs & /*dialogs*/) {
+  w.showArray(false);
+  return w.arrayWindow();
+}
+QWidget *openFolders(ApplicationWindows &w, WindowDialogs & /*dialogs*/) {
+  w.showFolders();
+  return w.foldersWindow();
+}
+QWidget *openAbout(ApplicationWindows &w, WindowDialogs & /*dialogs*/) {
+  w.showAbout();
+  return w.aboutBox();
+}
+QWidget *openEase(ApplicationWindows &w, WindowDialogs &dialogs) {
+  static QTemporaryDir exchange;
+  qputenv("EASE_HXQ_DIR", (exchange.path() + QStringLiteral("/ex")).toUtf8());
+  dialogs.answers = {MsgAnswer::Yes}; // the exchange folder is made on the first opening
+  w.showEase();
+  return w.easeWindow();
+}
+QWidget *openTextEditor(ApplicationWindows &w, WindowDialogs & /*dialogs*/) {
+  w.showRoomTextEditor();
+  for (QWidget *top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == QStringLiteral("Form7") && top->isVisible()) {
+      return top;
+    }
+  }
+  return nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowInFront, BoxOwner,
-                         ::testing::Values(FrontWindow{"polar window",
-                                                       [](ApplicationWindows &w) -> QWidget * {
-                                                         w.showPolar();
-                                                         return w.polarWindow();
-                                                       }},
-                                           FrontWindow{"Array window",
-                                                       [](ApplicationWindows &w) -> QWidget * {
-                                                         w.showArray(false);
-                                                         return w.arrayWindow();
-                                                       }},
-                                           FrontWindow{"Folders window",
-                                                       [](ApplicationWindows &w) -> QWidget * {
-                                                         w.showFolders();
-                                                         return w.foldersWindow();
-                                                       }},
-                                           FrontWindow{"About box",
-                                                       [](ApplicationWindows &w) -> QWidget * {
-                                                         w.showAbout();
-                                                         return w.aboutBox();
-                                                       }}),
+                         ::testing::Values(FrontWindow{"polar window", openPolar},
+                                           FrontWindow{"Array window", openArray},
+                                           FrontWindow{"Folders window", openFolders},
+                                           FrontWindow{"About box", openAbout}, FrontWindow{"EASE window", openEase},
+                                           FrontWindow{"interface-text editor", openTextEditor}),
                          [](const ::testing::TestParamInfo<FrontWindow> &info) {
                            std::string name;
                            for (const char c : std::string(info.param.name)) {
-                             if (c != ' ') {
+                             if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
                                name += c;
                              }
                            }
