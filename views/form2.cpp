@@ -1,8 +1,10 @@
 #include "views/form2.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -40,6 +42,8 @@ Form2::Form2(Form2Links links, QWidget *owner) : links_(std::move(links)) {
   fitTexts();
   connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  // Looked at once the focus change has settled, never inside it.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &Form2::focusWindowChanged, Qt::QueuedConnection);
   if (owner != nullptr) {
     // The owner is the window manager's business, not Qt's: a Qt parent would disable the stop
     // window together with the running window.
@@ -98,6 +102,48 @@ void Form2::Command1_Click() {
 }
 
 void Form2::reject() { Command1->click(); }
+
+void Form2::takeKeyboard() {
+  raise();
+  activateWindow();
+  Command1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Form2::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (QWindow *window = windowHandle()) {
+    window->removeEventFilter(this);
+    window->installEventFilter(this);
+  }
+  exposePending_ = true;
+  takeKeyboard();
+}
+
+bool Form2::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Expose && exposePending_ && watched == windowHandle() && windowHandle()->isExposed()) {
+    exposePending_ = false;
+    if (!isActiveWindow()) {
+      takeKeyboard();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// The window manager focuses the running window when it is clicked, but that window is disabled
+// and nothing typed there reaches anything: the keys come back here. A window that still works
+// (another program's, or an ORQ window the run leaves enabled) keeps the focus it got.
+void Form2::focusWindowChanged(QWindow *) {
+  QWindow *focus = QGuiApplication::focusWindow();
+  if (!loaded_ || !isVisible() || focus == nullptr || focus == windowHandle()) {
+    return;
+  }
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto owner =
+      std::find_if(windows.begin(), windows.end(), [focus](QWidget *w) { return w->windowHandle() == focus; });
+  if (owner != windows.end() && !(*owner)->isEnabled()) {
+    takeKeyboard();
+  }
+}
 
 void Form2::closeEvent(QCloseEvent *event) {
   event->accept();

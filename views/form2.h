@@ -1,5 +1,7 @@
 // The stop window of a level map run, "Stop mapping": it shows the run's progress in its caption,
 // stops the run from its button, from Esc or from its close box, and can hide the running window.
+// It is the one window the user can act in during a run, so it takes the keyboard when it shows and
+// takes it back while loaded whenever a disabled window (the running one) gets it.
 // The main window's section map and the room view's maps share it; Tag names the running window.
 #pragma once
 
@@ -13,6 +15,7 @@
 class QCheckBox;
 class QPushButton;
 class QTimer;
+class QWindow;
 
 namespace orq {
 
@@ -51,16 +54,24 @@ public:
   const ControlRegistry &controls() const { return controls_; }
 
 protected:
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   // Esc presses the cancel button, Command1.
   void reject() override;
 
 private:
   void fitTexts();
+  // Activates the window, raises it and gives "Stop Mapping" the focus.
+  void takeKeyboard();
+  void focusWindowChanged(QWindow *focus);
 
   Form2Links links_;
   ControlRegistry controls_;
   bool loaded_ = true;
+  // Set from showing until the window is first exposed: the window manager may have refused the
+  // activation asked for before the window was mapped.
+  bool exposePending_ = false;
 };
 
 } // namespace orq

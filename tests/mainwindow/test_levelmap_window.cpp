@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <functional>
@@ -120,6 +121,42 @@ TEST_F(LevelMapWindow, AStopInEachWayKeepsTheColumnsDrawn) {
   form->Clair();
   EXPECT_TRUE(map().isNull());
   EXPECT_TRUE(static_cast<QLabel *>(form->widget("Label16"))->text().isEmpty());
+}
+
+// The map started by the tool bar's button: "Stop Mapping" has the keyboard as the stop window
+// shows, and gets it back when the window manager focuses the disabled main window (a click on it),
+// so Esc typed wherever the keyboard is stops the run.
+TEST_F(LevelMapWindow, EscWhereverTheKeyboardIsStopsARunStartedByTheButton) {
+  QString focusedAtStart;
+  bool pressed = false;
+  QTimer::singleShot(0, form.get(), [&] {
+    Form2 *stop = form->stopWindow();
+    ASSERT_NE(stop, nullptr);
+    QObject::connect(stop, &QWidget::windowTitleChanged, stop, [&](const QString &title) {
+      if (title == QStringLiteral(" 5%") && focusedAtStart.isEmpty()) {
+        QWidget *keys = QApplication::focusWidget();
+        focusedAtStart = keys != nullptr ? keys->objectName() : QStringLiteral("(none)");
+        form->activateWindow();
+      } else if (title == QStringLiteral(" 20%") && !pressed) {
+        pressed = true;
+        QWidget *keys = QApplication::focusWidget();
+        if (keys == nullptr) {
+          ADD_FAILURE() << "no widget has the keyboard";
+          return;
+        }
+        QTest::keyClick(keys, Qt::Key_Escape);
+      }
+    });
+  });
+  QTest::mouseClick(static_cast<QPushButton *>(form->widget("Command5", 5)), Qt::LeftButton);
+  EXPECT_EQ(focusedAtStart.toStdString(), "Command1");
+  EXPECT_TRUE(pressed);
+  // Stopped at 20%: the right part of the view stays unmapped.
+  const double W = static_cast<double>(app.project.LargeurVue);
+  EXPECT_LT(backgroundShare(pixelX(app.project.GaucheVue + 0.1 * W)), 0.05);
+  EXPECT_GT(backgroundShare(pixelX(app.project.GaucheVue + 0.5 * W)), 0.95);
+  EXPECT_GT(backgroundShare(pixelX(app.project.GaucheVue + 0.8 * W)), 0.95);
+  expectWindowBack();
 }
 
 TEST_F(LevelMapWindow, HidingTheWindowsAndAFullColourRun) {
