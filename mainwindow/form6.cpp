@@ -105,6 +105,9 @@ void Form6::makeRow(int i) {
   controls_.place(folder, 1080, top, 4200, kRowHeight);
   auto *pick = controls_.make<QPushButton>(this, QStringLiteral("Command4"), i);
   pick->setText(QStringLiteral("..."));
+  // Enter keeps pressing the dialog's OK, which stays drawn as the default button while the
+  // keyboard is on a "..."; Space presses the "..." itself.
+  pick->setAutoDefault(false);
   controls_.place(pick, 5340, top, 360, kRowHeight);
   connect(pick, &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
   Label2.push_back(caption);
@@ -202,7 +205,12 @@ bool Form6::focusNextPrevChild(bool next) { return FocusNextSeen(this, next); }
 void Form6::returnToRow() {
   const int row = rows_.panelRow();
   if (!rows_.panelShown() && row >= 0 && row < static_cast<int>(Command4.size())) {
-    Command4[static_cast<std::size_t>(row)]->setFocus(Qt::OtherFocusReason);
+    QPushButton *pick = Command4[static_cast<std::size_t>(row)];
+    pick->setFocus(Qt::ShortcutFocusReason);
+    // The keyboard is there as after a move by the keyboard, also when the focus passed to it as the
+    // panel's focused control was hidden: the button shows the focus mark.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    pick->update();
   }
 }
 

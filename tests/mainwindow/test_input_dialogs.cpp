@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -359,6 +361,28 @@ struct FoldersScene {
     return "keyboard on " + w->objectName().toStdString() +
            (index.isValid() ? "(" + index.toString().toStdString() + ")" : "");
   }
+  // Which "..." buttons show the focus mark: the style draws it in the highlight colour, which an
+  // unfocused button never shows.
+  std::string marks() const {
+    const QColor mark = form->palette().color(QPalette::Highlight);
+    std::string seen;
+    for (std::size_t i = 0; i < form->Command4.size(); ++i) {
+      const QImage picture = form->Command4[i]->grab().toImage();
+      int near = 0;
+      for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+          const QColor c = picture.pixelColor(x, y);
+          near +=
+              std::abs(c.red() - mark.red()) + std::abs(c.green() - mark.green()) + std::abs(c.blue() - mark.blue()) <
+              90;
+        }
+      }
+      if (near >= 8) {
+        seen += (seen.empty() ? "" : " ") + std::to_string(i);
+      }
+    }
+    return "focus mark on " + (seen.empty() ? std::string("none") : seen);
+  }
   // The entry the folder list has as current.
   std::string current() const {
     const QListWidgetItem *item = form->Dir1->currentItem();
@@ -434,6 +458,32 @@ TEST(InputFoldersWindow, EveryEventFromTheUsersInput) {
           return s.panel() + ", rows " + s.rel(s.row(0)) + " " + s.rel(s.row(2)) + ", " + s.keyboard() + ", " + kept;
         },
         "panel hidden, rows help/ help/, keyboard on Command4(2), open, Source , nothing saved"},
+      R{"Command2_Click, Command5_Click", "Dir1, Form6",
+        "Esc in the folder list, then Enter: the row's \"...\" shows the focus mark and Enter presses "
+        "the dialog's OK",
+        [](FoldersScene &s) {
+          QTest::mouseClick(s.f().Command4[2], Qt::LeftButton);
+          Key(Qt::Key_Down);
+          Key(Qt::Key_Escape);
+          std::string seen = s.panel() + ", " + s.keyboard() + ", " + s.marks() + ", " +
+                             (s.f().Command5->isDefault() ? "OK" : "not OK") + " default, ";
+          Key(Qt::Key_Return);
+          seen += s.panel() + ", ";
+          return seen + s.stored();
+        },
+        "panel hidden, keyboard on Command4(2), focus mark on 2, OK default, panel hidden, gone, Source , saved"},
+      R{"DirOK_Click, Command5_Click", "DirOK, Form6",
+        "click on the panel's OK after opening a folder, then Enter: the dialog's OK stores the row",
+        [](FoldersScene &s) {
+          QTest::mouseClick(s.f().Command4[0], Qt::LeftButton);
+          DoubleClickEntry(s.f().Dir1, EntryOf(s.f().Dir1, "help"));
+          QTest::mouseClick(s.f().DirOK, Qt::LeftButton);
+          std::string seen = s.keyboard() + ", " + s.marks() + ", ";
+          Key(Qt::Key_Return);
+          seen += s.panel() + ", ";
+          return seen + s.stored();
+        },
+        "keyboard on Command4(0), focus mark on 0, panel hidden, gone, Source help/, saved"},
       R{"(Tab)", "Frame1", "Tab and Shift+Tab over the open panel, from the folder list",
         [](FoldersScene &s) {
           QTest::mouseClick(s.f().Command4[4], Qt::LeftButton);
