@@ -123,16 +123,17 @@ ShownSet shownSet(const Form9State &st) {
 }
 
 // Another window changed the sets under this one's list: the list is shown anew from the store, on
-// the set the user chose when it is still there (else on the set the store names), and the user is
-// asked to choose again.
+// the set the user chose when it is still there (else on no set, not on one another window chose),
+// and then the user, who now sees the fresh list, is asked to choose again.
 void showListAnew(Form9Env &env, Form9State &st) {
   const std::string chosen = shownSet(st).Name;
-  const std::optional<int> position = fillList(env, st);
-  if (!position)
+  if (!fillList(env, st))
     return;
   const auto found = std::find(st.List1.begin(), st.List1.end(), chosen);
-  st.ListIndex = found != st.List1.end() ? static_cast<int>(found - st.List1.begin()) : *position;
+  st.ListIndex = found != st.List1.end() ? static_cast<int>(found - st.List1.begin()) : -1;
   List1_Click(env, st);
+  if (env.showNow)
+    env.showNow(st);
   env.c.dlg.MsgBox(kListOutdated, MsgButtons::OK, MsgIcon::Exclamation);
 }
 

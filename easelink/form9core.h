@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,9 @@ struct Form9Env {
   Form1Core &c;
   EngineState &e;
   std::string folder;
+  // Puts the state on the screen at once, for a message that must be read over what it says
+  // changed; empty without a window.
+  std::function<void(const Form9State &)> showNow = {};
 };
 
 // The row's values the data-file writer reads.

@@ -58,6 +58,8 @@ Form9::Form9(StartModes &modes, Form1Core &core, EngineState &engine, Form9Host 
                  Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_DeleteOnClose);
   buildControls();
+  // A message about the list is read over the list it speaks of.
+  env_.showNow = [this](const Form9State &) { showState(); };
   Timer1.setInterval(1000);
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }

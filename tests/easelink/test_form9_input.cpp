@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -39,6 +40,7 @@
 #include "engine/projectfile.h"
 #include "tests/easelink/idle_host.h"
 #include "tests/engine/own_folder.h"
+#include "ui/qtdialogs.h"
 
 namespace orq {
 namespace {
@@ -610,12 +612,52 @@ TEST(Form9Input, AProjectPathWithABarIsRefusedInARow) {
   }
 }
 
+// What the user sees while a box of the program is up, looked at once the box is the active modal
+// window and then answered with its default button (Enter): each box's text, and at each box the
+// texts of the watched list and its selected entries.
+class BoxWatch {
+public:
+  struct Seen {
+    std::string title;
+    std::string text;
+    std::vector<std::string> list;
+    std::vector<std::string> selected;
+  };
+
+  BoxWatch() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isActiveWindow())
+        return;
+      Seen seen{box->windowTitle().toStdString(), box->text().toStdString(), {}, {}};
+      if (!list_.isNull()) {
+        for (int k = 0; k < list_->count(); ++k)
+          seen.list.push_back(list_->item(k)->text().toStdString());
+        for (const QListWidgetItem *item : list_->selectedItems())
+          seen.selected.push_back(item->text().toStdString());
+      }
+      boxes.push_back(seen);
+      QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_Return);
+    });
+    timer_.start();
+  }
+  void watch(QListWidget *list) { list_ = list; }
+
+  std::vector<Seen> boxes;
+
+private:
+  QPointer<QListWidget> list_;
+  QTimer timer_;
+};
+
 // A second EASE window over the desk's exchange folder, as a second program started with /EASE
-// opens it; it goes before the desk it uses.
+// opens it, with the program's own message boxes; it goes before the desk it uses.
 struct SecondWindow {
-  explicit SecondWindow(Desk &d) {
+  explicit SecondWindow(Desk &d) : core{d.fx.p, d.fx.f, d.fx.t, d.fx.u, dialogs, {}} {
     modes.ModeEASE = true;
-    w = new Form9(modes, d.fx.c, d.engine, IdleForm9Host());
+    w = new Form9(modes, core, d.engine, IdleForm9Host());
+    watch.watch(get<QListWidget>("List1"));
     w->Form_Load();
   }
   ~SecondWindow() { delete w.data(); }
@@ -636,6 +678,9 @@ struct SecondWindow {
     return texts;
   }
 
+  QtDialogs dialogs;
+  Form1Core core;
+  BoxWatch watch;
   StartModes modes;
   QPointer<Form9> w;
 };
@@ -648,18 +693,20 @@ std::map<std::string, std::string> folderBytes(const std::string &folder) {
   return files;
 }
 
-// Two EASE windows on one store. Window B shows "Gallery" when window A deletes "Balcony", so
-// "Foyer" now lies where B's list shows "Gallery". Each command of B that writes at that place is
-// refused: no byte of the exchange folder changes, B's list shows the store's sets again with
-// "Gallery" chosen, and a message asks the user to choose again.
+// Two EASE windows on one store. Window B shows "Gallery" (or "Balcony") when window A deletes
+// "Balcony", so "Foyer" now lies where B's list shows "Gallery" (and "Gallery" where it shows
+// "Balcony"). Each command of B that writes at that place is refused: no byte of the exchange folder
+// changes, and the message asking the user to choose again shows over B's list as the store now
+// holds it, with the set the user chose selected where it still stands, else none.
 TEST(Form9Input, AnotherWindowsDeletionLeavesTheOutdatedListWritingNothing) {
   struct Case {
     const char *input;
+    int chosen;
     std::function<void(SecondWindow &)> give;
   };
   const std::vector<Case> cases = {
-      {"click on \"Del\"", [](SecondWindow &b) { Desk::click(b.get<QPushButton>("CommandDel")); }},
-      {"a new name typed, a tick, click on \"Ren\"",
+      {"click on \"Del\"", 2, [](SecondWindow &b) { Desk::click(b.get<QPushButton>("CommandDel")); }},
+      {"a new name typed, a tick, click on \"Ren\"", 2,
        [](SecondWindow &b) {
          Desk::retype(b.get<QLineEdit>("Text1"), "Stalls");
          QSignalSpy tick(&b.w->Timer1, &QTimer::timeout);
@@ -667,18 +714,23 @@ TEST(Form9Input, AnotherWindowsDeletionLeavesTheOutdatedListWritingNothing) {
          ASSERT_TRUE(tick.wait(30000)) << "Timer1 did not tick";
          Desk::click(b.get<QPushButton>("CommandRen"));
        }},
-      {"click on row 2's button", [](SecondWindow &b) { Desk::click(b.get<QPushButton>("Command9", 2)); }},
-      {"row 1's label dropped onto row 2's, Yes",
+      {"click on row 2's button", 2, [](SecondWindow &b) { Desk::click(b.get<QPushButton>("Command9", 2)); }},
+      {"row 1's label dropped onto row 2's, Yes", 2,
        [](SecondWindow &b) {
          Desk::drop(b.get<QLabel>("Label13", 2), 1, {5, 5});
        }},
-      {"click on \"Activate\"", [](SecondWindow &b) { Desk::click(b.get<QPushButton>("Command22", 0)); }},
-      {"a gain typed, click on \"Apply\"",
+      {"click on \"Activate\"", 2, [](SecondWindow &b) { Desk::click(b.get<QPushButton>("Command22", 0)); }},
+      {"a gain typed, click on \"Apply\"", 2,
        [](SecondWindow &b) {
          Desk::retype(b.get<QLineEdit>("Text3", 1), "-6");
          Desk::click(b.get<QPushButton>("Command22", 1));
        }},
+      {"the deleted set chosen, click on \"Del\"", 1,
+       [](SecondWindow &b) { Desk::click(b.get<QPushButton>("CommandDel")); }},
+      {"the deleted set chosen, click on row 2's button", 1,
+       [](SecondWindow &b) { Desk::click(b.get<QPushButton>("Command9", 2)); }},
   };
+  const char *const outdated = "The data sets were changed in another window. Choose the data set again.";
   for (const Case &k : cases) {
     SCOPED_TRACE(k.input);
     Desk d;
@@ -694,8 +746,9 @@ TEST(Form9Input, AnotherWindowsDeletionLeavesTheOutdatedListWritingNothing) {
     Desk::click(b.get<QPushButton>("Check1"));
     b.w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(b.w));
-    b.clickSet(2);
-    ASSERT_EQ(b.get<QLineEdit>("Text1")->text().toStdString(), "Gallery");
+    b.clickSet(k.chosen);
+    const std::string chosen = k.chosen == 2 ? "Gallery" : "Balcony";
+    ASSERT_EQ(b.get<QLineEdit>("Text1")->text().toStdString(), chosen);
 
     // Window A, whose list still reads "Main hall, Balcony", deletes "Balcony".
     d.w->activateWindow();
@@ -708,15 +761,20 @@ TEST(Form9Input, AnotherWindowsDeletionLeavesTheOutdatedListWritingNothing) {
     const auto files = folderBytes(folder);
     b.w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(b.w));
-    d.fx.dlg.messages.clear();
+    b.watch.boxes.clear();
     k.give(b);
     QApplication::processEvents();
     EXPECT_TRUE(folderBytes(folder) == files) << "the exchange folder changed";
+    ASSERT_FALSE(b.watch.boxes.empty()) << "no message showed";
+    const BoxWatch::Seen &told = b.watch.boxes.back();
+    EXPECT_EQ(told.text, outdated);
+    EXPECT_EQ(told.title, "ORQ");
+    EXPECT_EQ(told.list, fresh) << "the message showed over another list";
+    const std::vector<std::string> selected =
+        k.chosen == 2 ? std::vector<std::string>{"Gallery"} : std::vector<std::string>{};
+    EXPECT_EQ(told.selected, selected);
     EXPECT_EQ(b.listTexts(), fresh);
-    EXPECT_EQ(b.get<QListWidget>("List1")->currentRow(), 1);
-    EXPECT_EQ(PickLanguage(d.fx.dlg.lastMessage()),
-              "The data sets were changed in another window. Choose the data set again.");
-    EXPECT_TRUE(!d.fx.dlg.messages.empty() && d.fx.dlg.messages.back().title == "ORQ");
+    EXPECT_EQ(b.get<QListWidget>("List1")->currentRow(), k.chosen == 2 ? 1 : -1);
   }
 }
 
