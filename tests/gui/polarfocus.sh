@@ -7,6 +7,17 @@
 # save it: the exit button itself, clicked at the end, asks, and "No" ends the program.
 play_dark() { colour_count "$1" 862 48 28 28 black 50; }
 
+# A click on the main window at X, Y as the window system may deliver the click that takes the
+# focus: the focus moves first, and the press follows a moment later, well within the time in which
+# the program still counts a press as part of that focus change. A main window woken at once by the
+# focus change would take the press as a click on its button; a press that came first would only
+# fall on the disabled window, which drops it whatever the program does after.
+focus_click() {
+  alive
+  xdotool mousemove --sync "$2" "$3"
+  xdotool windowactivate --sync "$1" sleep 0.05 click 1
+}
+
 # A question of the program is up: the save question or any other box.
 question_up() {
   local title
@@ -46,7 +57,7 @@ drive() {
     n=$(play_dark orq-polarfocus-open.png)
     ((n < 5)) || fail "the play button of the disabled main window looks enabled ($n black pixels)"
     # The mapping button (Command5(5)) of the maximised window on the 1280 x 1024 screen.
-    xdotool mousemove --sync 876 62 click 1
+    focus_click "$main" 876 62
     wait_gone '^Polar Diagram Window$' 10
     settle 1.5
     [[ -z "$(xdotool search --onlyvisible --name '%$' 2>/dev/null || true)" ]] || fail "the click started a level map"
