@@ -109,6 +109,16 @@ bool SplitCurvedModel(Project &p, EngineState &e) {
   return true;
 }
 
+bool CanSplitCurvedModel(const Project &p) {
+  if (!(p.ModelePrincipal.Sagitta > kEpsilon) || p.ModelePrincipal.Type == 0)
+    return false;
+  // The fit switches element 1 off: it runs on a copy.
+  Project trial = p;
+  float length = 0;
+  std::array<float, 25> angles{};
+  return FitFrontSegments(trial, length, angles) && length > kEpsilon;
+}
+
 bool ModelSaveAllowed(const EngineState &e) { return !e.SplitModelCurrent; }
 
 } // namespace orq

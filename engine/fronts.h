@@ -21,6 +21,9 @@ bool FitFrontSegments(Project &p, float &Length, std::array<float, 25> &Angles);
 // disk is not changed.
 bool SplitCurvedModel(Project &p, EngineState &e);
 
+// Whether SplitCurvedModel would split the current model, asked before anything changes.
+bool CanSplitCurvedModel(const Project &p);
+
 // Whether the current model may be saved to its file: not while it is a split curved model.
 bool ModelSaveAllowed(const EngineState &e);
 

@@ -8,6 +8,7 @@
 #include "engine/modelfile.h"
 #include "engine/module1.h"
 #include "engine/polar.h"
+#include "engine/projectcommands.h"
 #include "engine/projectfile.h"
 
 namespace orq {
@@ -155,6 +156,13 @@ bool CancelModuleEdits(Form1Core &c, ModelLists &lists) {
 bool Command23_Click(Form1Core &c, EngineState &e) {
   // The splitting replaces the model and the array the running search steps through.
   if (c.t.SearchRunning)
+    return false;
+  if (!CanSplitCurvedModel(c.p))
+    return false;
+  // The split project can never be saved: an edit not yet saved is offered its save first, while
+  // the project is still the one it was made to. Cancel, or a save that did not happen, leaves
+  // everything as it was.
+  if (!PasChange(c))
     return false;
   if (!SplitCurvedModel(c.p, e)) {
     return false;

@@ -61,7 +61,9 @@ bool SaveModuleAs(Form1Core &c, const EngineState &e);
 bool CancelModuleEdits(Form1Core &c, ModelLists &lists);
 
 // The splitting: turns the curved current model into 25 flat elements and refreshes the table.
-// True when it split (a flat model or a sagitta of 0 splits nothing and changes nothing).
+// Unsaved changes of the project are asked about first, as before New ("Yes" saves the project
+// as it is, "Cancel" or a failed save ends the command). True when it split (a flat model or a
+// sagitta of 0 splits nothing, asks nothing and changes nothing).
 bool Command23_Click(Form1Core &c, EngineState &e);
 
 } // namespace orq

@@ -255,6 +255,10 @@ void ImportBunch(Form1Core &c, std::string &ViaImport) {
 }
 
 void ExportBunch(Form1Core &c, std::string &ViaImport) {
+  // The bunch is read back as the current project: written from a split project it would save
+  // the split angles as another array, as a Save would.
+  if (c.hooks.ProjectSaveBanned && c.hooks.ProjectSaveBanned())
+    return;
   const ProjectNames before(c.f);
   FileDialogArgs a{ViaImport, "Export into File ", "Zaza Zivo Bound (*.LLB)", false, c.f.ViaSource, c.f.Fichier,
                    ".LLB"};

@@ -43,7 +43,8 @@ void MenuLiquidateur_Click(Form1Core &c, std::string &FichierRapport);
 // ViaImport: the last bunch imported or exported, kept by the window between the calls.
 void ImportBunch(Form1Core &c, std::string &ViaImport);
 // Tool button 10: the project written as a bunch file named in the file dialog; the bunch file
-// then is the current project.
+// then is the current project. Nothing happens while the project may not be saved
+// (hooks.ProjectSaveBanned).
 void ExportBunch(Form1Core &c, std::string &ViaImport);
 
 // The closing of the main window once the window has ruled out the cases that close unasked:

@@ -151,9 +151,9 @@ void Form1::Combo1_KeyPress(int KeyAscii) {
 void Form1::MenuLaboratoire_Click() { Command23_Click(); }
 
 void Form1::Command23_Click() {
-  if (orq::Command23_Click(core_, app_.engine)) {
-    ShowTable();
-  }
+  // Also without a split: a save asked for before it has renamed the project.
+  orq::Command23_Click(core_, app_.engine);
+  ShowTable();
 }
 
 void Form1::ShowSaveCommands() {
@@ -161,7 +161,10 @@ void Form1::ShowSaveCommands() {
   for (const char *name : {"MenuGarder", "MenuGarderA", "MenuDefault"}) {
     ctl<QAction>(name)->setEnabled(allowed);
   }
-  ctl<QPushButton>("Command5", 2)->setEnabled(allowed);
+  // "Export Array" writes the project too, and makes the bunch the current project.
+  for (const int k : {2, 10}) {
+    ctl<QPushButton>("Command5", k)->setEnabled(allowed);
+  }
   ctl<QPushButton>("Command23")->setEnabled(allowed);
 }
 

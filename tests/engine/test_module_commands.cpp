@@ -157,7 +157,10 @@ TEST(ModuleCommands, SplittingRefreshesOnlyWhenItSplit) {
   fx.p.ModelePrincipal.Sagitta = 0;
   EXPECT_FALSE(Command23_Click(fx.c, e));
   EXPECT_EQ(redraws, 0);
+  EXPECT_TRUE(fx.dlg.messages.empty()) << "nothing to split, nothing to ask";
   fx.p.ModelePrincipal.Sagitta = 3;
+  // Without a saved-state copy the project counts as changed: "No" goes on unsaved.
+  fx.dlg.answers = {MsgAnswer::No};
   ASSERT_TRUE(Command23_Click(fx.c, e));
   EXPECT_EQ(redraws, 1);
   EXPECT_EQ(fx.row(0), " 25");

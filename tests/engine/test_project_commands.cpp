@@ -12,6 +12,7 @@
 
 #include "engine/compat.h"
 #include "engine/module1.h"
+#include "engine/modulecommands.h"
 #include "engine/projectcommands.h"
 #include "engine/projectfile.h"
 #include "file_helpers.h"
@@ -174,6 +175,18 @@ TEST(ProjectCommands, YesWhoseSaveDoesNotHappenCancels) {
     MenuOuvrir_Click(fx.c);
     EXPECT_EQ(fx.t.TextComment, "Changed");
     EXPECT_TRUE(fx.dlg.fileSetups.empty());
+    // Nor does the splitting of a curved model.
+    fx.p.ModelePrincipal.Type = 3;
+    fx.p.ModelePrincipal.Sagitta = 3;
+    const double elements = fx.p.NbElements;
+    EngineState e;
+    fx.script(k.answers);
+    fx.dlg.inputs = {std::nullopt};
+    EXPECT_FALSE(Command23_Click(fx.c, e));
+    EXPECT_TRUE(askedToSave(fx));
+    EXPECT_EQ(fx.p.NbElements, elements);
+    EXPECT_EQ(fx.p.ModelePrincipal.Type, 3);
+    EXPECT_FALSE(e.ProjectSaveDisabled);
   }
 }
 
@@ -483,6 +496,14 @@ TEST(ProjectCommands, BunchExportMakesTheBunchCurrent) {
   ExportBunch(fx.c, ViaImport);
   EXPECT_TRUE(fx.dlg.messages.empty()) << fx.dlg.lastMessage();
   EXPECT_NE(slurp(fx.dir + "out.LLB").find("Hall B"), std::string::npos);
+
+  // A project that may not be saved (a split model) is not exported either: no dialog, no file.
+  fx.c.hooks.ProjectSaveBanned = [] { return true; };
+  fx.script({}, {fx.dir + "split.LLB"});
+  ExportBunch(fx.c, ViaImport);
+  EXPECT_TRUE(fx.dlg.fileSetups.empty());
+  EXPECT_FALSE(FileExists(fx.dir + "split.LLB"));
+  EXPECT_EQ(fx.f.ViaFichierLLA, fx.dir + "out.LLB");
 }
 
 TEST(ProjectCommands, ScratchFolderAndUnload) {

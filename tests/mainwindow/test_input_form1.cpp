@@ -553,6 +553,98 @@ TEST_F(Form1Table, SaveAsAndBunchExportAskBeforeReplacingAnotherFile) {
   EXPECT_EQ(fileText(bunch), "another bunch\r\n");
 }
 
+// Calculation > Splitting on curved16.LLA, whose model QA100 has a curved front in its file, after
+// an edit of the inclination: the usual question comes first. "Cancel" splits nothing and keeps the
+// edit unsaved; "Yes" writes the project as it was before the splitting, then splits; "No" splits
+// and leaves the file alone. The split project is left without a word, and "Export Array" is off
+// while it is current, with the save commands, until File > Open replaces it.
+TEST_F(Form1Table, AnEditIsOfferedItsSaveBeforeASplittingAndTheSplitProjectIsNotExported) {
+  const std::string model = ModelFilePath(exeFolder(), "QA100");
+  Result<Modele> curved = ReadModelFile(model);
+  ASSERT_TRUE(curved) << curved.message();
+  curved->Type = 3;
+  curved->Sagitta = 3;
+  ASSERT_TRUE(SaveModelFile(*curved, exeFolder()).ok());
+  const Result<std::string> fixture = ReadFileBytes(ORQ_TEST_DATA "/project/curved16.LLA");
+  ASSERT_TRUE(fixture) << fixture.message();
+  const std::string project = projectIn("curved16.LLA");
+  const std::string bunch = projectIn("split.LLB");
+  // From the program folder's default project, whatever the start left unsaved.
+  scripted().answers.push_back(MsgAnswer::No);
+  act("MenuNouveau")->trigger();
+  scripted().answers.clear();
+  // The fixture's bytes opened afresh, and its inclination edited.
+  const auto openAndEdit = [&] {
+    ASSERT_TRUE(WriteFileAtomic(project, *fixture).ok());
+    scripted().files.push_back(project);
+    act("MenuOuvrir")->trigger();
+    ASSERT_TRUE(form().windowTitle().contains(QStringLiteral("curved16.LLA")));
+    ASSERT_TRUE(act("MenuLaboratoire")->isVisible());
+    ASSERT_EQ(box("VarPar", 0)->text(), " 16");
+    click(box("VarPar", 5)); // the inclination's box gets the focus anew, as after the first edit
+    typeInto(box("VarPar", 3), "4");
+    ASSERT_EQ(box("VarPar", 3)->text(), " 4 dg");
+    scripted().messages.clear();
+  };
+  const auto split = [&](MsgAnswer answer) {
+    scripted().answers.push_back(answer);
+    act("MenuLaboratoire")->trigger();
+    ASSERT_EQ(scripted().messages.size(), 1u) << scripted().lastMessage();
+    EXPECT_EQ(scripted().messages[0].title, "Array became updated!");
+    EXPECT_EQ(scripted().messages[0].text, "Do you want to save the changes you made to the current file?");
+    EXPECT_EQ(scripted().messages[0].buttons, MsgButtons::YesNoCancel);
+  };
+  const auto exportOn = [this] { return w<QPushButton>("Command5", 10)->isEnabled(); };
+  const auto saveOn = [this] { return act("MenuGarder")->isEnabled() && w<QPushButton>("Command5", 2)->isEnabled(); };
+
+  openAndEdit();
+  split(MsgAnswer::Cancel);
+  EXPECT_EQ(box("VarPar", 0)->text(), " 16");
+  EXPECT_EQ(box("VarPar", 3)->text(), " 4 dg");
+  EXPECT_TRUE(act("MenuLaboratoire")->isVisible());
+  EXPECT_TRUE(saveOn());
+  EXPECT_TRUE(exportOn());
+  EXPECT_EQ(fileText(project), *fixture);
+  scripted().messages.clear();
+  scripted().answers.push_back(MsgAnswer::No);
+  act("MenuNouveau")->trigger();
+  ASSERT_EQ(scripted().messages.size(), 1u) << "the edit was no longer unsaved";
+  EXPECT_EQ(scripted().messages[0].title, "Array became updated!");
+
+  openAndEdit();
+  split(MsgAnswer::Yes);
+  const std::string saved = fileText(project);
+  EXPECT_NE(saved.find("Inclination        | 4 dg"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Elements           | 16"), std::string::npos) << saved;
+  EXPECT_EQ(box("VarPar", 0)->text(), " 25");
+  EXPECT_FALSE(saveOn());
+  EXPECT_FALSE(exportOn());
+  // A click on the disabled button exports nothing.
+  scripted().files.push_back(bunch);
+  click(w<QPushButton>("Command5", 10));
+  EXPECT_FALSE(FileExists(bunch));
+  scripted().files.clear();
+  scripted().messages.clear();
+  act("MenuNouveau")->trigger();
+  EXPECT_TRUE(scripted().messages.empty()) << scripted().lastMessage();
+
+  openAndEdit();
+  split(MsgAnswer::No);
+  EXPECT_EQ(box("VarPar", 0)->text(), " 25");
+  EXPECT_EQ(fileText(project), *fixture);
+  EXPECT_FALSE(exportOn());
+  scripted().messages.clear();
+  const std::string other = projectIn("other.LLA");
+  ASSERT_TRUE(WriteFileAtomic(other, saved).ok());
+  scripted().files.push_back(other);
+  act("MenuOuvrir")->trigger();
+  EXPECT_TRUE(scripted().messages.empty()) << scripted().lastMessage();
+  ASSERT_TRUE(form().windowTitle().contains(QStringLiteral("other.LLA")));
+  EXPECT_TRUE(exportOn());
+  EXPECT_TRUE(saveOn());
+  EXPECT_EQ(fileText(project), *fixture);
+}
+
 // File > Save As in the program's own file dialog, driven as the user drives it: a file clicked in
 // its list or a name typed into its box, then "Save" or Enter. Another existing project asks the
 // writer's question however it was chosen, and "No" leaves its bytes and the current project; the
@@ -847,6 +939,8 @@ std::vector<Row> Form1Table::form1Rows() {
          t.typeInto(t.box("VarMod", 19), "3"); // the sagitta of the curved front
          t.pick(t.w<QComboBox>("Combo4"), 3);
          ASSERT_TRUE(t.act("MenuLaboratoire")->isVisible());
+         // The splitting asks about unsaved changes first; "No" goes on.
+         t.scripted().answers.push_back(MsgAnswer::No);
          t.act("MenuLaboratoire")->trigger();
          EXPECT_EQ(t.application().project.NbElements, 25);
          EXPECT_EQ(t.box("VarPar", 0)->text(), " 25");
