@@ -1,6 +1,7 @@
 // A box raised while another window of the program is in front, and that window closed under it:
 // the box stays up until the user answers it, and the answer is the one given.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -50,11 +51,21 @@ TEST_P(BoxOwner, ABoxOutlivesTheWindowInFrontClosedUnderIt) {
 
   bool closedUnderTheBox = false;
   bool boxStayed = false;
+  bool answered = false;
+  bool gaveUp = false;
+  QElapsedTimer since;
+  since.start();
   QTimer watch;
   watch.setInterval(10);
   QObject::connect(&watch, &QTimer::timeout, [&] {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) {
+    if (box == nullptr || !box->isVisible() || answered) {
+      return;
+    }
+    // A box that cannot be answered fails the test rather than holding it.
+    if (since.elapsed() > 30000) {
+      gaveUp = true;
+      box->reject();
       return;
     }
     if (!closedUnderTheBox) {
@@ -72,7 +83,7 @@ TEST_P(BoxOwner, ABoxOutlivesTheWindowInFrontClosedUnderIt) {
     if (!box->isEnabled() || !form().isEnabled()) {
       return;
     }
-    watch.stop();
+    answered = true;
     boxStayed = box->isVisible();
     QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
   });
@@ -80,6 +91,7 @@ TEST_P(BoxOwner, ABoxOutlivesTheWindowInFrontClosedUnderIt) {
   const MsgAnswer answer = boxes.MsgBox("Array became updated!", MsgButtons::YesNoCancel, MsgIcon::Question);
   watch.stop();
 
+  EXPECT_FALSE(gaveUp) << "the box could not be answered";
   EXPECT_TRUE(closedUnderTheBox);
   EXPECT_TRUE(boxStayed) << "the box went with the " << GetParam().name;
   EXPECT_EQ(answer, MsgAnswer::Yes);
