@@ -47,6 +47,18 @@ esc_stops() {
   less_than "$t" "$esc_limit" || fail "$what: Esc did not stop the run: the stop window went $t s after it"
 }
 
+# From the main window MAIN, a run started by the tool bar's button; prints the stop window's id
+# a moment after it shows.
+button_run() {
+  local stop
+  activate "$1"
+  settle 1
+  start_by_button
+  stop=$(wait_window '%$' 20)
+  sleep 0.3
+  echo "$stop"
+}
+
 drive() {
   local main stop stack last t0
   main=$(wait_window '^ORQ')
@@ -68,11 +80,7 @@ drive() {
   wait_window '^ORQ' 30 >/dev/null
 
   # Esc right after the stop window shows, the map started by the tool bar's button.
-  activate "$main"
-  settle 1
-  start_by_button
-  wait_window '%$' 20 >/dev/null
-  sleep 0.3
+  button_run "$main" >/dev/null
   shot orq-stopwindow.png
   esc_stops "started by the button"
   wait_window '^ORQ' 30 >/dev/null
@@ -86,11 +94,7 @@ drive() {
 
   # A click on the section view of the main window while the map grows: the stop window stays
   # above it and keeps the keyboard.
-  activate "$main"
-  settle 1
-  start_by_button
-  stop=$(wait_window '%$' 20)
-  sleep 0.3
+  stop=$(button_run "$main")
   xdotool mousemove 300 700 click 1
   # The window manager restacks the windows as events reach it: wait for the order (10 s at most).
   for ((i = 0; i < 100; i++)); do
@@ -105,11 +109,7 @@ drive() {
 
   # "Hide ORQ Windows" ticked from the keyboard (Tab from "Stop Mapping" to the box, Space): the
   # main window goes, the stop window stays and keeps the keyboard.
-  activate "$main"
-  settle 1
-  start_by_button
-  wait_window '%$' 20 >/dev/null
-  sleep 0.3
+  button_run "$main" >/dev/null
   key Tab space
   wait_gone '^ORQ' 5
   shot orq-stopwindow-hidden.png
