@@ -9,13 +9,17 @@
 #             request is carried out and the file never holds the refused 30
 #   polar     the polar diagram window is in front: one question, no crash; No ends ORQ with exit 0
 #             and the project file unchanged
-#   map       the stop window of a level map is in front: the run stops, then one question; No
-#             ends ORQ with exit 0 and the project file unchanged
+#   map       the stop window of a level map on fine25.LLA is in front: the run stops within 2 s of
+#             the request, then one question; No ends ORQ with exit 0 and the project file unchanged
 # Every case starts with a change of the project ("Ya" of plane 1 from 5 m to 6 m) and compares the
 # project file byte for byte with the fixture. Places are pixels of the maximised main window on
 # the harness's 1280 x 1024 screen.
+# The one project the test opens: Hall8.LLA, or fine25.LLA for the map, whose run on one core
+# lasts several seconds.
+project() { ls "$work"/*.LLA | head -1; }
+
 setup() {
-  cp "$work/Hall8.LLA" "$work/Hall8.before"
+  cp "$(project)" "$work/project.before"
 }
 
 question='^Array became updated!$'
@@ -47,7 +51,7 @@ close_box() {
   xdotool mousemove $((sw - 10)) 9 click 1
 }
 
-unchanged() { cmp -s "$work/Hall8.LLA" "$work/Hall8.before"; }
+unchanged() { cmp -s "$(project)" "$work/project.before"; }
 
 case_closebox() {
   local main=$1 box
@@ -121,7 +125,7 @@ case_range() {
   activate "$box"
   key y
   wait_ended 20 || fail "ORQ ran on after Yes"
-  tr -d '\r' <"$work/Hall8.LLA" | grep -q '^Elements *| 16$' || fail "the file does not hold the 16 elements: $(grep '^Elements ' "$work/Hall8.LLA")"
+  tr -d '\r' <"$(project)" | grep -q '^Elements *| 16$' || fail "the file does not hold the 16 elements: $(grep '^Elements ' "$(project)")"
   unchanged && fail "Yes did not save the change of plane 1"
   echo "drive: the refused 30 was never written; Yes saved the plane's change"
 }
@@ -149,8 +153,11 @@ case_map() {
   taskset -a -p -c 0 "$orqpid" >/dev/null
   xdotool mousemove --sync 876 62 click 1 # "SPL mapping"
   wait_window '%$' 20 >/dev/null
+  sleep 0.3
   kill -TERM "$orqpid"
-  box=$(wait_window "$question" 60)
+  # The request stops the run at once, long before its own end.
+  wait_gone '%$' 2
+  box=$(wait_window "$question" 30)
   hold_windows "$question" 1 2
   [[ "$(count_windows '%$')" == 0 ]] || fail "the stop window stays up beside the question"
   shot orq-term-map.png
