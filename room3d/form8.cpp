@@ -16,6 +16,7 @@
 #include <iostream>
 
 #include "engine/compat.h"
+#include "engine/language.h"
 #include "engine/state.h"
 #include "engine/units.h"
 #include "room3d/core/scenecommands.h"
@@ -213,9 +214,9 @@ bool Form8::WriteInsuranceNow() {
   std::string keptAs;
   const Status st = WriteSceneOver(app_.scene, InsuranceFile(app_.folders), keptAs);
   if (!st) {
-    std::cerr << st.message() << '\n';
+    std::cerr << PickLanguage(st.message()) << '\n';
   } else if (!keptAs.empty()) {
-    std::cerr << KeptMessage(InsuranceFile(app_.folders), keptAs) << '\n';
+    std::cerr << PickLanguage(KeptMessage(InsuranceFile(app_.folders), keptAs)) << '\n';
   }
   return st.ok();
 }

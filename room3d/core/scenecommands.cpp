@@ -6,6 +6,7 @@
 
 #include "engine/compat.h"
 #include "engine/filedialog.h"
+#include "engine/language.h"
 #include "engine/module1.h"
 #include "room3d/core/areas.h"
 #include "room3d/core/placement.h"
@@ -30,19 +31,23 @@ void ShowRead(Dialogs &dlg, const SceneReadResult &res) {
   }
 }
 
+// A message of one wording for both languages as a pair: a message joined from it takes each half
+// of it safely, whatever its paths hold.
+std::string SameInBoth(const std::string &text) { return JoinPair(text, text); }
+
 std::string NotSceneMessage(const std::string &path) {
-  return "Файл не является файлом сцены (нет байтов FF FE в начале):\r\n" + path +
-         "==The file is not a scene file (it does not begin with the bytes FF FE):\r\n" + path;
+  return JoinPair("Файл не является файлом сцены (нет байтов FF FE в начале):\r\n" + path,
+                  "The file is not a scene file (it does not begin with the bytes FF FE):\r\n" + path);
 }
 
-// The message pair of text followed by one more line in each language.
+// The message pair of the pair text followed by one more line in each language.
 std::string AddLine(const std::string &text, const std::string &ru, const std::string &en) {
-  return text + "\r\n" + ru + "==" + text + "\r\n" + en;
+  return JoinPair(PickLanguage(text, true) + "\r\n" + ru, PickLanguage(text) + "\r\n" + en);
 }
 
 // What the reading says about a file that did not read whole and was read as far as it goes.
 std::string NotWholeMessage(const ParsedScene &p, const std::string &path) {
-  return p.outcome == SceneRead::NotScene ? NotSceneMessage(path) : ReadMessage(p, path);
+  return p.outcome == SceneRead::NotScene ? NotSceneMessage(path) : SameInBoth(ReadMessage(p, path));
 }
 
 // Why a file that does not read whole is not opened. Nothing of it reaches the scene, so the
@@ -51,8 +56,8 @@ std::string NotOpenedReason(const ParsedScene &p, const std::string &path) {
   if (p.outcome != SceneRead::Read)
     return NotWholeMessage(p, path);
   if (p.leftOut > 0)
-    return "The file " + path + " holds more records than a scene takes (at most 17 arrays and 256 areas).";
-  return "The file " + path + " ends inside a record.";
+    return SameInBoth("The file " + path + " holds more records than a scene takes (at most 17 arrays and 256 areas).");
+  return SameInBoth("The file " + path + " ends inside a record.");
 }
 
 // The name of the copy: "<name>.damaged<ext>", "<name>.damaged-2<ext>", ... with the file's own
@@ -99,17 +104,20 @@ Status WriteSceneOver(Scene &s, const std::string &path, std::string &keptAs) {
   keptAs.clear();
   const Result<KeptCopy> kept = KeepDamaged(path);
   if (!kept)
-    return Status::failure("Сцена не записана поверх " + path + ": копию этого файла сохранить не удалось (" +
-                           kept.message() + ").==The scene was not saved over " + path +
-                           ": no copy of the file there could be kept (" + kept.message() + ").");
+    return Status::failure(JoinPair("Сцена не записана поверх " + path + ": копию этого файла сохранить не удалось (" +
+                                        kept.message() + ").",
+                                    "The scene was not saved over " + path +
+                                        ": no copy of the file there could be kept (" + kept.message() + ")."));
   if (kept->made)
     keptAs = kept->name;
-  return OutFile3d(s, path);
+  if (const Status st = OutFile3d(s, path); !st)
+    return Status::failure(SameInBoth(st.message()));
+  return Status::success();
 }
 
 std::string KeptMessage(const std::string &path, const std::string &copy) {
-  return "Файл " + path + " не читался целиком как сцена; он сохранён как " + copy + ".==The file " + path +
-         " did not read whole as a scene; it is kept as " + copy + ".";
+  return JoinPair("Файл " + path + " не читался целиком как сцена; он сохранён как " + copy + ".",
+                  "The file " + path + " did not read whole as a scene; it is kept as " + copy + ".");
 }
 
 namespace {
@@ -151,7 +159,7 @@ std::optional<std::string> OpenScene(RoomContext &r, Dialogs &dlg) {
   // away here, before anything changes.
   if (!FileExists(path)) {
     s.ViaFichierLLC = before;
-    dlg.MsgBox("Файл не найден:\r\n" + path + "==The file was not found:\r\n" + path, MsgButtons::OK,
+    dlg.MsgBox(JoinPair("Файл не найден:\r\n" + path, "The file was not found:\r\n" + path), MsgButtons::OK,
                MsgIcon::Exclamation);
     return std::nullopt;
   }
@@ -224,10 +232,10 @@ bool MayReplace(Dialogs &dlg, const std::string &target, const std::set<std::str
   if (!FileExists(target) || written.count(target) != 0) {
     return true;
   }
-  const MsgAnswer a = dlg.MsgBox("Файл сцены " + target +
-                                     " существует. Заменить его проектом, преобразованным сейчас?==The scene file " +
-                                     target + " exists. Replace it with the project converted now?",
-                                 MsgButtons::YesNo, MsgIcon::Question);
+  const MsgAnswer a =
+      dlg.MsgBox(JoinPair("Файл сцены " + target + " существует. Заменить его проектом, преобразованным сейчас?",
+                          "The scene file " + target + " exists. Replace it with the project converted now?"),
+                 MsgButtons::YesNo, MsgIcon::Question);
   if (a != MsgAnswer::Yes) {
     return false;
   }
@@ -236,8 +244,8 @@ bool MayReplace(Dialogs &dlg, const std::string &target, const std::set<std::str
   if (!ec) {
     return true;
   }
-  dlg.MsgBox("Копия " + target + ".bak не записана; файл сцены оставлен.==The copy " + target +
-                 ".bak could not be written; the scene file is left as it is.",
+  dlg.MsgBox(JoinPair("Копия " + target + ".bak не записана; файл сцены оставлен.",
+                      "The copy " + target + ".bak could not be written; the scene file is left as it is."),
              MsgButtons::OK, MsgIcon::Exclamation);
   return false;
 }
@@ -331,9 +339,9 @@ CloseOutcome CloseRoom(Scene &s, const Folders &f, const StartModes &modes, Dial
   if (st) {
     return CloseOutcome::End;
   }
-  const MsgAnswer a =
-      dlg.MsgBox(st.message() + "\r\nЗавершить программу всё же?==" + st.message() + "\r\nEnd the program anyway?",
-                 MsgButtons::YesNo, MsgIcon::Exclamation);
+  const MsgAnswer a = dlg.MsgBox(JoinPair(PickLanguage(st.message(), true) + "\r\nЗавершить программу всё же?",
+                                          PickLanguage(st.message()) + "\r\nEnd the program anyway?"),
+                                 MsgButtons::YesNo, MsgIcon::Exclamation);
   return a == MsgAnswer::Yes ? CloseOutcome::End : CloseOutcome::Stay;
 }
 

@@ -39,7 +39,8 @@ struct KeptCopy {
 Result<KeptCopy> KeepDamaged(const std::string &path);
 
 // Writes the scene over path after KeepDamaged; keptAs names a copy made now. A copy that cannot
-// be made refuses the write.
+// be made refuses the write. A failure's message is always a text pair, so a message joined from
+// it takes its halves with PickLanguage.
 Status WriteSceneOver(Scene &s, const std::string &path, std::string &keptAs);
 // The message that names a copy made by WriteSceneOver.
 std::string KeptMessage(const std::string &path, const std::string &copy);

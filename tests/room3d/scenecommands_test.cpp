@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "engine/compat.h"
+#include "engine/language.h"
 #include "project_fixture.h"
 #include "room3d/core/scenecommands.h"
 #include "room3d/core/scenefile.h"
@@ -177,9 +180,8 @@ TEST(SceneCommands, NoSaveWritesOverAFileThatHoldsMoreThanTheSceneWithoutKeeping
     ASSERT_TRUE(WriteFileAtomic(path, damaged[i]));
     const std::string copy = t.dir + "scene.damaged" + (i == 0 ? std::string() : "-" + std::to_string(i + 1)) + ".llc";
     ASSERT_TRUE(SaveScene(t.room.s, t.dlg)) << i;
-    EXPECT_TRUE(t.dlg.lastMessage().ends_with("==The file " + path + " did not read whole as a scene; it is kept as " +
-                                              copy + "."))
-        << t.dlg.lastMessage();
+    EXPECT_EQ(PickLanguage(t.dlg.lastMessage()),
+              "The file " + path + " did not read whole as a scene; it is kept as " + copy + ".");
     EXPECT_TRUE(*ReadFileBytes(copy) == damaged[i]) << i;
     EXPECT_TRUE(ParseScene(*ReadFileBytes(path)).whole());
   }
@@ -237,6 +239,98 @@ TEST(SceneCommands, ThreeDimensionalModeReadsAndWritesTheBackupScene) {
   EXPECT_NE(t.dlg.lastMessage().find("End the program anyway?"), std::string::npos);
   t.dlg.answers.push_back(MsgAnswer::Yes);
   EXPECT_EQ(CloseRoom(t.room.s, t.f, modes, t.dlg), CloseOutcome::End);
+}
+
+} // namespace
+} // namespace orq
+
+namespace orq {
+namespace {
+
+void WriteText(const std::string &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
+
+// True when text holds a letter of the Cyrillic block (its UTF-8 lead bytes D0 to D3).
+bool HasCyrillic(const std::string &text) {
+  return std::any_of(text.begin(), text.end(), [](char ch) {
+    const auto b = static_cast<unsigned char>(ch);
+    return b >= 0xD0 && b <= 0xD3;
+  });
+}
+
+std::size_t Occurrences(const std::string &text, const std::string &part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++n;
+  return n;
+}
+
+// Messages joined at run time from a message that is a pair itself, or from a path that holds "=="
+// or runs long, and one more line or a question: the English interface shows each in English
+// alone, from its first words, with its last line once.
+TEST(SceneCommands, JoinedMessagesShowOneLanguage) {
+  struct Case {
+    const char *what;
+    std::function<void(CommandRoom &)> run;
+    std::string firstWords;
+    std::string lastLine;
+  };
+  StartModes mode3D;
+  mode3D.Mode3D = true;
+  const std::vector<Case> cases = {
+      {"close with a folder where the backup scene goes",
+       [&](CommandRoom &t) {
+         fs::create_directory(t.dir + kInsuranceName);
+         t.dlg.answers.push_back(MsgAnswer::No);
+         EXPECT_EQ(CloseRoom(t.room.s, t.f, mode3D, t.dlg), CloseOutcome::Stay);
+       },
+       "The scene was not saved over ", "End the program anyway?"},
+      {"open of a damaged scene in a folder named with \"==\"",
+       [](CommandRoom &t) {
+         const std::string good = *ReadFileBytes(t.writeScene("good.llc"));
+         fs::create_directories(t.dir + "a==b");
+         WriteText(t.dir + "a==b/damaged.llc", DamagedScenes(good)[0]);
+         t.dlg.files.push_back(t.dir + "a==b/damaged.llc");
+         EXPECT_FALSE(OpenScene(t.room.r, t.dlg));
+       },
+       " Poor file", "The file was not opened; the scene shown is unchanged."},
+      {"conversion onto a file that is no scene, kept",
+       [](CommandRoom &t) {
+         WriteText(t.dir + "show.LLC", "plain text");
+         std::set<std::string> written;
+         t.dlg.answers.push_back(MsgAnswer::No);
+         (void)StartScene(t.room.r, t.c, StartModes{}, written);
+       },
+       "The file is not a scene file", "The converted project is shown; the file is left as it is."},
+      {"a backup scene that is no scene",
+       [&](CommandRoom &t) {
+         WriteText(t.dir + kInsuranceName, "plain text");
+         std::set<std::string> written;
+         (void)StartScene(t.room.r, t.c, mode3D, written);
+       },
+       "The file is not a scene file", "The file is kept as "},
+      {"a missing file in a folder named with \"==\"",
+       [](CommandRoom &t) {
+         t.dlg.files.push_back(t.dir + "a==b/x.llc");
+         EXPECT_FALSE(OpenScene(t.room.r, t.dlg));
+       },
+       "The file was not found:", "a==b/x.llc"},
+      {"a missing file of a long name",
+       [](CommandRoom &t) {
+         t.dlg.files.push_back(t.dir + std::string(200, 'x') + ".llc");
+         EXPECT_FALSE(OpenScene(t.room.r, t.dlg));
+       },
+       "The file was not found:", "xxx.llc"},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    CommandRoom t;
+    k.run(t);
+    ASSERT_FALSE(t.dlg.messages.empty());
+    const std::string shown = PickLanguage(t.dlg.messages.back().text);
+    EXPECT_FALSE(HasCyrillic(shown)) << shown;
+    EXPECT_TRUE(shown.starts_with(k.firstWords)) << shown;
+    EXPECT_EQ(Occurrences(shown, k.lastLine), 1u) << shown;
+  }
 }
 
 } // namespace

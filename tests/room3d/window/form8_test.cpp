@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/compat.h"
+#include "engine/language.h"
 #include "engine/modelfile.h"
 #include "engine/settings.h"
 #include "mainwindow/form1.h"
@@ -67,6 +68,21 @@ TEST_F(RoomWindow, ThreeDimensionalStartConvertsThenCloseKeepsTheSceneForTheNext
   EXPECT_EQ(again.room().controls().get<QScrollBar>("HScroll2")->value(), 240);
   EXPECT_EQ(again.app.scene.Par.Band, 3);
   EXPECT_EQ(again.room().controls().get<QComboBox>("Combo5")->currentText(), QStringLiteral(" 160 Hz"));
+}
+
+// A folder where the backup scene goes: the close asks whether to end anyway, in English alone
+// with its question once, and No keeps the room view.
+TEST_F(RoomWindow, CloseThatCannotWriteTheBackupSceneAsksInEnglishAlone) {
+  RoomStart run(exe(), cwd.path().toStdString());
+  const std::string backup = exe() + kInsuranceName;
+  ASSERT_TRUE(std::filesystem::create_directory(backup));
+  run.dialogs.answers.push_back(MsgAnswer::No);
+  QTest::mouseClick(run.room().controls().get<QPushButton>("Command14"), Qt::LeftButton);
+  ASSERT_EQ(run.dialogs.messages.size(), 1U);
+  EXPECT_EQ(PickLanguage(run.dialogs.lastMessage()), "The scene was not saved over " + backup +
+                                                         ": no copy of the file there could be kept (File not found: " +
+                                                         backup + ").\r\nEnd the program anyway?");
+  EXPECT_TRUE(run.room().isVisible());
 }
 
 TEST_F(RoomWindow, OutsideTheThreeDimensionalModeClosingGivesTheMainWindowBack) {
