@@ -64,13 +64,24 @@ std::string chosenName(const std::string &path, const std::string &ext) {
   return UpperAscii(own) == UpperAscii(ext) ? FileBaseName(path) + own : FileBaseName(path);
 }
 
-// Writes the project under ViaSource and Fichier as Save does: true when it was written.
-bool saveProject(Form1Core &c) {
-  // Copies: the read-back of the written file sets both names itself, and a write that does not
-  // happen leaves them as they were.
-  const std::string via = c.f.ViaSource;
+// Writes the project under the folder via and the name Fichier: true when it was written.
+bool saveProject(Form1Core &c, const std::string &via) {
+  // A copy: the read-back of the written file sets the name itself, and a write that does not
+  // happen leaves it as it was.
   std::string name = c.f.Fichier;
   return ExFile(c, via, name, false);
+}
+
+// The folder that Save writes into: that of the file the title names while the project has a file
+// of its own, whatever the project folder has become since (the Folders window's OK turns it to
+// the default project folder, where Open and Save As then start); else the project folder, where a
+// new or default project is saved under the name asked for.
+std::string ownFolder(const Form1Core &c) {
+  const std::string &own = c.t.Tag;
+  const bool named = !c.f.Fichier.empty() && c.f.Fichier != kDefaultProject;
+  if (named && !own.empty() && FileBaseName(own) + FileExtension(own) == c.f.Fichier)
+    return FileFolder(own);
+  return c.f.ViaSource;
 }
 
 // The "Listening" row holds the plane mask or minus the mask (the plane switches write the one,
@@ -136,7 +147,7 @@ bool PasChange(Form1Core &c) {
     const MsgAnswer a = c.dlg.MsgBox("Do you want to save the changes you made to the current file?",
                                      MsgButtons::YesNoCancel, MsgIcon::Question, "Array became updated!");
     if (a == MsgAnswer::Yes)
-      answer = saveProject(c);
+      answer = saveProject(c, ownFolder(c));
     else if (a == MsgAnswer::Cancel)
       answer = false;
   }
@@ -189,7 +200,7 @@ void MenuOuvrir_Click(Form1Core &c) {
   FitView(c);
 }
 
-bool MenuGarder_Click(Form1Core &c) { return saveProject(c); }
+bool MenuGarder_Click(Form1Core &c) { return saveProject(c, ownFolder(c)); }
 
 bool MenuGarderA_Click(Form1Core &c) {
   const ProjectNames before(c.f);
@@ -203,7 +214,7 @@ bool MenuGarderA_Click(Form1Core &c) {
   // ViaFichierLLA still names the current project while the writer asks: an existing file that
   // is not the project's own is replaced only when the user agrees.
   c.f.Fichier = chosenName(a.Path, ".LLA");
-  if (saveProject(c))
+  if (saveProject(c, c.f.ViaSource))
     return true;
   before.restore(c.f);
   return false;

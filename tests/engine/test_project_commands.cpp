@@ -386,6 +386,49 @@ TEST(ProjectCommands, SaveAsAndSaveAsDefault) {
   EXPECT_EQ(fx.t.Caption, "ORQ - (Default)*");
 }
 
+// The Folders window's OK turns the project folder to the default one; Save and the save question
+// still write the file the title names, and only a project without a file of its own (the default
+// project) goes to the new folder, under the name asked for.
+TEST(ProjectCommands, SaveWritesTheProjectsOwnFileAfterTheProjectFolderMoved) {
+  struct Case {
+    const char *what;
+    std::function<void(CommandFixture &)> save;
+  };
+  const std::vector<Case> cases = {
+      {"Save", [](CommandFixture &fx) { EXPECT_TRUE(MenuGarder_Click(fx.c)); }},
+      {"Yes in New's question",
+       [](CommandFixture &fx) {
+         fx.script({MsgAnswer::Yes});
+         MenuNouveau_Click(fx.c);
+         EXPECT_TRUE(askedToSave(fx));
+       }},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    CommandFixture fx;
+    const std::string other = fx.dir + "other/";
+    fs::create_directories(other);
+    fx.f.ViaSource = other;
+    fx.t.TextComment = "Hall B";
+    fx.script({});
+    k.save(fx);
+    EXPECT_NE(slurp(fx.hall).find("\r\nHall B\r\n"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(other));
+  }
+
+  CommandFixture fx;
+  const std::string other = fx.dir + "other/";
+  fs::create_directories(other);
+  fx.f.ViaSource = other;
+  MenuNouveau_Click(fx.c);
+  ASSERT_EQ(fx.f.Fichier, "Default.LLA");
+  fx.t.TextComment = "Fresh";
+  fx.dlg.inputs.push_back("fresh");
+  ASSERT_TRUE(MenuGarder_Click(fx.c));
+  EXPECT_NE(slurp(other + "fresh.LLA").find("\r\nFresh\r\n"), std::string::npos);
+  EXPECT_NE(slurp(fx.hall).find("\r\nHall A\r\n"), std::string::npos);
+}
+
 TEST(ProjectCommands, DeleteReport) {
   CommandFixture fx;
   const std::string r = fx.dir + "reports/";
