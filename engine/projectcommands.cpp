@@ -72,16 +72,18 @@ bool saveProject(Form1Core &c, const std::string &via) {
   return ExFile(c, via, name, false);
 }
 
-// The folder that Save writes into: that of the file the title names while the project has a file
-// of its own, whatever the project folder has become since (the Folders window's OK turns it to
-// the default project folder, where Open and Save As then start); else the project folder, where a
-// new or default project is saved under the name asked for.
-std::string ownFolder(const Form1Core &c) {
-  const std::string &own = c.t.Tag;
+// Save: the file the title names while the project has a file of its own, rewritten without the
+// replacement question, whatever the project folder and path have become since (the Folders
+// window's OK turns the folder to the default project folder, where Open and Save As then start,
+// and a cancelled Open leaves the path it proposed there); else the project folder, where a new or
+// default project is saved under the name asked for.
+bool saveOwnFile(Form1Core &c) {
+  const std::string own = c.t.Tag;
   const bool named = !c.f.Fichier.empty() && c.f.Fichier != kDefaultProject;
-  if (named && !own.empty() && FileBaseName(own) + FileExtension(own) == c.f.Fichier)
-    return FileFolder(own);
-  return c.f.ViaSource;
+  if (!named || own.empty() || FileBaseName(own) + FileExtension(own) != c.f.Fichier)
+    return saveProject(c, c.f.ViaSource);
+  c.f.ViaFichierLLA = own;
+  return saveProject(c, FileFolder(own));
 }
 
 // The "Listening" row holds the plane mask or minus the mask (the plane switches write the one,
@@ -147,7 +149,7 @@ bool PasChange(Form1Core &c) {
     const MsgAnswer a = c.dlg.MsgBox("Do you want to save the changes you made to the current file?",
                                      MsgButtons::YesNoCancel, MsgIcon::Question, "Array became updated!");
     if (a == MsgAnswer::Yes)
-      answer = saveProject(c, ownFolder(c));
+      answer = saveOwnFile(c);
     else if (a == MsgAnswer::Cancel)
       answer = false;
   }
@@ -200,7 +202,7 @@ void MenuOuvrir_Click(Form1Core &c) {
   FitView(c);
 }
 
-bool MenuGarder_Click(Form1Core &c) { return saveProject(c, ownFolder(c)); }
+bool MenuGarder_Click(Form1Core &c) { return saveOwnFile(c); }
 
 bool MenuGarderA_Click(Form1Core &c) {
   const ProjectNames before(c.f);

@@ -395,7 +395,19 @@ TEST(ProjectCommands, SaveWritesTheProjectsOwnFileAfterTheProjectFolderMoved) {
     std::function<void(CommandFixture &)> save;
   };
   const std::vector<Case> cases = {
-      {"Save", [](CommandFixture &fx) { EXPECT_TRUE(MenuGarder_Click(fx.c)); }},
+      {"Save",
+       [](CommandFixture &fx) {
+         EXPECT_TRUE(MenuGarder_Click(fx.c));
+         EXPECT_TRUE(fx.dlg.messages.empty());
+       }},
+      {"Save after an Open cancelled in the new folder",
+       [](CommandFixture &fx) {
+         fx.script({MsgAnswer::No});
+         MenuOuvrir_Click(fx.c);
+         fx.script({});
+         EXPECT_TRUE(MenuGarder_Click(fx.c));
+         EXPECT_TRUE(fx.dlg.messages.empty()) << fx.dlg.lastMessage();
+       }},
       {"Yes in New's question",
        [](CommandFixture &fx) {
          fx.script({MsgAnswer::Yes});
