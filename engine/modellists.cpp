@@ -166,6 +166,20 @@ void ModelLists::SelectionnerModeles() {
   selectIfDifferent(ModelCombo::Combo2, tail);
 }
 
+void ModelLists::SelectModelInMemory() {
+  const std::string mainName = ModeleName(p_.ModelePrincipal);
+  const std::string tailName = ModeleTailName(p_.ModelePrincipal);
+  combo1_ = combo3_ = -1;
+  combo2_ = 0;
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    const std::string entry = CleanFixedString(names_[i]);
+    if (entry == mainName)
+      combo1_ = combo3_ = static_cast<int>(i);
+    if (entry == tailName)
+      combo2_ = static_cast<int>(i) + 1;
+  }
+}
+
 void ModelLists::Combo1_Click() {
   const std::string name = text(ModelCombo::Combo1);
   if (name.empty())
@@ -226,6 +240,9 @@ void ModelLists::ChoixModele(std::string &text, const std::string &projectPath) 
   const ModelLoadResult r = LoadModelFile(text, p_.ModelePrincipal, true, p_, f_, dialogs_);
   hooks_.modelLoaded(r);
   select(ModelCombo::Combo1, p);
+  // The model read from its file brings its own tail: the tail list shows that one, not a pick
+  // made for the model that was there before.
+  SelectionnerModeles();
 }
 
 } // namespace orq

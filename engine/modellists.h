@@ -47,6 +47,9 @@ public:
   TableOutcome RemplirModeles(std::string_view date = {});
   // Selects the entries that match the main model, each list only when its selection differs.
   void SelectionnerModeles();
+  // Selects the entries that match the main model and its tail name without a click: the model in
+  // memory stays as it is, unsaved edits included.
+  void SelectModelInMemory();
 
   void Combo1_Click();
   void Combo2_Click();

@@ -9,6 +9,7 @@
 #include "engine/autosplay.h"
 #include "engine/compat.h"
 #include "engine/labels.h"
+#include "engine/modelfile.h"
 #include "engine/module1.h"
 #include "engine/params.h"
 #include "engine/version.h"
@@ -150,6 +151,12 @@ bool sameFile(const std::string &a, const std::string &b) {
   std::error_code ec;
   const bool same = std::filesystem::equivalent(a, b, ec);
   return !ec && same;
+}
+
+// True when a project's model row names the main model in memory, as the writer writes it.
+bool namesModelInMemory(const Project &p, const std::string &modelRow) {
+  const std::string name = TrimBlanks(ModeleName(p.ModelePrincipal));
+  return !name.empty() && TrimBlanks(modelRow) == name;
 }
 
 // The read behind InFile2. replaces: the read puts another project in place of the current one
@@ -482,8 +489,15 @@ bool readProject(Form1Core &c, const std::string &path, bool Ex, bool replaces) 
     deleteFile(scratch + std::string(kCurrentStateCopy));
     writeScratchCopy(c, kCurrentStateCopy);
   }
-  if (c.hooks.ChoixModele)
+  // The read-back of a file just written from this project names the model in memory: that model
+  // stays in force with its unsaved edits and its tail, rather than being read again from its
+  // file. Any other read loads the model the file names.
+  if (!replaces && !Ex && namesModelInMemory(c.p, c.t.VarPar[16].Text)) {
+    if (c.hooks.ModeleKept)
+      c.hooks.ModeleKept();
+  } else if (c.hooks.ChoixModele) {
     c.hooks.ChoixModele(c.t.VarPar[16].Text);
+  }
   RenouvelerTable(c, -1);
   // The note on manual splay follows the loaded project's splay, as the tool bar's option does.
   c.t.Command33Visible = c.p.VerDispersion < 0;

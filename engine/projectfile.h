@@ -86,7 +86,9 @@ Result<std::string> Dage(const std::string &File);
 // Writes NomFichier in the folder Via (Via empty when NomFichier is a full path); Ex True writes
 // a bunch file. NomFichier receives the name written. A name that is empty or "Default.LLA" is
 // asked for first. Returns true when the file was written. askAlways asks before replacing any
-// existing file, the current project's own included.
+// existing file, the current project's own included. A project or bunch file written is read back
+// as the current project; the main model it names is the one in memory, which stays as it is with
+// its unsaved edits and its tail.
 bool ExFile(Form1Core &c, const std::string &Via, std::string &NomFichier, bool Ex = false, bool askAlways = false);
 // Reads ViaFichier into the boxes and makes it the current project (Ex False), or imports the
 // array parameters and hinge angles of a bunch (Ex True). Returns false when nothing was read.

@@ -120,6 +120,7 @@ struct Form1Hooks {
   std::function<void()> MenuOptimum_Click;              // fit the view (sets LargeurVue and GaucheVue)
   std::function<void(Modele &)> StampModelRecord;       // derive the stamped fields of a model record
   std::function<void(const std::string &)> ChoixModele; // load and choose the main model by name
+  std::function<void()> ModeleKept;                     // choose the main model in memory, loading nothing
   std::function<Status()> SAPR;                         // solve the geometry with the stored top angle
   std::function<void()> ControleSon;                    // level at the reference point
   std::function<void()> MetNuage;                       // refresh the level statistics

@@ -78,6 +78,7 @@ Form1::Form1(Application &app, QWidget *parent)
     std::string text = name;
     lists_.ChoixModele(text, app_.folders.ViaFichierLLA);
   };
+  h.ModeleKept = [this] { lists_.SelectModelInMemory(); };
   h.SAPR = [this] {
     SAPR();
     return Status::success();

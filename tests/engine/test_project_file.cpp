@@ -10,6 +10,7 @@
 #include "engine/geometry.h"
 #include "engine/modelfile.h"
 #include "engine/modellists.h"
+#include "engine/modulecommands.h"
 #include "engine/projectfile.h"
 #include "file_helpers.h"
 #include "project_fixture.h"
@@ -367,6 +368,93 @@ TEST(ProjectFile, LoadChoosesTheNamedModelThroughTheModelLists) {
   EXPECT_EQ(fx.t.VarPar[23].Text, " 2");
   EXPECT_EQ(fx.p.NbTotal, 6);
   EXPECT_EQ(fx.t.ListCan[4].Items.size(), 4u); // a tail hinge: 0..6 in steps of 2
+}
+
+// The main model Top (curved front, arrow 2 cm, no tail) and the model Sub beside it in the
+// program folder, the lists filled, and a project naming Top loaded through them.
+struct CurvedModelProject {
+  FileFixture fx;
+  TableModelListHooks listHooks{fx.c};
+  ModelLists lists{fx.p, fx.f, fx.dlg, listHooks};
+  std::string project;
+
+  CurvedModelProject() {
+    Modele main = orq::testing::MakeModel("Top", 1, 10);
+    main.Type = 3;
+    main.Sagitta = 2;
+    Modele tail = orq::testing::MakeModel("Sub", 2, 6);
+    EXPECT_TRUE(SaveModelFile(tail, fx.f.ViaExe, "01-01-2024").ok());
+    EXPECT_TRUE(SaveModelFile(main, fx.f.ViaExe, "01-01-2024").ok());
+    EXPECT_NE(lists.RemplirModeles("01-01-2024"), TableOutcome::EndProgram);
+    fx.c.hooks.ChoixModele = [this](const std::string &name) {
+      std::string text = name;
+      lists.ChoixModele(text, fx.f.ViaFichierLLA);
+    };
+    fx.c.hooks.ModeleKept = [this] { lists.SelectModelInMemory(); };
+    project = fx.dir + "top.LLA";
+    spit(project, replaceAll(slurp(kData + "golden.LLA"), "|TestBox\r\n", "|Top\r\n"));
+    EXPECT_TRUE(InFile(fx.c, project));
+  }
+  // The Modules tab's edits, not saved as a model: the arrow, and a tail picked in its list.
+  void editModel() {
+    fx.p.ModelePrincipal.Sagitta = 9;
+    lists.select(ModelCombo::Combo2, 1);
+    ASSERT_EQ(lists.text(ModelCombo::Combo2), "Sub");
+  }
+  float arrow() const { return fx.p.ModelePrincipal.Sagitta; }
+  std::string tail() const { return ModeleTailName(fx.p.ModelePrincipal); }
+};
+
+// Every write reads its file back as the current project; that file names the model in memory, so
+// the model stays with its unsaved edits and the lists still show it. Reading the project afresh
+// leaves it, and takes the model and its tail from the model's file.
+TEST(ProjectFile, AWriteKeepsTheEditedModelAndAFreshReadTakesTheModelsFile) {
+  CurvedModelProject cp;
+  ASSERT_EQ(cp.arrow(), 2);
+  ASSERT_EQ(cp.lists.text(ModelCombo::Combo2), "None");
+  cp.editModel();
+  const struct {
+    const char *write;
+    std::string name;
+    bool bunch;
+  } writes[] = {{"Save", "top.LLA", false}, {"Save As", "copy.LLA", false}, {"bunch export", "copy.LLB", true}};
+  for (const auto &w : writes) {
+    std::string name = w.name;
+    ASSERT_TRUE(ExFile(cp.fx.c, cp.fx.dir, name, w.bunch)) << w.write;
+    EXPECT_EQ(cp.fx.f.Fichier, w.name) << w.write;
+    EXPECT_EQ(cp.arrow(), 9) << w.write;
+    EXPECT_EQ(cp.tail(), "Sub") << w.write;
+    EXPECT_EQ(cp.lists.text(ModelCombo::Combo1), "Top") << w.write;
+    EXPECT_EQ(cp.lists.text(ModelCombo::Combo2), "Sub") << w.write;
+  }
+  EXPECT_TRUE(cp.fx.dlg.messages.empty()) << cp.fx.dlg.messages.back().text;
+
+  ASSERT_TRUE(InFile(cp.fx.c, cp.project));
+  EXPECT_EQ(cp.arrow(), 2);
+  EXPECT_NE(cp.tail(), "Sub");
+  EXPECT_EQ(cp.lists.text(ModelCombo::Combo2), "None") << "the tail list shows a tail the model has not";
+}
+
+// The splitting asks about an unsaved project edit first; "Yes" saves the project, and the model
+// split is still the one edited in memory: the same chords as without the question.
+TEST(ProjectFile, TheSplittingAfterASaveSplitsTheEditedModel) {
+  const auto splitAfter = [](MsgAnswer answer) {
+    CurvedModelProject cp;
+    cp.editModel();
+    cp.fx.row(3) = " 4 dg";
+    RenouvelerVariables(cp.fx.c);
+    EngineState e;
+    cp.fx.dlg.answers = {answer};
+    EXPECT_TRUE(Command23_Click(cp.fx.c, e));
+    EXPECT_EQ(cp.fx.dlg.messages.size(), 1u);
+    std::vector<float> splays;
+    for (int i = 2; i <= 25; ++i)
+      splays.push_back(cp.fx.p.Batterie[static_cast<std::size_t>(i)].Splay);
+    return splays;
+  };
+  const std::vector<float> unasked = splitAfter(MsgAnswer::No);
+  ASSERT_NE(unasked[1], 0.0F);
+  EXPECT_EQ(splitAfter(MsgAnswer::Yes), unasked);
 }
 
 TEST(ProjectFile, LoadSolvesTheGeometry) {

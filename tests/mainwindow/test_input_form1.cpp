@@ -645,6 +645,99 @@ TEST_F(Form1Table, AnEditIsOfferedItsSaveBeforeASplittingAndTheSplitProjectIsNot
   EXPECT_EQ(fileText(project), *fixture);
 }
 
+// curved16.LLA names QA100, whose file the test gives a curved front with an arrow of 2 cm. The
+// arrow edited on the Modules tab and a tail picked there, not saved as a model, stay the model in
+// force through File > Save: the tab shows them, the scheme's next drawing draws them, and the
+// model's own Save writes them. The splitting after "Yes" to its question splits the edited model,
+// to the same hinge angles as after "No".
+TEST_F(Form1Table, AProjectSaveKeepsTheModelEditedOnTheModulesTab) {
+  const std::string model = ModelFilePath(exeFolder(), "QA100");
+  Result<Modele> curved = ReadModelFile(model);
+  ASSERT_TRUE(curved) << curved.message();
+  curved->Type = 3;
+  curved->Sagitta = 2;
+  SetFixedText(curved->TailName, kNoTail);
+  ASSERT_TRUE(SaveModelFile(*curved, exeFolder()).ok());
+  const Result<std::string> fixture = ReadFileBytes(ORQ_TEST_DATA "/project/curved16.LLA");
+  ASSERT_TRUE(fixture) << fixture.message();
+  const std::string project = projectIn("curved16.LLA");
+  scripted().answers.push_back(MsgAnswer::No);
+  act("MenuNouveau")->trigger();
+  scripted().answers.clear();
+  auto *tails = w<QComboBox>("Combo2");
+  const auto arrowShown = [this] { return ParseNumber(box("VarMod", 19)->text().toStdString()); };
+  // The scheme drawn afresh by "+", which at the first margin changes nothing but draws.
+  const auto scheme = [this] {
+    click(w<QPushButton>("Command13", 0));
+    return picture("Picture9");
+  };
+  const auto openProject = [&] {
+    ASSERT_TRUE(WriteFileAtomic(project, *fixture).ok());
+    scripted().files.push_back(project);
+    act("MenuOuvrir")->trigger();
+    ASSERT_TRUE(form().windowTitle().contains(QStringLiteral("curved16.LLA")));
+    openModulesTab();
+    ASSERT_EQ(arrowShown(), 2);
+    // The model read from its file has no tail, whatever the list showed before.
+    EXPECT_EQ(tails->currentText().toStdString(), "None");
+  };
+  // The arrow typed in, and Tab leaves the box.
+  const auto editArrow = [&] {
+    click(box("VarMod", 19));
+    QTest::keyClicks(box("VarMod", 19), QStringLiteral("9"));
+    QTest::keyClick(box("VarMod", 19), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(arrowShown(), 9);
+  };
+
+  openProject();
+  click(w<QPushButton>("Command1"));
+  ASSERT_TRUE(shown("Picture9"));
+  const QImage fileModel = scheme();
+  editArrow();
+  const int tail = tails->findText(QStringLiteral("QA200"));
+  ASSERT_GT(tail, 0);
+  pick(tails, tail);
+  ASSERT_EQ(tails->currentText().toStdString(), "QA200");
+  const QImage edited = scheme();
+  ASSERT_NE(edited, fileModel);
+  scripted().messages.clear();
+  act("MenuGarder")->trigger();
+  EXPECT_TRUE(scripted().messages.empty()) << scripted().lastMessage();
+  EXPECT_EQ(arrowShown(), 9);
+  EXPECT_EQ(tails->currentText().toStdString(), "QA200");
+  // The save's redraw closed the scheme; its button shows it again, drawn afresh.
+  ASSERT_FALSE(shown("Picture9"));
+  click(w<QPushButton>("Command1"));
+  ASSERT_TRUE(shown("Picture9"));
+  EXPECT_EQ(picture("Picture9"), edited);
+  click(w<QPushButton>("Command15", 1)); // the model's "Save"
+  const Result<Modele> written = ReadModelFile(model);
+  ASSERT_TRUE(written) << written.message();
+  EXPECT_EQ(written->Sagitta, 9);
+  EXPECT_EQ(ModeleTailName(*written), "QA200");
+
+  // The model file with its arrow of 2 cm again; the same edits, then the splitting.
+  ASSERT_TRUE(SaveModelFile(*curved, exeFolder()).ok());
+  const auto splitAfter = [&](MsgAnswer answer) {
+    std::vector<std::string> hinges;
+    openProject();
+    editArrow();
+    typeInto(box("VarPar", 3), "4");
+    scripted().messages.clear();
+    scripted().answers.push_back(answer);
+    act("MenuLaboratoire")->trigger();
+    EXPECT_EQ(scripted().messages.size(), 1u) << scripted().lastMessage();
+    EXPECT_EQ(box("VarPar", 0)->text(), " 25");
+    for (int i = 0; i < 24; ++i) {
+      hinges.push_back(box("VarCan", i)->text().toStdString());
+    }
+    return hinges;
+  };
+  const std::vector<std::string> unasked = splitAfter(MsgAnswer::No);
+  EXPECT_EQ(splitAfter(MsgAnswer::Yes), unasked);
+}
+
 // File > Save As in the program's own file dialog, driven as the user drives it: a file clicked in
 // its list or a name typed into its box, then "Save" or Enter. Another existing project asks the
 // writer's question however it was chosen, and "No" leaves its bytes and the current project; the
