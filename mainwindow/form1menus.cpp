@@ -20,6 +20,7 @@
 #include "mainwindow/core/menucommands.h"
 #include "mainwindow/form1.h"
 #include "ui/canvaswidget.h"
+#include "ui/focuschain.h"
 
 namespace orq {
 
@@ -34,14 +35,23 @@ void Form1::connectCommands() {
   on("MenuGrille", [this] { MenuGrille_Click(); });
   on("MenuDir", [this] { MenuDir_Click(); });
   on("MenuQuitter", [this] { MenuQuitter_Click(); });
-  on("MenuNouveau", [this] { MenuNouveau_Click(); });
-  on("MenuOuvrir", [this] { MenuOuvrir_Click(); });
-  on("MenuGarder", [this] { MenuGarder_Click(); });
-  on("MenuGarderA", [this] { MenuGarderA_Click(); });
-  on("MenuDefault", [this] { MenuDefault_Click(); });
-  on("MenuLast", [this] { MenuLast_Click(); });
+  // A menu entry takes no focus: an entry that writes the project, or asks whether to save it,
+  // commits the box being edited first, as leaving it would, so that what is written is what the
+  // boxes hold after their commit.
+  auto onWriting = [this, on](const char *name, auto handler) {
+    on(name, [this, handler] {
+      CommitFocusedControl(this);
+      handler();
+    });
+  };
+  onWriting("MenuNouveau", [this] { MenuNouveau_Click(); });
+  onWriting("MenuOuvrir", [this] { MenuOuvrir_Click(); });
+  onWriting("MenuGarder", [this] { MenuGarder_Click(); });
+  onWriting("MenuGarderA", [this] { MenuGarderA_Click(); });
+  onWriting("MenuDefault", [this] { MenuDefault_Click(); });
+  onWriting("MenuLast", [this] { MenuLast_Click(); });
   on("MenuLiquidateur", [this] { MenuLiquidateur_Click(); });
-  on("MenuLaboratoire", [this] { MenuLaboratoire_Click(); });
+  onWriting("MenuLaboratoire", [this] { MenuLaboratoire_Click(); });
   for (int i = 0; i < 4; ++i) {
     on(
         "MenuMM", [this, i] { MenuMM_Click(i); }, i);
@@ -255,7 +265,9 @@ void Form1::MenuGrille_Click() {
 
 void Form1::MenuQuitter_Click() {
   if (app_.modes.Depuis3D) {
-    // Back to the room view, which keeps the project; it comes with the room view.
+    // Back to the room view, which keeps the project; it comes with the room view, with the box
+    // being edited committed first.
+    CommitFocusedControl(this);
     hide();
     Timer1.stop();
     app_.modes.Depuis3D = false;
@@ -297,6 +309,9 @@ void Form1::closeEvent(QCloseEvent *event) {
   }
   bool cancel = false;
   closeAsking_ = true;
+  // The box being edited commits first, as leaving it would: a refused value brings its message
+  // and the former text back before the question, and Yes writes what the boxes then hold.
+  CommitFocusedControl(this);
   Form_Unload(cancel);
   closeAsking_ = false;
   if (cancel) {

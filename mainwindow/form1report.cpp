@@ -13,6 +13,7 @@
 #include "mainwindow/core/report.h"
 #include "mainwindow/form1.h"
 #include "ui/canvaswidget.h"
+#include "ui/focuschain.h"
 #include "views/core/plots.h"
 
 namespace orq {
@@ -61,7 +62,11 @@ void Form1::connectReport() {
   ctl<QAction>("MenuDiagramme")->setEnabled(true);
   ctl<QPushButton>("Command5", 6)->setEnabled(true);
   ctl<QPushButton>("Command5", 7)->setEnabled(true);
-  connect(ctl<QAction>("MenuRapport"), &QAction::triggered, this, [this] { MenuRapport_Click(); });
+  // The report is written from the values in force: the box being edited commits first.
+  connect(ctl<QAction>("MenuRapport"), &QAction::triggered, this, [this] {
+    CommitFocusedControl(this);
+    MenuRapport_Click();
+  });
   connect(ctl<QAction>("MenuDiagramme"), &QAction::triggered, this, [this] { MenuDiagramme_Click(); });
 }
 

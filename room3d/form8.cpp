@@ -23,6 +23,7 @@
 #include "room3d/core/scenefile.h"
 #include "room3d/form8panels.h"
 #include "ui/canvaswidget.h"
+#include "ui/focuschain.h"
 
 namespace orq {
 
@@ -160,14 +161,21 @@ void Form8::Command7_Click() {
 }
 
 void Form8::Command20_Click() {
+  CommitFocusedControl(this);
   if (const std::optional<std::string> caption = SaveSceneAs(app_.scene, core_.dlg)) {
     setWindowTitle(q(*caption));
   }
 }
 
-void Form8::MenuSave_Click() { SaveScene(app_.scene, core_.dlg); }
+void Form8::MenuSave_Click() {
+  CommitFocusedControl(this);
+  SaveScene(app_.scene, core_.dlg);
+}
 
 void Form8::Command14_Click() {
+  // The box being edited commits first, as leaving it for the button would: the frame's close, the
+  // menu's "Close" and a termination request take no focus.
+  CommitFocusedControl(this);
   switch (CloseRoom(app_.scene, app_.folders, app_.modes, core_.dlg)) {
   case CloseOutcome::Stay:
     return;
@@ -211,6 +219,7 @@ void Form8::Command14_MouseUp() {
 }
 
 bool Form8::WriteInsuranceNow() {
+  CommitFocusedControl(this);
   std::string keptAs;
   const Status st = WriteSceneOver(app_.scene, InsuranceFile(app_.folders), keptAs);
   if (!st) {

@@ -61,7 +61,8 @@ public:
   // Unload: outside the three-dimensional mode the main window comes back.
   void Form_Unload();
 
-  // Scene commands: Open, Save as, Save, Close.
+  // Scene commands: Open, Save as, Save, Close. Those that write the scene commit the box being
+  // edited first.
   void Command7_Click();
   void Command20_Click();
   void MenuSave_Click();
@@ -71,8 +72,8 @@ public:
   void Command14_MouseDown();
   void Command14_MouseMove();
   void Command14_MouseUp();
-  // The termination request of the three-dimensional mode: the scene goes to the backup file,
-  // without any question. False when the write failed (said on standard error).
+  // The termination request of the three-dimensional mode: the box being edited commits, then the
+  // scene goes to the backup file, without any question. False when the write failed (said on standard error).
   bool WriteInsuranceNow();
 
   // View: presets, scroll bars, "0", panning.

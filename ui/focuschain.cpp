@@ -1,5 +1,8 @@
 #include "ui/focuschain.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace orq {
@@ -34,6 +37,19 @@ bool FocusNextSeen(QWidget *window, bool next) {
     }
   }
   return false;
+}
+
+void CommitFocusedControl(QWidget *window) {
+  const QPointer<QWidget> control = window->focusWidget();
+  if (control == nullptr || control == window || !control->isVisible()) {
+    return;
+  }
+  QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(control, &left);
+  if (control != nullptr && control->hasFocus()) {
+    QFocusEvent entered(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(control, &entered);
+  }
 }
 
 } // namespace orq

@@ -17,4 +17,12 @@ bool SeenInWindow(const QWidget *w);
 // focusNextPrevChild calls it.
 bool FocusNextSeen(QWidget *window, bool next);
 
+// Commits the control that holds the keyboard in window as leaving it by Tab would: it gets the
+// focus-lost event of that leaving, so its commit runs (a range message and its answer included)
+// before the caller goes on. A control that still has the keyboard afterwards gets it back as by
+// a new entry, so that its next leaving commits again. A close of the window, and every command
+// that writes a file while a box may keep the keyboard (a menu entry takes no focus), calls it
+// first: what is written is what the boxes hold after their commit.
+void CommitFocusedControl(QWidget *window);
+
 } // namespace orq

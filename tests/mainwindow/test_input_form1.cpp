@@ -309,6 +309,42 @@ TEST_F(Form1Input, ATypedValueCommitsWhenTheUserClicksElsewhere) {
   }
 }
 
+// A menu entry that writes the project takes no focus: the box being edited commits first, so a
+// refused value brings its message before the file dialog and the file holds the former value. The
+// box keeps the keyboard, and what is typed next commits when the user leaves it.
+TEST_F(Form1Input, SaveAsCommitsTheBoxBeingEditedFirstAndTheBoxCommitsAgainWhenLeft) {
+  click(w<QWidget>("TabStripOption", 11));
+  auto *elements = w<QLineEdit>("VarPar", 0);
+  const QString before = elements->text();
+  const auto typeOver = [elements](const char *text) {
+    QTest::keyClick(elements, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(elements, QString::fromLatin1(text));
+    ASSERT_EQ(elements->text(), text);
+  };
+  click(elements);
+  typeOver("30");
+  const std::string project = cwd.path().toStdString() + "/typed.LLA";
+  std::size_t messagesAtDialog = 0;
+  dialogs.fileWindow = [&](const FileDialogSetup &) {
+    messagesAtDialog = dialogs.messages.size();
+    return project;
+  };
+  act("MenuGarderA")->trigger();
+  ASSERT_EQ(messagesAtDialog, 1u) << "the range message did not come before the file dialog";
+  EXPECT_NE(dialogs.messages[0].text.find("Outside of an allowable interval [ 1, 25]"), std::string::npos)
+      << dialogs.messages[0].text;
+  EXPECT_EQ(elements->text(), before);
+  const Result<std::string> saved = ReadFileBytes(project);
+  ASSERT_TRUE(saved) << saved.message();
+  EXPECT_NE(saved->find("Elements           |" + before.toStdString() + "\r\n"), std::string::npos) << *saved;
+
+  ASSERT_TRUE(elements->hasFocus());
+  typeOver("12");
+  click(w<QLineEdit>("VarPar", 3));
+  EXPECT_EQ(elements->text(), " 12");
+  EXPECT_EQ(app.project.NbElements, 12);
+}
+
 TEST_F(Form1Input, TheAboutBoxTakesTheKeyboardAsItOpens) {
   for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
     act("MenuPropose")->trigger();
