@@ -345,6 +345,30 @@ TEST_F(Form1Input, SaveAsCommitsTheBoxBeingEditedFirstAndTheBoxCommitsAgainWhenL
   EXPECT_EQ(app.project.NbElements, 12);
 }
 
+// The optimisation tab's twin of "Elements" typed and left by the window's close alone: the box
+// commits first, so the close asks about the changed array and Yes writes the typed count.
+TEST_F(Form1Input, ACloseCommitsTheOptimisationTabsElementsBoxAndAsksFirst) {
+  const std::string project = cwd.path().toStdString() + "/optimised.LLA";
+  dialogs.files.push_back(project);
+  act("MenuGarderA")->trigger();
+  ASSERT_TRUE(ReadFileBytes(project).ok());
+  click(w<QWidget>("TabStripOption", 12));
+  auto *elements = w<QLineEdit>("VarPar", 30);
+  click(elements);
+  QTest::keyClick(elements, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(elements, QStringLiteral("5"));
+  dialogs.messages.clear();
+  dialogs.answers.push_back(MsgAnswer::Yes);
+  form().close(); // the close box
+  ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.lastMessage();
+  EXPECT_EQ(dialogs.messages[0].title, "Array became updated!");
+  const Result<std::string> saved = ReadFileBytes(project);
+  ASSERT_TRUE(saved) << saved.message();
+  const bool five = saved->find("Elements           | 5\r\n") != std::string::npos ||
+                    saved->find("Elements           |5\r\n") != std::string::npos;
+  EXPECT_TRUE(five) << *saved;
+}
+
 TEST_F(Form1Input, TheAboutBoxTakesTheKeyboardAsItOpens) {
   for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
     act("MenuPropose")->trigger();
