@@ -265,10 +265,19 @@ wait_ended() {
 # Restores a maximised window by a double click on its title bar, the window manager's restore, and
 # takes the shot; sets sw sh (the screen) and ox oy w h (the restored window's client area).
 restore_by_title_bar() {
+  local maximised i
   activate "$1"
   settle 2
   read -r sw sh < <(xdotool getdisplaygeometry)
+  maximised=$(client_geometry "$1")
   xdotool mousemove $((sw / 2)) 8 click --repeat 2 --delay 120 1
+  # The window manager and ORQ lay the window out in their own time, later on a busy machine: the
+  # shot waits until the client area has left its maximised place and size (30 s at most; one that
+  # never does fails the script's checks).
+  for ((i = 0; i < 300; i++)); do
+    [[ "$(client_geometry "$1")" != "$maximised" ]] && break
+    sleep 0.1
+  done
   settle 1.5
   shot "$2"
   read -r ox oy < <(window_origin "$1")
@@ -279,6 +288,10 @@ restore_by_title_bar() {
 # xwininfo, since xdotool's window position counts a reparenting window manager's title bar twice.
 window_origin() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+}
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
 }
 pixel() {
   convert "$shotdir/$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]\n" info:
