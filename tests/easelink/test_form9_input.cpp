@@ -40,6 +40,7 @@
 #include "engine/projectfile.h"
 #include "tests/easelink/idle_host.h"
 #include "tests/engine/own_folder.h"
+#include "tests/ui/userinput.h"
 #include "ui/qtdialogs.h"
 
 namespace orq {
@@ -464,13 +465,7 @@ const std::vector<InputRow> &Rows() {
          opt.editable = true;
          const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo);
          QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
-         QAbstractItemView *view = combo->view();
-         ASSERT_TRUE(view->isVisible());
-         // The list takes no click until a double click's time has passed since it opened.
-         QTest::qWait(QApplication::doubleClickInterval() + 50);
-         const QModelIndex entry = view->model()->index(12, 0);
-         view->scrollTo(entry);
-         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+         ASSERT_TRUE(orq::UserInput::pickFromOpenList(combo, 12));
        },
        [](Desk &d) { return d.text("Combo1", 2) + ", " + d.lamp() + ", " + d.apply(); }, " 1000 Hz, red, Apply on"},
       {"Combo1(1)", "1000 typed, Enter",

@@ -6,7 +6,7 @@ drive() {
   activate "$main"
   settle 1.5
   click "$main" 55 12
-  settle 0.4
+  wait_menu
   key Up Return
   array=$(wait_window '^Array Window')
   activate "$array"

@@ -19,9 +19,16 @@
 #   wait_window REGEX [SECONDS]  waits until a visible window whose title matches shows (60 s at
 #                                most unless given); prints its id
 #   wait_gone REGEX [SECONDS]    waits until no visible window's title matches (60 s at most)
+#   wait_menu                    waits until a menu of ORQ's is shown (10 s at most), so that a click
+#                                on one of its entries lands on the entry
 #   restore_by_title_bar ID SHOT restores maximised window ID by a double click on its title bar,
 #                                takes SHOT and sets sw sh (screen) and ox oy w h (client area)
-#   activate ID                  raises and focuses a window
+#   activate ID                  raises and focuses a window and waits until it has the keyboard
+#                                (30 s at most)
+#   wait_keyboard ID [SECONDS]   waits until window ID has the keyboard without asking for it (10 s
+#                                at most unless given)
+#   answer REGEX KEYS...         answers the box titled REGEX by KEYS once it is up and has the
+#                                keyboard (30 s at most)
 #   key KEYS...                  presses keys as xdotool names them ("alt+f", "Return", "Escape")
 #   type_text TEXT               types text into the focused control
 #   click ID X Y [BUTTON]        clicks at X, Y pixels inside window ID (button 1 unless given)
@@ -50,7 +57,8 @@
 #   expect_file PATH             fails unless PATH is a file that is not empty
 # The harness fails when ORQ ends before the script does. After the script it asks ORQ to end
 # (SIGTERM) unless the script ended it itself, and fails when ORQ does not end with exit 0 within
-# 60 seconds; a script that expects a question at the end answers it itself.
+# 60 seconds; a script that expects a question at the end answers it itself. A failure while ORQ
+# runs names the windows still shown, so a box left unanswered shows in the message.
 set -euo pipefail
 
 if [[ "${1:-}" != "--inside" ]]; then
@@ -110,9 +118,21 @@ if command -v openbox >/dev/null; then
   done
 fi
 
+# The titles of the windows shown, quoted and separated by commas.
+windows_up() {
+  local id list=""
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
+    list+="${list:+, }\"$(xdotool getwindowname "$id" 2>/dev/null || true)\""
+  done
+  echo "${list:-none}"
+}
+
 fail() {
   echo "drive: $*" >&2
-  if [[ -n "${orqpid:-}" ]]; then kill -KILL "$orqpid" 2>/dev/null || true; fi
+  if [[ -n "${orqpid:-}" ]] && kill -0 "$orqpid" 2>/dev/null; then
+    echo "drive: windows shown: $(windows_up)" >&2
+    kill -KILL "$orqpid" 2>/dev/null || true
+  fi
   exit 1
 }
 
@@ -142,7 +162,55 @@ wait_gone() {
   fail "the window titled /$regex/ is still shown after $limit s"
 }
 
-activate() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
+# A menu is a window of ORQ's that the window manager leaves alone (override-redirect) and that is
+# no tooltip.
+menu_shown() {
+  local id
+  for id in $(xdotool search --onlyvisible --class '^ORQ$' 2>/dev/null || true); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_TOOLTIP' || return 0
+  done
+  return 1
+}
+wait_menu() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    alive
+    menu_shown && return 0
+    sleep 0.1
+  done
+  fail "no menu shown within 10 s"
+}
+has_keyboard() { [[ "$(xdotool getwindowfocus 2>/dev/null || true)" == "$1" ]]; }
+wait_keyboard() {
+  local id=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 10; i++)); do
+    alive
+    has_keyboard "$id" && return 0
+    sleep 0.1
+  done
+  fail "the window \"$(xdotool getwindowname "$id" 2>/dev/null || true)\" did not take the keyboard within $limit s"
+}
+# The window manager passes the focus on in its own time, later on a busy machine: the request is
+# repeated each second until the window has it.
+activate() {
+  local id=$1 i
+  for ((i = 0; i < 300; i++)); do
+    if ((i % 10 == 0)); then
+      xdotool windowactivate "$id" 2>/dev/null || xdotool windowfocus "$id" 2>/dev/null || true
+    fi
+    has_keyboard "$id" && return 0
+    sleep 0.1
+  done
+  fail "the window \"$(xdotool getwindowname "$id" 2>/dev/null || true)\" did not get the keyboard within 30 s"
+}
+answer() {
+  local regex=$1 box
+  shift
+  box=$(wait_window "$regex" 30)
+  activate "$box"
+  key "$@"
+}
 key() { alive; xdotool key --clearmodifiers --delay 60 "$@"; }
 type_text() { alive; xdotool type --delay 40 -- "$1"; }
 # The pointer goes to the place, then waits a moment: xdotool's own wait for the move never ends
@@ -197,10 +265,19 @@ wait_ended() {
 # Restores a maximised window by a double click on its title bar, the window manager's restore, and
 # takes the shot; sets sw sh (the screen) and ox oy w h (the restored window's client area).
 restore_by_title_bar() {
+  local maximised i
   activate "$1"
   settle 2
   read -r sw sh < <(xdotool getdisplaygeometry)
+  maximised=$(client_geometry "$1")
   xdotool mousemove $((sw / 2)) 8 click --repeat 2 --delay 120 1
+  # The window manager and ORQ lay the window out in their own time, later on a busy machine: the
+  # shot waits until the client area has left its maximised place and size (30 s at most; one that
+  # never does fails the script's checks).
+  for ((i = 0; i < 300; i++)); do
+    [[ "$(client_geometry "$1")" != "$maximised" ]] && break
+    sleep 0.1
+  done
   settle 1.5
   shot "$2"
   read -r ox oy < <(window_origin "$1")
@@ -211,6 +288,10 @@ restore_by_title_bar() {
 # xwininfo, since xdotool's window position counts a reparenting window manager's title bar twice.
 window_origin() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+}
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
 }
 pixel() {
   convert "$shotdir/$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]\n" info:
@@ -256,7 +337,7 @@ open_folders() {
   activate "$1"
   settle 1.5
   click "$1" 20 12 # "File"
-  settle 0.4
+  wait_menu
   key Down Down Down Return # "Environment"
   folders=$(wait_window '^Folders$')
   activate "$folders"

@@ -15,10 +15,11 @@ drive() {
   wait_gone '%$' 60
   settle 1
   shot orq-levelmap.png
-  # The section view, white before the run, now shows the map's colours.
-  local px
-  for at in 700,500 1100,300; do
-    px=$(convert "$shotdir/orq-levelmap.png" -format "%[pixel:p{$at}]" info:)
-    [[ "$px" != "srgb(254,254,254)" && "$px" != "white" ]] || fail "no map at $at: $px"
+  # The section view, white (254 or 255) before the run, now shows the map's colours; the check
+  # retakes the shot while a slow machine is still running or drawing the map.
+  local at
+  for at in "700 500" "1100 300"; do
+    # shellcheck disable=SC2086
+    expect_no_colour orq-levelmap.png $at 1 1 "rgb(254,254,254)" 1
   done
 }

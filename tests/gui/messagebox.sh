@@ -8,7 +8,7 @@ drive() {
   settle 2
   # "Edit", then its first entry "Interface", in the room view's menu bar.
   xdotool mousemove 99 27 click 1
-  settle 0.5
+  wait_menu
   xdotool mousemove 130 50 click 1
   editor=$(wait_window '^Zirez Izezu Vudave' 10)
   activate "$editor"
@@ -28,8 +28,10 @@ drive() {
   ((cx > ex && cx < ex + ew && cy > ey && cy < ey + eh)) ||
     fail "the question's centre $cx,$cy lies outside the editor ($ex,$ey ${ew}x$eh)"
   # Esc answers No; Esc again closes the editor.
+  activate "$box"
   key Escape
-  settle 0.5
+  wait_gone '^ORQ$' 10
+  activate "$editor"
   key Escape
   wait_gone '^Zirez Izezu Vudave' 5
 }

@@ -13,7 +13,7 @@ drive() {
   settle 1.5
   expect_title "$main" '/views16\.LLA\]'
   click "$main" 20 12 # "File"
-  settle 0.4
+  wait_menu
   key Down Down Return # "Open"
   dialog=$(wait_window '^Open a File')
   activate "$dialog"

@@ -27,9 +27,9 @@ drive() {
   read -r ox oy < <(window_origin "$main")
   # The search's trace, empty before a search, runs across its plot in black.
   expect_colour orq-optimisation.png $((ox + 730)) $((oy + 820)) 265 120 black 200
-  # The project changed: close without saving.
+  # The project changed: the close asks whether to save it, and "No" ends ORQ.
+  activate "$main"
   key alt+F4
-  settle 1
-  click "$main" 719 483 # "No"
-  wait_ended 10 || true
+  answer '^Array became updated!$' n
+  wait_ended 20 || fail "ORQ ran on after No to the question of the close"
 }

@@ -13,7 +13,7 @@ drive() {
   # The right end of plane 5's "Za" box, where no text stands: grey while the plane is off.
   expect_colour orq-planeline-before.png $((ox + 880)) $((oy + 865)) 20 10 "rgb(192,192,192)" 200 2
   drag "$main" 400 600 800 500 # from A to B across the section view
-  settle 0.8
+  wait_menu
   # The menu opens without a chosen entry: the third entry opens the plane numbers.
   key Down Down Down Right Down Down Down Down Return
   settle 1.2
@@ -22,8 +22,6 @@ drive() {
   expect_no_colour orq-planeline.png $((ox + 880)) $((oy + 865)) 20 10 "rgb(192,192,192)" 2
   # Closing asks whether to save the changed project: "No".
   kill -TERM "$orqpid"
-  wait_window '^Array became updated' 10 >/dev/null
-  settle 0.5
-  key alt+n
+  answer '^Array became updated' alt+n
   wait_ended 20 || fail "ORQ did not end after the save question was answered"
 }

@@ -77,8 +77,6 @@ drive() {
   expect_title "$main" '^ORQ - '
   # Now the exit button reached: it asks, as the click above would have.
   xdotool mousemove --sync 1256 62 click 1
-  wait_window '^Array became updated' 10 >/dev/null
-  settle 0.5
-  key alt+n
+  answer '^Array became updated' alt+n
   wait_ended 20 || fail "ORQ did not end after the save question was answered"
 }

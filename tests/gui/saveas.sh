@@ -7,10 +7,11 @@
 # "Save As ..." from the "File" menu of main window $1, the name $2 typed over the proposed name.
 save_as() {
   click "$1" 20 12 # "File"
-  settle 0.6
+  wait_menu
   xdotool mousemove 65 138 click 1 # "Save As ..."
-  wait_window '^Save a File' 5 >/dev/null
-  settle 0.7
+  local dialog
+  dialog=$(wait_window '^Save a File' 30)
+  activate "$dialog"
   type_text "$2"
 }
 drive() {
@@ -29,7 +30,9 @@ drive() {
 
   save_as "$main" Hall8
   key Return
-  wait_window '^/.*/Hall12\.LLA$' 10 >/dev/null
+  local box
+  box=$(wait_window '^/.*/Hall12\.LLA$' 30)
+  activate "$box"
   shot orq-saveas-replace.png
   key n
   wait_gone '^/.*/Hall12\.LLA$' 10

@@ -28,7 +28,7 @@ start_by_menu() {
   key alt
   sleep 0.3
   key Right Right Down
-  sleep 0.3
+  wait_menu
   key Return
 }
 
@@ -55,6 +55,7 @@ button_run() {
   settle 1
   start_by_button
   stop=$(wait_window '%$' 20)
+  wait_keyboard "$stop"
   sleep 0.3
   echo "$stop"
 }
@@ -87,7 +88,8 @@ drive() {
 
   # The same with the map started from the menu by keys.
   start_by_menu "$main"
-  wait_window '%$' 20 >/dev/null
+  stop=$(wait_window '%$' 20)
+  wait_keyboard "$stop"
   sleep 0.3
   esc_stops "started from the menu"
   wait_window '^ORQ' 30 >/dev/null

@@ -82,7 +82,7 @@ case_closebox() {
 case_new() {
   local main=$1 box
   click "$main" 20 12 # "File"
-  settle 0.4
+  wait_menu
   key Down Return # "New"
   box=$(wait_window "$question" 30)
   kill -TERM "$orqpid"

@@ -34,6 +34,7 @@
 #include "mainwindow/frmabout.h"
 #include "mainwindow/windows.h"
 #include "tests/mainwindow/windows_fixture.h"
+#include "tests/ui/userinput.h"
 #include "ui/canvaswidget.h"
 
 namespace orq {
@@ -161,11 +162,7 @@ TEST_F(Form1Input, AShapeChosenFromTheListIsInForceAndAReopenedProjectShowsTheMo
   openModulesTab();
   auto *shapes = w<QComboBox>("Combo4");
   click(shapes);
-  QAbstractItemView *list = shapes->view();
-  // A release that soon after the list opened would be taken for the click that opened it.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
-  click(list->viewport(), list->visualRect(list->model()->index(3, 0)).center());
-  EXPECT_FALSE(list->isVisible());
+  ASSERT_TRUE(orq::UserInput::pickFromOpenList(shapes, 3));
   EXPECT_EQ(shapes->currentText(), "Arc");
   EXPECT_EQ(app.project.ModelePrincipal.Type, 3);
   EXPECT_EQ(w<QLineEdit>("VarMod", 20)->text(), "3");
@@ -432,10 +429,7 @@ public:
   // Picks entry `row` of a combo box from its open list with the mouse.
   void pick(QComboBox *combo, int row) {
     click(combo);
-    QAbstractItemView *list = combo->view();
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    list->scrollTo(list->model()->index(row, 0));
-    click(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
+    EXPECT_TRUE(orq::UserInput::pickFromOpenList(combo, row)) << combo->objectName().toStdString();
   }
   // A point of the drawing before the array, where the levels are known.
   QPoint inFront() {
@@ -479,13 +473,17 @@ public:
   }
   // Clicks a button that pops up a menu, and chooses an entry of it with the keyboard once it is open.
   void clickAndChoose(QWidget *button, QAction *entry) {
-    QTimer::singleShot(50, [entry] {
+    auto *poll = new QTimer(button);
+    QObject::connect(poll, &QTimer::timeout, [poll, entry] {
       auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-      if (menu != nullptr) {
+      if (menu != nullptr && menu->isVisible()) {
+        poll->stop();
+        poll->deleteLater();
         menu->setActiveAction(entry);
         QTest::keyClick(menu, Qt::Key_Return);
       }
     });
+    poll->start(10);
     click(button);
   }
   bool clipboardHasPicture() { return !QGuiApplication::clipboard()->image().isNull(); }

@@ -1,8 +1,11 @@
 // A user's click and key press given to the real widgets, each followed by the events they post.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
@@ -22,6 +25,25 @@ struct UserInput {
     ASSERT_NE(focused, nullptr);
     QTest::keyClick(focused, k, modifiers);
     QCoreApplication::processEvents();
+  }
+  // Picks entry `row` from the open list of `combo` by a click on it. For a moment after it opens
+  // the list takes a release for the end of the click that opened it, and that moment lasts
+  // longer on a busy machine: as a user would, the click is given again until the list has closed
+  // on the entry (ten seconds at most). False when the list never showed or never closed.
+  static bool pickFromOpenList(QComboBox *combo, int row) {
+    QAbstractItemView *list = combo->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 10000)) {
+      return false;
+    }
+    const QModelIndex entry = list->model()->index(row, 0);
+    list->scrollTo(entry);
+    const QDeadlineTimer deadline(10000);
+    while (list->isVisible() && !deadline.hasExpired()) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(entry).center());
+      QTest::qWaitFor([list] { return !list->isVisible(); }, 100);
+    }
+    QCoreApplication::processEvents();
+    return !list->isVisible();
   }
 };
 

@@ -28,6 +28,7 @@
 #include "room3d/form8panels.h"
 #include "tests/room3d/window/room_start.h"
 #include "tests/ui/scrollbarpart.h"
+#include "tests/ui/userinput.h"
 #include "ui/canvaswidget.h"
 
 namespace orq {
@@ -717,14 +718,7 @@ std::vector<Row> viewRows() {
        [](Room &r) {
          auto *combo = r.ctl<QComboBox>("Combo5");
          r.click(combo);
-         if (!combo->view()->isVisible()) {
-           combo->showPopup();
-         }
-         QAbstractItemView *list = combo->view();
-         const QModelIndex row = list->model()->index(2, 0);
-         list->scrollTo(row);
-         QTest::qWait(QApplication::doubleClickInterval() + 50); // a release at once is the opening click's
-         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(row).center());
+         ASSERT_TRUE(orq::UserInput::pickFromOpenList(combo, 2));
        }},
       {"Combo2_Click",
        "Combo2",
