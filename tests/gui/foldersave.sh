@@ -27,7 +27,7 @@ drive() {
   activate "$main"
   settle 0.5
   click "$main" 20 12 # "File"
-  settle 0.6
+  wait_menu
   key Down Down Down Down Return # "Save "
   for ((i = 0; i < 100; i++)); do
     cmp -s "$work/Hall8.LLA" "$work/Hall8.before" || break

@@ -28,7 +28,7 @@ drive() {
     scene=$work/Default.LLC
     holds_900 "$scene" && fail "the converted scene holds 900 before the save"
     click "$room" 20 14 # "File"
-    settle 0.4
+    wait_menu
     key Down Down Return # "Save"
     # The save runs from the menu's step; a refused commit would leave the file without the 900.
     for ((i = 0; i < 100; i++)); do

@@ -113,7 +113,7 @@ drive() {
     settle 0.5
     type_into "$main" 266 907 30
     click "$main" 20 12 # "File"
-    settle 0.4
+    wait_menu
     key Down Down Down Down Return # "Save"
     answer_range_message
     for ((i = 0; i < 100; i++)); do
