@@ -39,6 +39,8 @@
 #                                most: a screen showing a run's progress never stands still)
 #   alive                        fails the run when ORQ has ended
 #   wait_ended [SECONDS]         waits until ORQ has ended (20 s unless given); false when it runs on
+#   change_plane1 MAIN           changes the project in maximised main window MAIN: "Ya" of listening
+#                                plane 1 (5 m in Hall8.LLA) := 6 m, committed with Enter
 #   open_folders MAIN            opens "Environment" from the "File" menu of main window MAIN and
 #                                focuses the Folders window; prints its id
 # Checks of what the user sees (each fails the run with a message naming what is missing). A check
@@ -332,6 +334,13 @@ expect_title() {
   echo "drive: title \"$title\""
 }
 expect_file() { [[ -s "$1" ]] || fail "no file $1 (or it is empty)"; }
+change_plane1() {
+  click "$1" 209 846
+  key ctrl+a
+  type_text "6 m"
+  key Return
+  settle 0.5
+}
 open_folders() {
   local folders
   activate "$1"

@@ -15,11 +15,7 @@ drive() {
   activate "$main"
   settle 1.5
   # A change of the project: "Ya" of plane 1 from 5 m to 6 m, committed with Enter.
-  click "$main" 209 846
-  key ctrl+a
-  type_text "6 m"
-  key Return
-  settle 0.5
+  change_plane1 "$main"
 
   folders=$(open_folders "$main")
   click "$folders" 240 200 # "OK"

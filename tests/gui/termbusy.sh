@@ -36,14 +36,6 @@ hold_windows() {
   done
 }
 
-change_project() {
-  click "$1" 209 846
-  key ctrl+a
-  type_text "6 m"
-  key Return
-  settle 0.5
-}
-
 # The close box at the right end of the maximised window's title bar.
 close_box() {
   local sw sh
@@ -173,6 +165,6 @@ drive() {
   main=$(wait_window '^ORQ')
   activate "$main"
   settle 1.5
-  change_project "$main"
+  change_plane1 "$main"
   "case_${ORQ_TERM_CASE:?names the case}" "$main"
 }

@@ -77,9 +77,7 @@ drive() {
   main=$(wait_window '^ORQ')
   activate "$main"
   settle 1.5
-  type_into "$main" 209 846 "6 m" # "Ya" of plane 1
-  key Return
-  settle 0.5
+  change_plane1 "$main"
   case ${ORQ_TYPED_CASE:?names the case} in
   term | altf4)
     click "$main" 274 961 # "Parameters"
