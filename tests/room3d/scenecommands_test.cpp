@@ -155,9 +155,10 @@ TEST(SceneCommands, OpenOfAFileThatDoesNotReadWholeChangesNothing) {
     t.dlg.files.push_back(path);
     EXPECT_FALSE(OpenScene(t.room.r, t.dlg)) << i;
     // The message says only why the file was not opened: nothing of it was read into the scene.
-    EXPECT_TRUE(
-        t.dlg.lastMessage().ends_with("==" + why[i] + "\r\nThe file was not opened; the scene shown is unchanged."))
-        << t.dlg.lastMessage();
+    // What the English interface shows of it holds no Russian, however long the folder's path.
+    const std::string shown = PickLanguage(t.dlg.lastMessage());
+    EXPECT_TRUE(shown.ends_with(why[i] + "\r\nThe file was not opened; the scene shown is unchanged.")) << shown;
+    EXPECT_EQ(shown.find('\xD0'), std::string::npos) << shown;
     auto after = std::make_unique<Scene>(t.room.s);
     EXPECT_TRUE(SceneBytes(*after, "x", "01-01-2000") == image) << i;
     EXPECT_EQ(t.room.s.ViaFichierLLC, t.dir + "good.llc");

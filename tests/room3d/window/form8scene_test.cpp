@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/compat.h"
+#include "engine/language.h"
 #include "engine/module1.h"
 #include "room3d/core/scenecommands.h"
 #include "room3d/core/scenefile.h"
@@ -143,9 +144,9 @@ TEST(RoomSceneFiles, MessagesSayWhatHappenedToAFileCutInsideARecord) {
   Pick(room, "MenuSave");
   const std::string copy = run.temp("hall.damaged.llc");
   ASSERT_EQ(run.dialogs.messages.size(), 1U);
-  EXPECT_TRUE(run.dialogs.lastMessage().ends_with("==The file " + path +
-                                                  " did not read whole as a scene; it is kept as " + copy + "."))
-      << run.dialogs.lastMessage();
+  // The English interface shows the English wording alone, however long the folder's path.
+  EXPECT_EQ(PickLanguage(run.dialogs.lastMessage()),
+            "The file " + path + " did not read whole as a scene; it is kept as " + copy + ".");
   EXPECT_TRUE(*ReadFileBytes(copy) == cut);
   EXPECT_TRUE(ParseScene(*ReadFileBytes(path)).whole());
 }
