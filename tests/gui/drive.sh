@@ -35,8 +35,10 @@
 #   drag ID X1 Y1 X2 Y2          drags with the left button inside window ID
 #   shot NAME                    saves the whole screen as SHOTDIR/NAME
 #   settle [SECONDS]             lets the program paint: waits at least SECONDS (0.7 unless
-#                                given), then until the screen stays the same for 0.3 s (60 tries at
-#                                most: a screen showing a run's progress never stands still)
+#                                given), then until the screen stays the same for 0.3 s (18 s at
+#                                most: a screen showing a run's progress or a blinking text cursor
+#                                may never stand still, and on a busy machine each look at the
+#                                screen takes long)
 #   alive                        fails the run when ORQ has ended
 #   wait_ended [SECONDS]         waits until ORQ has ended (20 s unless given); false when it runs on
 #   change_plane1 MAIN           changes the project in maximised main window MAIN: "Ya" of listening
@@ -236,9 +238,9 @@ drag() {
 screen_sum() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum; }
 settle() {
   sleep "${1:-0.7}"
-  local before now i
+  local before now deadline=$((SECONDS + 18))
   before=$(screen_sum)
-  for ((i = 0; i < 60; i++)); do
+  while ((SECONDS < deadline)); do
     sleep 0.3
     now=$(screen_sum)
     [[ "$now" == "$before" ]] && return 0
